@@ -1,0 +1,91 @@
+#include "platform/log.h"
+
+#include <spdlog/sinks/stdout_color_sinks.h>
+#include <spdlog/spdlog.h>
+
+#include <algorithm>
+#include <memory>
+#include <utility>
+
+namespace tw::log {
+namespace {
+
+struct Registry {
+  std::vector<std::pair<std::size_t, Listener>> listeners;
+  std::size_t nextId = 1;
+  bool echo = true;
+  std::shared_ptr<spdlog::logger> console;
+
+  spdlog::logger& logger() {
+    if (!console) {
+      console = std::make_shared<spdlog::logger>("tallowick", std::make_shared<spdlog::sinks::stderr_color_sink_mt>());
+      console->set_pattern("[%l] %v");
+      console->set_level(spdlog::level::info);
+    }
+    return *console;
+  }
+};
+
+Registry& registry() {
+  static Registry r;
+  return r;
+}
+
+spdlog::level::level_enum toSpd(Level level) {
+  switch (level) {
+    case Level::info: return spdlog::level::info;
+    case Level::warning: return spdlog::level::warn;
+    case Level::error: return spdlog::level::err;
+  }
+  return spdlog::level::info;
+}
+
+}  // namespace
+
+std::string_view levelName(Level level) {
+  switch (level) {
+    case Level::info: return "info";
+    case Level::warning: return "warning";
+    case Level::error: return "error";
+  }
+  return "info";
+}
+
+void write(Level level, std::string_view text) {
+  auto& r = registry();
+  if (r.echo) r.logger().log(toSpd(level), "{}", text);
+  // Copy first: a listener may add or remove listeners.
+  auto listeners = r.listeners;
+  for (auto& [id, listener] : listeners) listener(level, text);
+}
+
+void info(std::string_view text) { write(Level::info, text); }
+void warning(std::string_view text) { write(Level::warning, text); }
+void error(std::string_view text) { write(Level::error, text); }
+
+void setConsoleEcho(bool on) { registry().echo = on; }
+
+ListenerScope::ListenerScope(Listener listener) : id_(registry().nextId++) {
+  registry().listeners.emplace_back(id_, std::move(listener));
+}
+
+ListenerScope::~ListenerScope() {
+  auto& l = registry().listeners;
+  l.erase(std::remove_if(l.begin(), l.end(), [this](const auto& p) { return p.first == id_; }), l.end());
+}
+
+Capture::Capture() : scope_([this](Level level, std::string_view text) { lines_.push_back({level, std::string(text)}); }) {}
+
+bool Capture::contains(std::string_view text) const {
+  return std::any_of(lines_.begin(), lines_.end(), [&](const Line& l) { return l.text == text; });
+}
+
+bool Capture::contains(Level level, std::string_view text) const {
+  return std::any_of(lines_.begin(), lines_.end(), [&](const Line& l) { return l.level == level && l.text == text; });
+}
+
+std::size_t Capture::count(std::string_view text) const {
+  return static_cast<std::size_t>(std::count_if(lines_.begin(), lines_.end(), [&](const Line& l) { return l.text == text; }));
+}
+
+}  // namespace tw::log

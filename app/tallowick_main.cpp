@@ -1,1 +1,157 @@
-int main() { return 0; }
+// tallowick: the game. With --headless it plays a script without a window.
+#include <cstdlib>
+#include <ctime>
+#include <fstream>
+#include <iostream>
+#include <optional>
+#include <string>
+
+#include "platform/engine.h"
+#include "platform/headless/script_runner.h"
+#include "platform/log.h"
+#include "platform/shutdown_signal.h"
+#include "scenes/game.h"
+#ifdef TALLOWICK_HAS_WINDOW
+#include "platform/sfml/window_backend.h"
+#endif
+
+namespace {
+
+const char* const usage =
+    "Usage: tallowick [options]\n"
+    "\n"
+    "Guard your dungeon: merge tiles on the board to fight the adventurers.\n"
+    "\n"
+    "Options:\n"
+    "  --help                 show this help and exit\n"
+    "  --version              show the version and exit\n"
+    "  --data-dir DIR         where saves live (default: $XDG_DATA_HOME/tallowick)\n"
+    "  --scene NAME           start in this scene\n"
+    "  --seed N               seed the random source (default: from the clock; 1 headless)\n"
+    "  --no-ads               the rewarded video is never ready\n"
+    "  --headless             run without a window, reading a script\n"
+    "  --script FILE|-        the script to play (headless or in the window)\n"
+    "  --screen WxH           the screen size in pixels (headless; default 1080x1920)\n"
+    "  --screenshot FILE      run in the window, save the screen as PNG and exit\n"
+    "  --frames N             frames to run before the screenshot (default 60)\n"
+    "\n"
+    "Script lines: wait SECONDS, frames N, key NAME, swipe left|right|up|down,\n"
+    "touch PHASE X Y, tap X Y, click OBJECT, type TEXT, load SCENE,\n"
+    "pause on|off, focus on|off, quit, dump, # comment.\n";
+
+struct Args {
+  bool headless = false;
+  std::optional<std::string> script, screenshot, scene, dataDir;
+  std::optional<std::uint64_t> seed;
+  int width = 1080, height = 1920, frames = 0;
+  bool noAds = false;
+};
+
+int fail(const std::string& message) {
+  std::cerr << "tallowick: " << message << "\n" << "Try 'tallowick --help'.\n";
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Args a;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    auto value = [&]() -> std::optional<std::string> {
+      if (i + 1 >= argc) return std::nullopt;
+      return std::string(argv[++i]);
+    };
+    auto number = [](const std::string& s, long long lo, long long hi) -> std::optional<long long> {
+      try {
+        std::size_t used = 0;
+        const long long v = std::stoll(s, &used);
+        if (used != s.size() || v < lo || v > hi) return std::nullopt;
+        return v;
+      } catch (...) {
+        return std::nullopt;
+      }
+    };
+    if (arg == "--help" || arg == "-h") {
+      std::cout << usage;
+      return 0;
+    } else if (arg == "--version") {
+      std::cout << "tallowick " << TALLOWICK_VERSION << "\n";
+      return 0;
+    } else if (arg == "--headless") {
+      a.headless = true;
+    } else if (arg == "--no-ads") {
+      a.noAds = true;
+    } else if (arg == "--script" || arg == "--screenshot" || arg == "--scene" || arg == "--data-dir") {
+      auto v = value();
+      if (!v) return fail(arg + " needs a value");
+      (arg == "--script" ? a.script : arg == "--screenshot" ? a.screenshot : arg == "--scene" ? a.scene : a.dataDir) = *v;
+    } else if (arg == "--seed") {
+      auto v = value();
+      auto n = v ? number(*v, 0, INT64_MAX) : std::nullopt;
+      if (!n) return fail("--seed needs a whole number");
+      a.seed = static_cast<std::uint64_t>(*n);
+    } else if (arg == "--frames") {
+      auto v = value();
+      auto n = v ? number(*v, 1, 1000000) : std::nullopt;
+      if (!n) return fail("--frames needs a number from 1");
+      a.frames = static_cast<int>(*n);
+    } else if (arg == "--screen") {
+      auto v = value();
+      const auto x = v ? v->find('x') : std::string::npos;
+      auto w = x != std::string::npos ? number(v->substr(0, x), 1, 16384) : std::nullopt;
+      auto h = x != std::string::npos ? number(v->substr(x + 1), 1, 16384) : std::nullopt;
+      if (!w || !h) return fail("--screen needs WIDTHxHEIGHT, e.g. 1080x1920");
+      a.width = static_cast<int>(*w);
+      a.height = static_cast<int>(*h);
+    } else {
+      return fail("unknown option '" + arg + "'");
+    }
+  }
+
+  tw::installShutdownSignals();
+  tw::EngineOptions options;
+  options.seed = a.seed.value_or(a.headless ? 1 : static_cast<std::uint64_t>(std::time(nullptr)));
+  if (a.dataDir) options.dataDir = *a.dataDir;
+  options.screenWidth = a.width;
+  options.screenHeight = a.height;
+  options.noAds = a.noAds;
+  tw::Engine engine(options);
+  tk::registerGame(engine);
+  const std::string scene = a.scene.value_or(tk::firstScene());
+  if (!engine.hasScene(scene)) return fail("no scene named '" + scene + "'");
+
+  if (a.headless && !a.screenshot) {
+    tw::log::setConsoleEcho(false);
+    tw::log::ListenerScope print([](tw::log::Level level, std::string_view text) {
+      std::cout << tw::log::levelName(level) << " " << text << "\n";
+    });
+    engine.loadSceneNow(scene);
+    tw::ScriptRunner runner(engine, std::cout);
+    std::optional<tw::ScriptError> error;
+    if (!a.script || *a.script == "-") {
+      error = runner.run(std::cin);
+    } else {
+      std::ifstream file(*a.script);
+      if (!file) return fail("cannot open script " + *a.script);
+      error = runner.run(file);
+    }
+    std::cout.flush();
+    if (error) {
+      std::cerr << "tallowick: script line " << error->line << ": " << error->message << "\n";
+      return 2;
+    }
+    return 0;
+  }
+
+#ifdef TALLOWICK_HAS_WINDOW
+  engine.loadSceneNow(scene);
+  tw::sfml::WindowOptions window;
+  window.screenshotPath = a.screenshot;
+  window.frames = a.frames;
+  window.scriptPath = a.script;
+  return tw::sfml::runWindow(engine, window);
+#else
+  return fail("this build has no window; use --headless");
+#endif
+}

@@ -1,0 +1,456 @@
+#include "platform/engine.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "platform/log.h"
+#include "platform/ui/pointer_dispatch.h"
+
+namespace tw {
+namespace {
+Engine* currentEngine = nullptr;
+}
+
+Engine::Engine(EngineOptions options)
+    : options_(std::move(options)),
+      random_(options_.seed),
+      dataFolder_(options_.dataDir ? *options_.dataDir : DataFolder::defaultRoot()),
+      dataScope_(dataFolder_),
+      screenWidth_(options_.screenWidth),
+      screenHeight_(options_.screenHeight),
+      previous_(currentEngine) {
+  currentEngine = this;
+  Resources::setCurrent(&resources_);
+}
+
+Engine::~Engine() {
+  // Everything still alive hears that it is going away, as at a scene change.
+  while (!roots_.empty() || !kept_.empty()) {
+    auto& list = roots_.empty() ? kept_ : roots_;
+    destroyNow(*list.back());
+  }
+  processDestroys();
+  compact();
+  currentEngine = previous_;
+  Resources::setCurrent(previous_ ? &previous_->resources() : nullptr);
+}
+
+Engine& Engine::current() {
+  if (!currentEngine) throw std::logic_error("no engine is running");
+  return *currentEngine;
+}
+
+bool Engine::exists() { return currentEngine != nullptr; }
+
+void Engine::setScreenSize(int width, int height) {
+  screenWidth_ = std::max(1, width);
+  screenHeight_ = std::max(1, height);
+}
+
+Vec2 Engine::screenToScene(Vec2 screen) const {
+  const float scale = std::min(static_cast<float>(screenWidth_) / sceneWidth, static_cast<float>(screenHeight_) / sceneHeight);
+  const float offX = (static_cast<float>(screenWidth_) - sceneWidth * scale) * 0.5f;
+  const float offY = (static_cast<float>(screenHeight_) - sceneHeight * scale) * 0.5f;
+  return {(screen.x - offX) / scale, (screen.y - offY) / scale};
+}
+
+Vec2 Engine::sceneToScreen(Vec2 scene) const {
+  const float scale = std::min(static_cast<float>(screenWidth_) / sceneWidth, static_cast<float>(screenHeight_) / sceneHeight);
+  const float offX = (static_cast<float>(screenWidth_) - sceneWidth * scale) * 0.5f;
+  const float offY = (static_cast<float>(screenHeight_) - sceneHeight * scale) * 0.5f;
+  return {scene.x * scale + offX, scene.y * scale + offY};
+}
+
+// ---- scenes ---------------------------------------------------------------
+
+void Engine::registerScene(std::string name, SceneBuilder builder) { scenes_[std::move(name)] = std::move(builder); }
+
+bool Engine::hasScene(std::string_view name) const { return scenes_.find(name) != scenes_.end(); }
+
+std::vector<std::string> Engine::sceneNames() const {
+  std::vector<std::string> names;
+  for (auto& [name, b] : scenes_) names.push_back(name);
+  return names;
+}
+
+void Engine::loadScene(std::string_view name) {
+  if (!hasScene(name)) {
+    log::error("Scene '" + std::string(name) + "' does not exist.");
+    return;
+  }
+  pendingScene_ = std::string(name);
+}
+
+void Engine::loadSceneNow(std::string_view name) {
+  if (!hasScene(name)) {
+    log::error("Scene '" + std::string(name) + "' does not exist.");
+    return;
+  }
+  runSceneLoad(std::string(name));
+  processDestroys();
+  compact();
+}
+
+void Engine::runSceneLoad(const std::string& name) {
+  while (!roots_.empty()) destroyNow(*roots_.back());
+  sceneName_ = name;
+  auto builder = scenes_.find(name)->second;
+  Batch batch(*this);
+  builder(*this);
+}
+
+// ---- objects --------------------------------------------------------------
+
+GameObject& Engine::createObject(std::string name, GameObject* parent) {
+  auto owned = std::make_unique<GameObject>(*this, std::move(name));
+  GameObject& o = *owned;
+  o.parent_ = parent;
+  if (parent) {
+    o.kept_ = parent->kept_;
+    o.activeInHierarchy_ = parent->activeInHierarchy_;
+    parent->children_.push_back(std::move(owned));
+  } else {
+    roots_.push_back(std::move(owned));
+  }
+  return o;
+}
+
+GameObject& Engine::instantiate(const Template& t, GameObject* parent) {
+  Batch batch(*this);
+  GameObject& root = createObject(t.name, parent);
+  if (t.build) t.build(root);
+  return root;
+}
+
+GameObject& Engine::instantiate(const Template& t, Vec3 position, GameObject* parent) {
+  Batch batch(*this);
+  GameObject& root = createObject(t.name, parent);
+  if (t.build) t.build(root);
+  root.setPosition(position);
+  root.transform.localRotation = 0.0f;
+  return root;
+}
+
+void Engine::destroy(GameObject& object) {
+  if (object.pendingDestroy_ || object.destroyed()) return;
+  object.pendingDestroy_ = true;
+  destroyQueue_.emplace_back(&object);
+}
+
+namespace {
+// Removes itself and its object when its time is up.
+class DestroyTimer : public Component {
+ public:
+  explicit DestroyTimer(float s) : seconds_(s) {}
+
+ protected:
+  void onCreated() override {
+    invoke([this] { engine().destroy(gameObject()); }, seconds_);
+  }
+
+ private:
+  float seconds_;
+};
+}  // namespace
+
+void Engine::destroyAfter(GameObject& object, float seconds) { object.addComponent<DestroyTimer>(seconds); }
+
+void Engine::keepAcrossScenes(GameObject& object) {
+  if (object.parent_) object.setParent(nullptr, true);
+  if (object.kept_) return;
+  auto it = std::find_if(roots_.begin(), roots_.end(), [&](auto& p) { return p.get() == &object; });
+  if (it == roots_.end()) return;
+  std::function<void(GameObject&)> mark = [&](GameObject& o) {
+    o.kept_ = true;
+    for (auto& c : o.children_) mark(*c);
+  };
+  mark(object);
+  kept_.push_back(std::move(*it));
+  roots_.erase(it);
+}
+
+std::vector<std::unique_ptr<GameObject>>& Engine::siblingsOf(GameObject& o) {
+  if (o.parent_) return o.parent_->children_;
+  return o.kept_ ? kept_ : roots_;
+}
+
+GameObject* Engine::findWithTag(std::string_view tag) const {
+  GameObject* found = nullptr;
+  forEachObject([&](GameObject& o) {
+    if (!found && o.tag == tag && o.activeInHierarchy() && !o.destroyed()) found = &o;
+  });
+  return found;
+}
+
+std::vector<GameObject*> Engine::findAllWithTag(std::string_view tag) const {
+  std::vector<GameObject*> out;
+  forEachObject([&](GameObject& o) {
+    if (o.tag == tag && o.activeInHierarchy() && !o.destroyed()) out.push_back(&o);
+  });
+  return out;
+}
+
+GameObject* Engine::findByName(std::string_view name) const {
+  GameObject* found = nullptr;
+  forEachObject([&](GameObject& o) {
+    if (!found && o.name == name && o.activeInHierarchy() && !o.destroyed()) found = &o;
+  });
+  return found;
+}
+
+void Engine::forEachObject(const std::function<void(GameObject&)>& fn) const {
+  std::function<void(GameObject&)> walk = [&](GameObject& o) {
+    fn(o);
+    for (std::size_t i = 0; i < o.children_.size(); ++i) walk(*o.children_[i]);
+  };
+  for (std::size_t i = 0; i < kept_.size(); ++i) walk(*kept_[i]);
+  for (std::size_t i = 0; i < roots_.size(); ++i) walk(*roots_[i]);
+}
+
+// ---- component life -------------------------------------------------------
+
+void Engine::registerComponent(Component& c) {
+  components_.push_back(&c);
+  if (batchDepth_ > 0) {
+    c.pendingWake_ = true;
+    unwoken_.push_back(&c);
+  } else {
+    wake(c);
+  }
+}
+
+void Engine::wake(Component& c) {
+  c.pendingWake_ = false;
+  if (c.destroyed() || !c.object_->activeInHierarchy()) return;
+  if (!c.created_) {
+    c.created_ = true;
+    c.onCreated();
+  }
+  if (!c.destroyed() && c.enabled_ && !c.enabledDelivered_ && c.object_->activeInHierarchy()) {
+    c.enabledDelivered_ = true;
+    c.onEnabled();
+  }
+}
+
+void Engine::closeBatch() {
+  if (--batchDepth_ > 0) return;
+  auto pending = std::move(unwoken_);
+  unwoken_.clear();
+  for (Component* c : pending) wake(*c);
+}
+
+void Engine::deliverActivation(GameObject& root) {
+  if (!root.activeInHierarchy_) return;
+  for (std::size_t i = 0; i < root.components_.size(); ++i) {
+    Component& c = *root.components_[i];
+    if (!c.pendingWake_) wake(c);
+  }
+  for (std::size_t i = 0; i < root.children_.size(); ++i) deliverActivation(*root.children_[i]);
+}
+
+void Engine::deliverDeactivation(GameObject& root) {
+  if (!root.activeInHierarchy_) return;
+  for (std::size_t i = 0; i < root.components_.size(); ++i) {
+    Component& c = *root.components_[i];
+    if (c.enabledDelivered_) {
+      c.enabledDelivered_ = false;
+      c.onDisabled();
+    }
+    stopAllSequences(c, false);
+  }
+  for (std::size_t i = 0; i < root.children_.size(); ++i) deliverDeactivation(*root.children_[i]);
+}
+
+void Engine::startPending() {
+  for (std::size_t i = 0; i < components_.size(); ++i) {
+    Component* c = components_[i];
+    if (c && !c->started_ && c->created_ && c->isActiveAndEnabled()) {
+      c->started_ = true;
+      c->onStarted();
+    }
+  }
+}
+
+// ---- sequences ------------------------------------------------------------
+
+std::uint64_t Engine::startSequence(Component& owner, Sequence s, bool timer) {
+  if (owner.destroyed() || !s.valid()) return 0;
+  if (!timer && !owner.object_->activeInHierarchy()) {
+    log::warning("A sequence of '" + owner.object_->name + "' was not started: the object is inactive.");
+    return 0;
+  }
+  auto entry = std::make_unique<SequenceEntry>(SequenceEntry{s.release(), &owner, nextSequenceId_++, timer});
+  SequenceEntry* e = entry.get();
+  sequences_.push_back(std::move(entry));
+  ++owner.liveSequences_;
+  const auto id = e->id;
+  e->running = true;
+  e->handle.resume();
+  e->running = false;
+  const bool finished = e->handle.done();
+  if (e->dead) {
+    e->handle.destroy();
+    e->handle = nullptr;
+  } else if (finished) {
+    stopSequence(owner, id);
+  }
+  return id;
+}
+
+void Engine::stopSequence(Component& owner, std::uint64_t id) {
+  for (auto& e : sequences_) {
+    if (e->id != id || e->owner != &owner) continue;
+    if (e->dead) return;
+    e->dead = true;
+    --owner.liveSequences_;
+    needsCompact_ = true;
+    if (!e->running && e->handle) {
+      auto failure = e->handle.promise().failure;
+      e->handle.destroy();
+      e->handle = nullptr;
+      if (failure) {
+        try {
+          std::rethrow_exception(failure);
+        } catch (const std::exception& ex) {
+          log::error("A sequence of '" + owner.object_->name + "' failed: " + ex.what());
+        } catch (...) {
+          log::error("A sequence of '" + owner.object_->name + "' failed.");
+        }
+      }
+    }
+    return;
+  }
+}
+
+void Engine::stopAllSequences(Component& owner, bool timersToo) {
+  if (owner.liveSequences_ == 0) return;
+  for (std::size_t i = 0; i < sequences_.size(); ++i) {
+    auto& e = *sequences_[i];
+    if (e.owner == &owner && !e.dead && (timersToo || !e.timer)) stopSequence(owner, e.id);
+  }
+  if (timersToo) owner.timers_.clear();
+}
+
+void Engine::runSequences() {
+  const std::uint64_t frameNo = clock_.frameCount();
+  const double now = clock_.timeExact();
+  const std::size_t n = sequences_.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    SequenceEntry* e = sequences_[i].get();
+    if (e->dead) continue;
+    e->running = true;
+    const bool finished = Sequence::tick(e->handle, frameNo, now);
+    e->running = false;
+    if (e->dead) {
+      e->handle.destroy();
+      e->handle = nullptr;
+    } else if (finished) {
+      stopSequence(*e->owner, e->id);
+    }
+  }
+}
+
+std::size_t Engine::sequenceCount() const {
+  return static_cast<std::size_t>(std::count_if(sequences_.begin(), sequences_.end(), [](auto& e) { return !e->dead; }));
+}
+
+std::size_t Engine::componentCount() const {
+  return static_cast<std::size_t>(std::count_if(components_.begin(), components_.end(), [](Component* c) { return c && !c->destroyed(); }));
+}
+
+// ---- destroying -----------------------------------------------------------
+
+void Engine::processDestroys() {
+  while (!destroyQueue_.empty()) {
+    auto queue = std::move(destroyQueue_);
+    destroyQueue_.clear();
+    for (auto& ref : queue)
+      if (auto* o = ref.get()) destroyNow(*o);
+  }
+}
+
+void Engine::teardownObject(GameObject& o) {
+  for (std::size_t i = 0; i < o.components_.size(); ++i) {
+    Component& c = *o.components_[i];
+    if (c.enabledDelivered_) {
+      c.enabledDelivered_ = false;
+      c.onDisabled();
+    }
+  }
+  for (std::size_t i = 0; i < o.components_.size(); ++i) {
+    Component& c = *o.components_[i];
+    stopAllSequences(c, true);
+    if (c.created_) c.onDestroyed();
+    *c.alive_ = false;
+  }
+  for (std::size_t i = 0; i < o.children_.size(); ++i) teardownObject(*o.children_[i]);
+  *o.alive_ = false;
+  needsCompact_ = true;
+}
+
+void Engine::destroyNow(GameObject& object) {
+  if (object.destroyed()) return;
+  teardownObject(object);
+  // The memory goes when the frame ends, so pointers held during it stay readable.
+  auto& siblings = siblingsOf(object);
+  auto it = std::find_if(siblings.begin(), siblings.end(), [&](auto& p) { return p.get() == &object; });
+  if (it != siblings.end()) {
+    graveyard_.push_back(std::move(*it));
+    siblings.erase(it);
+  }
+}
+
+void Engine::compact() {
+  if (!needsCompact_) return;
+  needsCompact_ = false;
+  std::erase_if(components_, [](Component* c) { return !c || c->destroyed(); });
+  std::erase_if(unwoken_, [](Component* c) { return !c || c->destroyed(); });
+  std::erase_if(sequences_, [](auto& e) { return e->dead && !e->running; });
+  graveyard_.clear();
+}
+
+// ---- the frame ------------------------------------------------------------
+
+void Engine::frame(double seconds) {
+  inFrame_ = true;
+  clock_.advance(seconds);
+  dispatchPointer(*this);
+  startPending();
+  const std::size_t n = components_.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    Component* c = components_[i];
+    if (c && c->started_ && c->isActiveAndEnabled()) c->onUpdate();
+  }
+  runSequences();
+  processDestroys();
+  if (pendingScene_) {
+    auto name = std::move(*pendingScene_);
+    pendingScene_.reset();
+    runSceneLoad(name);
+    processDestroys();
+  }
+  compact();
+  inFrame_ = false;
+}
+
+// ---- application notifications ---------------------------------------------
+
+void Engine::setPaused(bool p) {
+  paused_ = p;
+  for (std::size_t i = 0; i < components_.size(); ++i)
+    if (Component* c = components_[i]; c && c->created_ && !c->destroyed() && c->object_->activeInHierarchy()) c->onPauseChanged(p);
+}
+
+void Engine::setFocused(bool f) {
+  for (std::size_t i = 0; i < components_.size(); ++i)
+    if (Component* c = components_[i]; c && c->created_ && !c->destroyed() && c->object_->activeInHierarchy()) c->onFocusChanged(f);
+}
+
+void Engine::quit() {
+  if (quitRequested_) return;
+  quitRequested_ = true;
+  for (std::size_t i = 0; i < components_.size(); ++i)
+    if (Component* c = components_[i]; c && c->created_ && !c->destroyed() && c->object_->activeInHierarchy()) c->onQuitting();
+}
+
+}  // namespace tw

@@ -1,0 +1,222 @@
+#pragma once
+// The engine: one per running game (and one per test). It owns the scene's
+// objects, the objects kept across scene loads, the frame clock, the random
+// source, the input model and the resources, and runs one frame at a time for
+// whichever backend drives it.
+//
+// Frame order: pointer clicks on buttons, starts of new components, updates,
+// sequences and timed calls, queued destroys, a queued scene load.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/data_folder.h"
+#include "platform/frame_clock.h"
+#include "platform/input.h"
+#include "platform/object.h"
+#include "platform/random.h"
+#include "platform/resources.h"
+
+namespace tw {
+
+// A function that builds a fresh subtree under the root it is given.
+struct Template {
+  std::string name;
+  std::function<void(GameObject&)> build;
+  explicit operator bool() const { return static_cast<bool>(build); }
+};
+
+struct EngineOptions {
+  std::uint64_t seed = 1;
+  std::optional<std::filesystem::path> dataDir;  // nothing: DataFolder::defaultRoot()
+  int screenWidth = 1080;
+  int screenHeight = 1920;
+  std::string version = TALLOWICK_VERSION;
+  bool noAds = false;  // the rewarded video is never ready
+};
+
+class Engine {
+ public:
+  using SceneBuilder = std::function<void(Engine&)>;
+
+  explicit Engine(EngineOptions options = {});
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  static Engine& current();
+  static bool exists();
+
+  // Services.
+  FrameClock& clock() { return clock_; }
+  Random& random() { return random_; }
+  Input& input() { return input_; }
+  Resources& resources() { return resources_; }
+  DataFolder& dataFolder() { return dataFolder_; }
+  const std::string& version() const { return options_.version; }
+  const EngineOptions& options() const { return options_; }
+
+  // Screen in pixels; the scene is a fixed 720 by 1280 area, origin bottom-left.
+  static constexpr float sceneWidth = 720.0f;
+  static constexpr float sceneHeight = 1280.0f;
+  int screenWidth() const { return screenWidth_; }
+  int screenHeight() const { return screenHeight_; }
+  void setScreenSize(int width, int height);
+  Vec2 screenToScene(Vec2 screen) const;
+  Vec2 sceneToScreen(Vec2 scene) const;
+
+  // Scenes.
+  void registerScene(std::string name, SceneBuilder builder);
+  bool hasScene(std::string_view name) const;
+  std::vector<std::string> sceneNames() const;
+  // Queued to the end of the frame; an unknown name logs an error and changes nothing.
+  void loadScene(std::string_view name);
+  // Loads at once (start-up and tests), outside any frame.
+  void loadSceneNow(std::string_view name);
+  const std::string& sceneName() const { return sceneName_; }
+
+  // Objects.
+  GameObject& createObject(std::string name, GameObject* parent = nullptr);
+  GameObject& instantiate(const Template& t, GameObject* parent = nullptr);
+  GameObject& instantiate(const Template& t, Vec3 position, GameObject* parent = nullptr);
+  void destroy(GameObject& object);
+  void destroy(GameObject* object) {
+    if (object) destroy(*object);
+  }
+  void destroyAfter(GameObject& object, float seconds);
+  // Keeps a top-level object across scene loads.
+  void keepAcrossScenes(GameObject& object);
+  const std::vector<std::unique_ptr<GameObject>>& sceneRoots() const { return roots_; }
+  const std::vector<std::unique_ptr<GameObject>>& keptRoots() const { return kept_; }
+
+  // Finding, in the current scene and among kept objects (active objects only).
+  template <typename T>
+  T* findObjectOfType() const;
+  template <typename T>
+  std::vector<T*> findObjectsOfType() const;
+  GameObject* findWithTag(std::string_view tag) const;
+  std::vector<GameObject*> findAllWithTag(std::string_view tag) const;
+  GameObject* findByName(std::string_view name) const;
+  // Every object in draw order (kept first, then the scene), active or not.
+  void forEachObject(const std::function<void(GameObject&)>& fn) const;
+
+  // One frame of `seconds`.
+  void frame(double seconds);
+
+  // Application notifications, delivered to every live component.
+  void setPaused(bool paused);
+  void setFocused(bool focused);
+  void quit();  // delivers the quitting notification once
+  bool quitRequested() const { return quitRequested_; }
+  bool paused() const { return paused_; }
+
+  // Builds objects without waking them; the hooks run when the outermost batch closes.
+  class Batch {
+   public:
+    explicit Batch(Engine& e) : e_(e) { ++e_.batchDepth_; }
+    ~Batch() { e_.closeBatch(); }
+    Batch(const Batch&) = delete;
+    Batch& operator=(const Batch&) = delete;
+
+   private:
+    Engine& e_;
+  };
+
+  // One instance of T per engine, made on first use: how engine-wide helpers
+  // (the pointer, the runner's dump sections) keep state without globals.
+  template <typename T>
+  T& extension() {
+    auto& slot = extensions_[std::type_index(typeid(T))];
+    if (!slot) slot = std::shared_ptr<void>(new T(), [](void* p) { delete static_cast<T*>(p); });
+    return *static_cast<T*>(slot.get());
+  }
+
+  std::size_t componentCount() const;
+  std::size_t sequenceCount() const;
+
+ private:
+  friend class Component;
+  friend class GameObject;
+  struct SequenceEntry {
+    Sequence::Handle handle;
+    Component* owner;
+    std::uint64_t id;
+    bool timer;
+    bool dead = false;
+    bool running = false;
+  };
+
+  void registerComponent(Component& c);
+  void deliverActivation(GameObject& root);
+  void deliverDeactivation(GameObject& root);
+  void wake(Component& c);
+  void closeBatch();
+  void startPending();
+  void runSequences();
+  void processDestroys();
+  void destroyNow(GameObject& object);
+  void teardownObject(GameObject& object);
+  void destroySequencesOf(Component& c, bool timersToo);
+  std::uint64_t startSequence(Component& owner, Sequence s, bool timer);
+  void stopSequence(Component& owner, std::uint64_t id);
+  void stopAllSequences(Component& owner, bool timersToo);
+  void runSceneLoad(const std::string& name);
+  std::vector<std::unique_ptr<GameObject>>& siblingsOf(GameObject& o);
+  void compact();
+
+  EngineOptions options_;
+  FrameClock clock_;
+  Random random_;
+  Input input_;
+  Resources resources_;
+  DataFolder dataFolder_;
+  DataFolderScope dataScope_;
+  int screenWidth_;
+  int screenHeight_;
+
+  std::map<std::string, SceneBuilder, std::less<>> scenes_;
+  std::string sceneName_;
+  std::optional<std::string> pendingScene_;
+
+  std::vector<std::unique_ptr<GameObject>> roots_;
+  std::vector<std::unique_ptr<GameObject>> kept_;
+  std::vector<Component*> components_;  // creation order; nulls compacted at frame end
+  std::vector<Component*> unwoken_;     // created inside a batch
+  std::vector<Ref<GameObject>> destroyQueue_;
+  std::vector<std::unique_ptr<GameObject>> graveyard_;  // destroyed this frame, freed at its end
+  std::vector<std::unique_ptr<SequenceEntry>> sequences_;
+  std::uint64_t nextSequenceId_ = 1;
+  int batchDepth_ = 0;
+  bool inFrame_ = false;
+  bool paused_ = false;
+  bool quitRequested_ = false;
+  bool needsCompact_ = false;
+  Engine* previous_ = nullptr;
+  std::unordered_map<std::type_index, std::shared_ptr<void>> extensions_;
+};
+
+template <typename T>
+T* Engine::findObjectOfType() const {
+  for (Component* c : components_)
+    if (c && !c->destroyed() && c->gameObject().activeInHierarchy())
+      if (auto* t = dynamic_cast<T*>(c)) return t;
+  return nullptr;
+}
+
+template <typename T>
+std::vector<T*> Engine::findObjectsOfType() const {
+  std::vector<T*> out;
+  for (Component* c : components_)
+    if (c && !c->destroyed() && c->gameObject().activeInHierarchy())
+      if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+  return out;
+}
+
+}  // namespace tw

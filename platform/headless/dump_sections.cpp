@@ -1,0 +1,24 @@
+#include "platform/headless/dump_sections.h"
+
+#include "platform/engine.h"
+
+namespace tw {
+
+void DumpSections::add(const std::string& name, Writer writer) {
+  for (auto& [n, w] : writers)
+    if (n == name) {
+      w = std::move(writer);
+      return;
+    }
+  writers.emplace_back(name, std::move(writer));
+}
+
+nlohmann::json DumpSections::dump(Engine& engine) const {
+  nlohmann::json j = nlohmann::json::object();
+  j["scene"] = engine.sceneName();
+  j["time"] = engine.clock().time();
+  for (auto& [name, writer] : writers) writer(engine, j);
+  return j;
+}
+
+}  // namespace tw

@@ -1,0 +1,162 @@
+#include "platform/object.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/engine.h"
+
+namespace tw {
+
+Component::~Component() { *alive_ = false; }
+
+Transform& Component::transform() const { return object_->transform; }
+Engine& Component::engine() const { return object_->engine(); }
+
+void Component::setEnabled(bool on) {
+  if (enabled_ == on) return;
+  enabled_ = on;
+  if (!object_ || !created_ || destroyed()) return;
+  if (on && object_->activeInHierarchy() && !enabledDelivered_) {
+    enabledDelivered_ = true;
+    onEnabled();
+  } else if (!on && enabledDelivered_) {
+    enabledDelivered_ = false;
+    onDisabled();
+  }
+}
+
+bool Component::isActiveAndEnabled() const { return enabled_ && object_ && object_->activeInHierarchy() && !destroyed(); }
+
+std::uint64_t Component::startSequence(Sequence sequence) { return engine().startSequence(*this, std::move(sequence), false); }
+void Component::stopSequence(std::uint64_t id) { engine().stopSequence(*this, id); }
+void Component::stopAllSequences() { engine().stopAllSequences(*this, false); }
+
+namespace {
+
+Sequence repeatCalls(std::function<void()> fn, float delay, float rate) {
+  co_await seconds(delay);
+  fn();
+  while (rate > 0.0f) {
+    co_await seconds(rate);
+    fn();
+  }
+}
+
+}  // namespace
+
+std::uint64_t Component::invokeRepeating(std::function<void()> fn, float delay, float rate) {
+  const auto id = engine().startSequence(*this, repeatCalls(std::move(fn), delay, rate), true);
+  timers_.push_back(id);
+  return id;
+}
+
+void Component::cancelInvoke(std::uint64_t id) {
+  engine().stopSequence(*this, id);
+  std::erase(timers_, id);
+}
+
+void Component::cancelInvokes() {
+  for (auto id : timers_) engine().stopSequence(*this, id);
+  timers_.clear();
+}
+
+GameObject::GameObject(Engine& engine, std::string n) : name(std::move(n)), engine_(&engine) {}
+
+GameObject::~GameObject() { *alive_ = false; }
+
+void GameObject::setActive(bool on) {
+  if (activeSelf_ == on) return;
+  activeSelf_ = on;
+  refreshActiveInHierarchy(true);
+}
+
+void GameObject::refreshActiveInHierarchy(bool deliver) {
+  const bool now = activeSelf_ && (!parent_ || parent_->activeInHierarchy_);
+  if (now == activeInHierarchy_) return;
+  if (!now && deliver) engine_->deliverDeactivation(*this);
+  std::function<void(GameObject&)> set = [&](GameObject& o) {
+    o.activeInHierarchy_ = o.activeSelf_ && (!o.parent_ || o.parent_->activeInHierarchy_);
+    for (auto& c : o.children_) set(*c);
+  };
+  set(*this);
+  if (now && deliver) engine_->deliverActivation(*this);
+}
+
+GameObject* GameObject::find(std::string_view path) const {
+  const auto slash = path.find('/');
+  const std::string_view head = path.substr(0, slash);
+  for (auto& c : children_) {
+    if (c->name != head || c->destroyed()) continue;
+    if (slash == std::string_view::npos) return c.get();
+    if (auto* deeper = c->find(path.substr(slash + 1))) return deeper;
+  }
+  return nullptr;
+}
+
+void GameObject::setParent(GameObject* newParent, bool keepWorldPosition) {
+  if (newParent == parent_) return;
+  const Vec3 world = position();
+  auto& from = engine_->siblingsOf(*this);
+  auto it = std::find_if(from.begin(), from.end(), [this](auto& p) { return p.get() == this; });
+  std::unique_ptr<GameObject> self = std::move(*it);
+  from.erase(it);
+  parent_ = newParent;
+  if (newParent) {
+    kept_ = newParent->kept_;
+    newParent->children_.push_back(std::move(self));
+  } else {
+    (kept_ ? engine_->kept_ : engine_->roots_).push_back(std::move(self));
+  }
+  if (keepWorldPosition) setPosition(world);
+  refreshActiveInHierarchy(true);
+}
+
+GameObject& GameObject::createChild(std::string childName) { return engine_->createObject(std::move(childName), this); }
+
+Vec3 GameObject::position() const {
+  if (!parent_) return transform.localPosition;
+  const Vec3 p = parent_->position();
+  const Vec2 s = parent_->lossyScale();
+  const float r = parent_->rotation() * 3.14159265f / 180.0f;
+  const float lx = transform.localPosition.x * s.x, ly = transform.localPosition.y * s.y;
+  return {p.x + lx * std::cos(r) - ly * std::sin(r), p.y + lx * std::sin(r) + ly * std::cos(r), p.z + transform.localPosition.z};
+}
+
+void GameObject::setPosition(Vec3 world) {
+  if (!parent_) {
+    transform.localPosition = world;
+    return;
+  }
+  const Vec3 p = parent_->position();
+  const Vec2 s = parent_->lossyScale();
+  const float r = -parent_->rotation() * 3.14159265f / 180.0f;
+  const float dx = world.x - p.x, dy = world.y - p.y;
+  const float lx = dx * std::cos(r) - dy * std::sin(r), ly = dx * std::sin(r) + dy * std::cos(r);
+  transform.localPosition = {s.x != 0 ? lx / s.x : 0.0f, s.y != 0 ? ly / s.y : 0.0f, world.z - p.z};
+}
+
+Vec2 GameObject::lossyScale() const {
+  const Vec2 own = transform.localScale;
+  if (!parent_) return own;
+  const Vec2 p = parent_->lossyScale();
+  return {own.x * p.x, own.y * p.y};
+}
+
+float GameObject::rotation() const { return transform.localRotation + (parent_ ? parent_->rotation() : 0.0f); }
+
+Rect GameObject::worldRect() const {
+  const Vec3 p = position();
+  const Vec2 s = lossyScale();
+  const float w = transform.size.x * std::fabs(s.x), h = transform.size.y * std::fabs(s.y);
+  return {p.x - w * transform.pivot.x, p.y - h * transform.pivot.y, w, h};
+}
+
+Component& GameObject::attach(std::unique_ptr<Component> component) {
+  Component& c = *component;
+  c.object_ = this;
+  components_.push_back(std::move(component));
+  engine_->registerComponent(c);
+  return c;
+}
+
+}  // namespace tw

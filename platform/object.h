@@ -1,0 +1,216 @@
+#pragma once
+// Scene objects and their components.
+//
+// An object has a name, a tag, an active flag, a transform, children and
+// components. Components hear about their life through these hooks, in this
+// order: created (the first time their object is active), enabled, started
+// (before their first update), update every frame, disabled, destroyed; and,
+// while alive, the application's pause, focus and quit notifications.
+// Structural changes are queued: destroying takes effect at the end of the frame.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/math.h"
+#include "platform/sequence.h"
+
+namespace tw {
+
+class Engine;
+class GameObject;
+class Component;
+
+// A reference that turns empty when what it points to is destroyed.
+template <typename T>
+class Ref {
+ public:
+  Ref() = default;
+  Ref(std::nullptr_t) {}
+  Ref(T* p) : ptr_(p), alive_(p ? p->aliveFlag() : nullptr) {}
+  Ref(T& p) : Ref(&p) {}
+  template <typename U>
+  Ref(const Ref<U>& o) : ptr_(o.get()), alive_(o.get() ? o.get()->aliveFlag() : nullptr) {}
+
+  T* get() const { return alive_ && *alive_ ? ptr_ : nullptr; }
+  T* operator->() const { return get(); }
+  T& operator*() const { return *get(); }
+  explicit operator bool() const { return get() != nullptr; }
+  bool operator==(const Ref& o) const { return get() == o.get(); }
+  void reset() { *this = Ref(); }
+
+ private:
+  T* ptr_ = nullptr;
+  std::shared_ptr<const bool> alive_;
+};
+
+struct Transform {
+  Vec3 localPosition;
+  Vec2 localScale{1.0f, 1.0f};
+  float localRotation = 0.0f;  // degrees, counter-clockwise
+  Vec2 size;                   // extent of what the object shows, in scene units
+  Vec2 pivot{0.5f, 0.5f};      // which point of the extent sits on the position
+};
+
+class Component {
+ public:
+  Component() = default;
+  Component(const Component&) = delete;
+  Component& operator=(const Component&) = delete;
+  virtual ~Component();
+
+  GameObject& gameObject() const { return *object_; }
+  Transform& transform() const;
+  Engine& engine() const;
+
+  bool enabled() const { return enabled_; }
+  void setEnabled(bool on);
+  bool isActiveAndEnabled() const;
+  bool destroyed() const { return !*alive_; }
+
+  // Timed sequences owned by this component.
+  std::uint64_t startSequence(Sequence sequence);
+  void stopSequence(std::uint64_t id);
+  void stopAllSequences();
+  std::size_t runningSequences() const { return liveSequences_; }
+
+  // Calls `fn` after `delay` seconds, then every `rate` seconds (rate 0: once).
+  // Timed calls go on while the object is inactive, like an alarm clock.
+  std::uint64_t invokeRepeating(std::function<void()> fn, float delay, float rate);
+  std::uint64_t invoke(std::function<void()> fn, float delay) { return invokeRepeating(std::move(fn), delay, 0.0f); }
+  void cancelInvoke(std::uint64_t id);
+  void cancelInvokes();
+
+  std::shared_ptr<const bool> aliveFlag() const { return alive_; }
+
+ protected:
+  virtual void onCreated() {}
+  virtual void onEnabled() {}
+  virtual void onStarted() {}
+  virtual void onUpdate() {}
+  virtual void onDisabled() {}
+  virtual void onDestroyed() {}
+  virtual void onPauseChanged(bool /*paused*/) {}
+  virtual void onFocusChanged(bool /*focused*/) {}
+  virtual void onQuitting() {}
+
+ private:
+  friend class Engine;
+  friend class GameObject;
+  GameObject* object_ = nullptr;
+  bool enabled_ = true;
+  bool created_ = false;
+  bool enabledDelivered_ = false;
+  bool started_ = false;
+  bool pendingWake_ = false;
+  std::size_t liveSequences_ = 0;
+  std::vector<std::uint64_t> timers_;
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};
+
+class GameObject {
+ public:
+  GameObject(Engine& engine, std::string name);
+  GameObject(const GameObject&) = delete;
+  GameObject& operator=(const GameObject&) = delete;
+  ~GameObject();
+
+  std::string name;
+  std::string tag;
+  Transform transform;
+
+  Engine& engine() const { return *engine_; }
+
+  bool activeSelf() const { return activeSelf_; }
+  bool activeInHierarchy() const { return activeInHierarchy_; }
+  void setActive(bool on);
+  bool destroyed() const { return !*alive_; }
+  bool pendingDestroy() const { return pendingDestroy_; }
+
+  GameObject* parent() const { return parent_; }
+  const std::vector<std::unique_ptr<GameObject>>& children() const { return children_; }
+  std::size_t childCount() const { return children_.size(); }
+  GameObject* child(std::size_t index) const { return index < children_.size() ? children_[index].get() : nullptr; }
+  // A descendant by path of names ("panel/ok"), or nullptr.
+  GameObject* find(std::string_view path) const;
+  // Moves this object under `parent` (nullptr: to the top of its scene).
+  void setParent(GameObject* parent, bool keepWorldPosition = false);
+  GameObject& createChild(std::string name);
+
+  // World placement.
+  Vec3 position() const;
+  void setPosition(Vec3 world);
+  Vec2 lossyScale() const;
+  float rotation() const;
+  // The world rectangle of transform.size around the pivot.
+  Rect worldRect() const;
+
+  template <typename T, typename... Args>
+  T& addComponent(Args&&... args);
+  template <typename T>
+  T* getComponent() const;
+  template <typename T>
+  T* getComponentInChildren(bool includeInactive = false) const;
+  template <typename T>
+  std::vector<T*> getComponentsInChildren(bool includeInactive = false) const;
+  const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+  std::shared_ptr<const bool> aliveFlag() const { return alive_; }
+
+ private:
+  friend class Engine;
+  friend class Component;
+  Component& attach(std::unique_ptr<Component> component);
+  void refreshActiveInHierarchy(bool deliver);
+
+  Engine* engine_;
+  GameObject* parent_ = nullptr;
+  std::vector<std::unique_ptr<GameObject>> children_;
+  std::vector<std::unique_ptr<Component>> components_;
+  bool activeSelf_ = true;
+  bool activeInHierarchy_ = true;
+  bool pendingDestroy_ = false;
+  bool kept_ = false;
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};
+
+template <typename T, typename... Args>
+T& GameObject::addComponent(Args&&... args) {
+  auto owned = std::make_unique<T>(std::forward<Args>(args)...);
+  T& ref = *owned;
+  attach(std::move(owned));
+  return ref;
+}
+
+template <typename T>
+T* GameObject::getComponent() const {
+  for (auto& c : components_)
+    if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed()) return t;
+  return nullptr;
+}
+
+template <typename T>
+T* GameObject::getComponentInChildren(bool includeInactive) const {
+  if (!includeInactive && !activeInHierarchy_) return nullptr;
+  if (auto* t = getComponent<T>()) return t;
+  for (auto& ch : children_)
+    if (auto* t = ch->getComponentInChildren<T>(includeInactive)) return t;
+  return nullptr;
+}
+
+template <typename T>
+std::vector<T*> GameObject::getComponentsInChildren(bool includeInactive) const {
+  std::vector<T*> out;
+  std::function<void(const GameObject&)> walk = [&](const GameObject& o) {
+    if (!includeInactive && !o.activeInHierarchy()) return;
+    for (auto& c : o.components_)
+      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed()) out.push_back(t);
+    for (auto& ch : o.children_) walk(*ch);
+  };
+  walk(*this);
+  return out;
+}
+
+}  // namespace tw

@@ -1,0 +1,111 @@
+#include "platform/present/animator.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/engine.h"
+
+namespace tw {
+namespace {
+
+float ease(Ease e, float t) {
+  switch (e) {
+    case Ease::linear: return t;
+    case Ease::outQuad: return 1.0f - (1.0f - t) * (1.0f - t);
+    case Ease::inQuad: return t * t;
+    case Ease::outBack: {
+      const float c1 = 1.70158f, c3 = c1 + 1.0f;
+      return 1.0f + c3 * std::pow(t - 1.0f, 3.0f) + c1 * std::pow(t - 1.0f, 2.0f);
+    }
+    case Ease::inOutSine: return -(std::cos(3.14159265f * t) - 1.0f) / 2.0f;
+  }
+  return t;
+}
+
+Color sample(const TweenTrack& track, float t) {
+  const auto& k = track.keys;
+  if (k.empty()) return {};
+  if (t <= k.front().time) return k.front().value;
+  if (t >= k.back().time) return k.back().value;
+  for (std::size_t i = 0; i + 1 < k.size(); ++i) {
+    if (t > k[i + 1].time) continue;
+    const float span = k[i + 1].time - k[i].time;
+    const float u = ease(k[i].ease, span > 0 ? (t - k[i].time) / span : 1.0f);
+    const Color a = k[i].value, b = k[i + 1].value;
+    return {a.r + (b.r - a.r) * u, a.g + (b.g - a.g) * u, a.b + (b.b - a.b) * u, a.a + (b.a - a.a) * u};
+  }
+  return k.back().value;
+}
+
+}  // namespace
+
+AnimationPose samplePose(const AnimationState& state, float t) {
+  if (state.loop && state.duration > 0.0f) t = std::fmod(t, state.duration);
+  AnimationPose pose;
+  for (const auto& track : state.tracks) {
+    const Color v = sample(track, t);
+    switch (track.property) {
+      case TweenProperty::scale: pose.scale = {v.r, v.g}; break;
+      case TweenProperty::offset: pose.offset = {v.r, v.g}; break;
+      case TweenProperty::alpha: pose.alpha = v.r; break;
+      case TweenProperty::tint: pose.tint = v; break;
+      case TweenProperty::rotation: pose.rotation = v.r; break;
+      case TweenProperty::frame: pose.frame = static_cast<int>(v.r); break;
+    }
+  }
+  return pose;
+}
+
+void Animator::onCreated() {
+  if (controller && state_.empty() && !controller->defaultState.empty()) enter(controller->defaultState);
+}
+
+void Animator::enter(const std::string& state) {
+  state_ = state;
+  enteredAt_ = Engine::current().clock().timeExact();
+}
+
+void Animator::play(const std::string& state) {
+  requests_.push_back("play " + state);
+  enter(state);
+}
+
+void Animator::setTrigger(const std::string& name) {
+  requests_.push_back("trigger " + name);
+  if (!controller) return;
+  if (auto it = controller->triggers.find(name); it != controller->triggers.end()) enter(it->second);
+}
+
+void Animator::setBool(const std::string& name, bool value) {
+  requests_.push_back("bool " + name + (value ? " true" : " false"));
+  bools_[name] = value;
+  if (!controller) return;
+  for (const auto& b : controller->bools)
+    if (b.parameter == name && b.value == value) enter(b.state);
+}
+
+bool Animator::getBool(const std::string& name) const {
+  auto it = bools_.find(name);
+  return it != bools_.end() && it->second;
+}
+
+float Animator::stateTime() const {
+  return static_cast<float>(Engine::current().clock().timeExact() - enteredAt_) * speed;
+}
+
+AnimationPose Animator::pose() const {
+  if (!controller) return {};
+  auto it = controller->states.find(state_);
+  if (it == controller->states.end()) return {};
+  return samplePose(it->second, stateTime());
+}
+
+void Animator::onUpdate() {
+  if (!controller) return;
+  auto it = controller->states.find(state_);
+  if (it == controller->states.end()) return;
+  const auto& s = it->second;
+  if (!s.loop && s.duration > 0.0f && !s.next.empty() && stateTime() >= s.duration) enter(s.next);
+}
+
+}  // namespace tw

@@ -1,0 +1,92 @@
+#pragma once
+// Animation state machines. A controller, authored with the scene, names the
+// states and how each looks as tweens (scale, offset, alpha, tint, rotation,
+// sprite frame); triggers and bools move between states. The animator records
+// what it was asked, so tests can check it, and works out the pose to draw.
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/math.h"
+#include "platform/object.h"
+
+namespace tw {
+
+enum class TweenProperty { scale, offset, alpha, tint, rotation, frame };
+enum class Ease { linear, outQuad, inQuad, outBack, inOutSine };
+
+struct TweenKey {
+  float time;    // seconds into the state
+  Color value;   // scale: (x, y); offset: (x, y); alpha: r; tint: rgba; rotation: r (degrees); frame: r
+  Ease ease = Ease::linear;  // from this key to the next
+};
+
+struct TweenTrack {
+  TweenProperty property;
+  std::vector<TweenKey> keys;
+};
+
+struct AnimationState {
+  float duration = 0.0f;  // 0: holds forever
+  bool loop = false;
+  std::string next;       // entered when a non-looping state ends
+  std::vector<TweenTrack> tracks;
+};
+
+struct BoolTransition {
+  std::string parameter;
+  bool value;
+  std::string state;
+};
+
+struct AnimatorController {
+  std::string defaultState;
+  std::map<std::string, AnimationState> states;
+  std::map<std::string, std::string> triggers;  // trigger name -> state entered
+  std::vector<BoolTransition> bools;
+};
+
+struct AnimationPose {
+  Vec2 scale{1.0f, 1.0f};
+  Vec2 offset;
+  float alpha = 1.0f;
+  Color tint = Color::white();
+  float rotation = 0.0f;
+  int frame = 0;
+};
+
+class Animator : public Component {
+ public:
+  std::shared_ptr<const AnimatorController> controller;
+  float speed = 1.0f;
+  std::string overrideSet;  // which figure's look the states use (per-figure override sets)
+
+  void play(const std::string& state);
+  void setTrigger(const std::string& name);
+  void setBool(const std::string& name, bool value);
+  bool getBool(const std::string& name) const;
+
+  const std::string& currentState() const { return state_; }
+  float stateTime() const;  // seconds in the current state, scaled by speed
+  AnimationPose pose() const;
+
+  // Everything asked of it, in order: "play tileSpawn", "trigger attack", "bool dead true".
+  const std::vector<std::string>& requests() const { return requests_; }
+  void clearRequests() { requests_.clear(); }
+
+ protected:
+  void onCreated() override;
+  void onUpdate() override;
+
+ private:
+  void enter(const std::string& state);
+  std::string state_;
+  double enteredAt_ = 0.0;
+  std::map<std::string, bool> bools_;
+  std::vector<std::string> requests_;
+};
+
+AnimationPose samplePose(const AnimationState& state, float t);
+
+}  // namespace tw

@@ -1,0 +1,54 @@
+#pragma once
+// An audio channel: a clip, play, stop, volume and pitch. The window backend
+// plays what it holds; without a window it keeps time by the frame clock so
+// the game can ask whether a clip is still playing.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/object.h"
+
+namespace tw {
+
+struct OneShot {
+  std::string clip;
+  float volume;
+};
+
+class AudioChannel : public Component {
+ public:
+  std::string clip;  // a registered clip name ("music/3"); empty: silence
+  float volume = 1.0f;
+  float pitch = 1.0f;
+  bool loop = false;
+  bool playOnStart = false;
+  bool mute = false;
+
+  void play();
+  void stop();
+  bool isPlaying() const;
+  float time() const;  // seconds into the clip
+  // Plays a clip over whatever the channel plays, once.
+  void playOneShot(const std::string& clipName, float volumeScale = 1.0f);
+
+  std::uint64_t playCount() const { return plays_; }  // changes on every play()
+  std::uint64_t oneShotCount() const { return oneShotTotal_; }
+  // One-shots not yet taken by the backend (at most the last 32).
+  std::vector<OneShot> takeOneShots() { return std::exchange(oneShots_, {}); }
+  const std::string& lastOneShot() const { return lastOneShot_; }
+
+ protected:
+  void onStarted() override {
+    if (playOnStart) play();
+  }
+
+ private:
+  bool playing_ = false;
+  double startedAt_ = 0.0;
+  std::uint64_t plays_ = 0;
+  std::uint64_t oneShotTotal_ = 0;
+  std::vector<OneShot> oneShots_;
+  std::string lastOneShot_;
+};
+
+}  // namespace tw

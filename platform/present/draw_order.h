@@ -1,0 +1,22 @@
+#pragma once
+// The order things are painted in, back to front, shared by the window's
+// drawing and the pointer's hit testing so what is on top is what gets pressed.
+// Objects sort by the sorting order of their nearest screen layer (or their own
+// sprite renderer's order outside any layer), then by their place in the tree.
+#include <vector>
+
+namespace tw {
+
+class Engine;
+class GameObject;
+
+struct PaintItem {
+  GameObject* object;
+  int layerOrder;
+  int layerDepth;  // which screen layer (index among layers met), for clipping and grouping
+};
+
+// Active objects only, in paint order.
+std::vector<PaintItem> paintOrder(const Engine& engine);
+
+}  // namespace tw

@@ -1,0 +1,13 @@
+#include "platform/present/label.h"
+
+#include "platform/present/markup.h"
+
+namespace tw {
+
+std::string plainText(const std::string& marked) {
+  std::string out;
+  for (const auto& run : parseMarkup(marked)) out += run.text;
+  return out;
+}
+
+}  // namespace tw

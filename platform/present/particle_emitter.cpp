@@ -1,0 +1,65 @@
+#include "platform/present/particle_emitter.h"
+
+#include <cmath>
+
+#include "platform/engine.h"
+
+namespace tw {
+namespace {
+
+float hashUnit(std::uint32_t x) {
+  x ^= x >> 16;
+  x *= 0x7feb352dU;
+  x ^= x >> 15;
+  x *= 0x846ca68bU;
+  x ^= x >> 16;
+  return static_cast<float>(x & 0xFFFFFF) / static_cast<float>(0xFFFFFF);
+}
+
+}  // namespace
+
+void ParticleEmitter::emit(int count) {
+  if (count <= 0) return;
+  const double now = engine().clock().timeExact();
+  bursts_.push_back({now, count, gameObject().position().xy(), nextSeed_});
+  nextSeed_ = nextSeed_ * 1664525u + 1013904223u;
+  emitted_ += count;
+  while (!bursts_.empty() && bursts_.front().time + lifetime < now) bursts_.pop_front();
+}
+
+void ParticleEmitter::onStarted() {
+  if (burstOnStart > 0) emit(burstOnStart);
+}
+
+void ParticleEmitter::onUpdate() {
+  if (!playing_ || rate <= 0.0f) return;
+  carry_ += rate * engine().clock().deltaTime();
+  const int n = static_cast<int>(carry_);
+  if (n > 0) {
+    carry_ -= static_cast<float>(n);
+    emit(n);
+  }
+}
+
+void ParticleEmitter::particlesAt(double now, std::vector<Particle>& out) const {
+  for (const auto& b : bursts_) {
+    const float age = static_cast<float>(now - b.time);
+    if (age < 0.0f || age > lifetime) continue;
+    const float u = lifetime > 0 ? age / lifetime : 1.0f;
+    for (int i = 0; i < b.count; ++i) {
+      const std::uint32_t s = b.seed + static_cast<std::uint32_t>(i) * 2654435761u;
+      const float angle = (direction + (hashUnit(s) - 0.5f) * spread) * 3.14159265f / 180.0f;
+      const float v = speed * (1.0f - speedJitter * hashUnit(s + 1));
+      Particle p;
+      p.position = {b.origin.x + std::cos(angle) * v * age, b.origin.y + std::sin(angle) * v * age + 0.5f * gravity * age * age};
+      p.size = startSize + (endSize - startSize) * u;
+      p.color = {startColor.r + (endColor.r - startColor.r) * u, startColor.g + (endColor.g - startColor.g) * u,
+                 startColor.b + (endColor.b - startColor.b) * u, startColor.a + (endColor.a - startColor.a) * u};
+      p.rotation = hashUnit(s + 2) * 360.0f + age * 180.0f;
+      p.frame = frames > 1 ? static_cast<int>(hashUnit(s + 3) * static_cast<float>(frames)) % frames : 0;
+      out.push_back(p);
+    }
+  }
+}
+
+}  // namespace tw

@@ -1,0 +1,55 @@
+#include "platform/present/widgets.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace tw {
+
+void Bar::setValueWithoutNotify(float v) {
+  v = std::clamp(v, std::min(min_, max_), std::max(min_, max_));
+  if (wholeNumbers) v = std::round(v);
+  value_ = v;
+}
+
+void Bar::setValue(float v) {
+  const float before = value_;
+  setValueWithoutNotify(v);
+  if (value_ != before) onValueChanged.invoke(value_);
+}
+
+std::size_t utf8Length(const std::string& s) {
+  return static_cast<std::size_t>(std::count_if(s.begin(), s.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+void TextInput::type(const std::string& utf8) {
+  if (!interactable) return;
+  bool changed = false;
+  std::size_t i = 0;
+  while (i < utf8.size()) {
+    const auto lead = static_cast<unsigned char>(utf8[i]);
+    const std::size_t len = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 1;
+    const std::string ch = utf8.substr(i, len);
+    i += len;
+    if (lead < 0x20 || lead == 0x7F) continue;
+    if (characterLimit > 0 && utf8Length(text) >= static_cast<std::size_t>(characterLimit)) break;
+    text += ch;
+    changed = true;
+  }
+  if (changed) onValueChanged.invoke(text);
+}
+
+void TextInput::backspace() {
+  if (!interactable || text.empty()) return;
+  std::size_t cut = text.size() - 1;
+  while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+  text.erase(cut);
+  onValueChanged.invoke(text);
+}
+
+void ScrollContent::scrollBy(Vec2 delta) {
+  const Vec2 view = gameObject().transform.size;
+  if (vertical) scroll.y = std::clamp(scroll.y + delta.y, 0.0f, std::max(0.0f, contentSize.y - view.y));
+  if (horizontal) scroll.x = std::clamp(scroll.x + delta.x, 0.0f, std::max(0.0f, contentSize.x - view.x));
+}
+
+}  // namespace tw

@@ -1,0 +1,23 @@
+#pragma once
+// The window backend: opens a portrait window, draws the presentation model,
+// feeds mouse, touch and keys to the input model and plays the audio channels.
+#include <optional>
+#include <string>
+
+namespace tw {
+class Engine;
+}
+
+namespace tw::sfml {
+
+struct WindowOptions {
+  std::optional<std::string> screenshotPath;  // save what is on screen as PNG, then close
+  int frames = 0;                             // with a screenshot: frames to run first (0: 60)
+  std::optional<std::string> scriptPath;      // drive the window with a headless script
+  std::string title = "Tallowick";
+};
+
+// Runs until the window closes or the game quits; returns the exit status.
+int runWindow(Engine& engine, const WindowOptions& options);
+
+}  // namespace tw::sfml

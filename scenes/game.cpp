@@ -1,0 +1,14 @@
+#include "scenes/game.h"
+
+#include "platform/engine.h"
+#include "scenes/scene_builders.h"
+
+namespace tk {
+
+void registerGame(tw::Engine& engine) {
+  engine.registerScene("board", buildBoardScene);
+}
+
+std::string firstScene() { return "board"; }
+
+}  // namespace tk

@@ -1,0 +1,211 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine_fixture.h"
+
+namespace {
+
+using Journal = std::vector<std::string>;
+
+class Recorder : public tw::Component {
+ public:
+  Recorder(Journal& j, std::string n) : journal(j), name(std::move(n)) {}
+  Journal& journal;
+  std::string name;
+  int updates = 0;
+
+ protected:
+  void onCreated() override { journal.push_back(name + " created"); }
+  void onEnabled() override { journal.push_back(name + " enabled"); }
+  void onStarted() override { journal.push_back(name + " started"); }
+  void onUpdate() override { ++updates; }
+  void onDisabled() override { journal.push_back(name + " disabled"); }
+  void onDestroyed() override { journal.push_back(name + " destroyed"); }
+  void onPauseChanged(bool p) override { journal.push_back(name + (p ? " paused" : " resumed")); }
+  void onFocusChanged(bool f) override { journal.push_back(name + (f ? " focus" : " unfocus")); }
+  void onQuitting() override { journal.push_back(name + " quitting"); }
+};
+
+class Lifecycle : public tktest::EngineTest {
+ protected:
+  // The engine goes first: its objects still write to the journal as they die.
+  ~Lifecycle() override { engine_.reset(); }
+  Journal j;
+};
+
+struct Shared : tw::Component {
+  static inline Shared* instance = nullptr;
+  void onCreated() override {
+    if (instance && instance != this) {
+      engine().destroy(gameObject());
+      return;
+    }
+    instance = this;
+    engine().keepAcrossScenes(gameObject());
+  }
+  void onDestroyed() override {
+    if (instance == this) instance = nullptr;
+  }
+};
+
+TEST_F(Lifecycle, HooksRunInOrderFromCreationToDestruction) {
+  auto& o = engine().createObject("a");
+  auto& r = o.addComponent<Recorder>(j, "a");
+  frames(2);
+  EXPECT_EQ(r.updates, 2);
+  engine().destroy(o);
+  EXPECT_EQ(j.size(), 3u) << "destroying is queued to the end of the frame";
+  frames(1);
+  EXPECT_EQ(j, (Journal{"a created", "a enabled", "a started", "a disabled", "a destroyed"}));
+}
+
+TEST_F(Lifecycle, SceneObjectsAllExistBeforeAnyIsCreated) {
+  std::string seen;
+  struct Peeker : tw::Component {
+    std::string* seen;
+    void onCreated() override { *seen = engine().findByName("second") ? "found" : "missing"; }
+  };
+  engine().registerScene("s", [&](tw::Engine& e) {
+    e.createObject("first").addComponent<Peeker>().seen = &seen;
+    e.createObject("second").addComponent<Recorder>(j, "second");
+  });
+  engine().loadSceneNow("s");
+  EXPECT_EQ(seen, "found");
+}
+
+TEST_F(Lifecycle, InactiveObjectsWaitToBeCreatedAndDisabledComponentsToStart) {
+  auto& o = engine().createObject("o");
+  o.setActive(false);
+  auto& r = o.addComponent<Recorder>(j, "o");
+  frames(1);
+  EXPECT_TRUE(j.empty());
+  o.setActive(true);
+  EXPECT_EQ(j, (Journal{"o created", "o enabled"}));
+  r.setEnabled(false);
+  frames(1);
+  EXPECT_EQ(j.back(), "o disabled");
+  EXPECT_EQ(r.updates, 0);
+  r.setEnabled(true);
+  frames(1);
+  EXPECT_EQ(j.back(), "o started");
+  EXPECT_EQ(r.updates, 1);
+}
+
+TEST_F(Lifecycle, DeactivatingAParentDisablesItsChildren) {
+  auto& parent = engine().createObject("p");
+  auto& child = engine().createObject("c", &parent);
+  child.addComponent<Recorder>(j, "c");
+  parent.setActive(false);
+  EXPECT_FALSE(child.activeInHierarchy());
+  EXPECT_TRUE(child.activeSelf());
+  EXPECT_EQ(j.back(), "c disabled");
+  parent.setActive(true);
+  EXPECT_EQ(j.back(), "c enabled");
+}
+
+TEST_F(Lifecycle, DestroyAndInstantiateDuringUpdatesAreSafe) {
+  struct Spawner : tw::Component {
+    int spawned = 0;
+    void onUpdate() override {
+      // Each update makes a new object and destroys the one made before.
+      if (auto* old = engine().findByName("spawn" + std::to_string(spawned))) engine().destroy(*old);
+      ++spawned;
+      tw::Template t{"spawn" + std::to_string(spawned), [](tw::GameObject& root) { root.createChild("inner"); }};
+      engine().instantiate(t);
+      engine().destroy(gameObject());  // twice in one frame is fine
+      engine().destroy(gameObject());
+    }
+  };
+  auto& s = engine().createObject("spawner").addComponent<Spawner>();
+  tw::Ref<Spawner> ref(&s);
+  frames(1);
+  EXPECT_FALSE(ref) << "the reference empties once the object is gone";
+  EXPECT_NE(engine().findByName("spawn1"), nullptr);
+  EXPECT_NE(engine().findByName("inner"), nullptr);
+  frames(3);
+}
+
+TEST_F(Lifecycle, DestroyingAnObjectTakesItsChildren) {
+  auto& parent = engine().createObject("p");
+  engine().createObject("c", &parent).addComponent<Recorder>(j, "c");
+  engine().destroy(parent);
+  frames(1);
+  EXPECT_EQ(engine().findByName("c"), nullptr);
+  EXPECT_EQ(j.back(), "c destroyed");
+}
+
+TEST_F(Lifecycle, TemplatesInstantiateAtTheTopUnderAParentOrAtAPosition) {
+  tw::Template t{"thing", [](tw::GameObject& root) { root.transform.localPosition = {5, 6}; }};
+  auto& top = engine().instantiate(t);
+  EXPECT_EQ(top.parent(), nullptr);
+  EXPECT_EQ(top.position(), (tw::Vec3{5, 6, 0}));
+  auto& parent = engine().createObject("parent");
+  parent.transform.localPosition = {100, 100};
+  auto& under = engine().instantiate(t, &parent);
+  EXPECT_EQ(under.parent(), &parent);
+  EXPECT_EQ(under.position(), (tw::Vec3{105, 106, 0}));
+  auto& placed = engine().instantiate(t, tw::Vec3{1, 2, 0});
+  EXPECT_EQ(placed.position(), (tw::Vec3{1, 2, 0}));
+}
+
+TEST_F(Lifecycle, FindsByTypeAndTagAmongActiveObjectsOnly) {
+  auto& a = engine().createObject("a");
+  a.tag = "enemy";
+  a.addComponent<Recorder>(j, "a");
+  auto& b = engine().createObject("b");
+  b.tag = "enemy";
+  auto& rb = b.addComponent<Recorder>(j, "b");
+  a.setActive(false);
+  EXPECT_EQ(engine().findObjectOfType<Recorder>(), &rb);
+  EXPECT_EQ(engine().findWithTag("enemy"), &b);
+  EXPECT_EQ(engine().findAllWithTag("enemy").size(), 1u);
+}
+
+TEST_F(Lifecycle, KeptObjectsOutliveSceneLoadsAndSceneObjectsDoNot) {
+  engine().registerScene("one", [&](tw::Engine& e) {
+    auto& keeper = e.createObject("keeper");
+    keeper.addComponent<Recorder>(j, "keeper");
+    e.keepAcrossScenes(keeper);
+    e.createObject("local").addComponent<Recorder>(j, "local");
+  });
+  engine().registerScene("two", [](tw::Engine&) {});
+  engine().loadSceneNow("one");
+  engine().loadScene("two");
+  EXPECT_EQ(engine().sceneName(), "one") << "a load waits for the end of the frame";
+  frames(1);
+  EXPECT_EQ(engine().sceneName(), "two");
+  EXPECT_NE(engine().findByName("keeper"), nullptr);
+  EXPECT_EQ(engine().findByName("local"), nullptr);
+  EXPECT_EQ(j.back(), "local destroyed");
+}
+
+TEST_F(Lifecycle, ALaterCopyOfASharedInstanceRemovesItself) {
+  engine().registerScene("s", [](tw::Engine& e) { e.createObject("shared").addComponent<Shared>(); });
+  engine().loadSceneNow("s");
+  Shared* first = Shared::instance;
+  engine().loadScene("s");
+  frames(2);
+  EXPECT_EQ(Shared::instance, first);
+  int copies = 0;
+  engine().forEachObject([&](tw::GameObject& o) { copies += o.name == "shared" && !o.destroyed(); });
+  EXPECT_EQ(copies, 1);
+  engine_.reset();
+  EXPECT_EQ(Shared::instance, nullptr);
+}
+
+TEST_F(Lifecycle, ApplicationNotificationsReachEveryLiveComponent) {
+  engine().createObject("a").addComponent<Recorder>(j, "a");
+  auto& b = engine().createObject("b");
+  b.addComponent<Recorder>(j, "b");
+  frames(1);
+  j.clear();
+  engine().setPaused(true);
+  engine().setFocused(false);
+  engine().quit();
+  engine().quit();
+  EXPECT_EQ(j, (Journal{"a paused", "b paused", "a unfocus", "b unfocus", "a quitting", "b quitting"}));
+}
+
+}  // namespace

@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include "engine_fixture.h"
+#include "platform/present/label.h"
+#include "platform/present/markup.h"
+#include "platform/present/widgets.h"
+
+namespace {
+
+using Widgets = tktest::EngineTest;
+
+tw::Button& makeButton(tw::Engine& e, const char* name, tw::Vec2 at, tw::GameObject* parent = nullptr) {
+  auto& o = e.createObject(name, parent);
+  o.transform.localPosition = at;
+  o.transform.size = {100, 50};
+  return o.addComponent<tw::Button>();
+}
+
+TEST_F(Widgets, ATapOnAButtonClicksItAndAReleaseElsewhereDoesNot) {
+  engine().setScreenSize(720, 1280);
+  auto& b = makeButton(engine(), "ok", {200, 200});
+  int clicks = 0;
+  b.onClick.add([&] { ++clicks; });
+  engine().input().setTouch(0, tw::TouchPhase::began, {200, 200});
+  frames(1);
+  EXPECT_TRUE(b.pressed);
+  engine().input().setTouch(0, tw::TouchPhase::ended, {205, 205});
+  frames(1);
+  EXPECT_EQ(clicks, 1);
+  engine().input().setTouch(0, tw::TouchPhase::began, {200, 200});
+  frames(1);
+  engine().input().setTouch(0, tw::TouchPhase::ended, {600, 600});
+  frames(1);
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(Widgets, WhatIsOnTopTakesThePressAndDisabledButtonsDoNothing) {
+  engine().setScreenSize(720, 1280);
+  auto& under = makeButton(engine(), "under", {200, 200});
+  auto& over = makeButton(engine(), "over", {200, 200});
+  int u = 0, o = 0;
+  under.onClick.add([&] { ++u; });
+  const auto id = over.onClick.add([&] { ++o; });
+  engine().input().setTouch(0, tw::TouchPhase::began, {200, 200});
+  frames(1);
+  engine().input().setTouch(0, tw::TouchPhase::ended, {200, 200});
+  frames(1);
+  EXPECT_EQ(o, 1);
+  EXPECT_EQ(u, 0);
+  over.onClick.remove(id);
+  over.interactable = false;
+  EXPECT_FALSE(over.click());
+  EXPECT_EQ(o, 1);
+}
+
+TEST(BarModel, KeepsItsValueInRangeAndReportsRealChanges) {
+  tw::Bar bar;
+  std::vector<float> seen;
+  bar.onValueChanged.add([&](float v) { seen.push_back(v); });
+  bar.setMaxValue(10);
+  bar.setValue(15);
+  bar.setValue(15);
+  bar.setValue(-2);
+  EXPECT_EQ(seen, (std::vector<float>{10, 0}));
+  bar.setMaxValue(5);
+  bar.setValueWithoutNotify(7);
+  EXPECT_EQ(bar.value(), 5);
+}
+
+TEST(TextInputModel, HonoursTheCharacterLimitInCodePoints) {
+  tw::TextInput input;
+  input.characterLimit = 3;
+  input.type("h\xC3\xA9llo");  // héllo
+  EXPECT_EQ(input.text, "h\xC3\xA9l");
+  input.backspace();
+  input.backspace();
+  EXPECT_EQ(input.text, "h");
+  input.type("\n\t!");
+  EXPECT_EQ(input.text, "h!");
+}
+
+TEST(Markup, TagsNestInEitherOrderAndNeverShowAsText) {
+  auto runs = tw::parseMarkup("a<color=red>b<size=50%>c</color>d</size>e<color=#00FF00>f</color>");
+  std::string plain;
+  for (auto& r : runs) plain += r.text;
+  EXPECT_EQ(plain, "abcdef");
+  ASSERT_EQ(runs.size(), 6u);
+  EXPECT_TRUE(runs[1].color.has_value());
+  EXPECT_FLOAT_EQ(runs[2].sizeFactor, 0.5f);
+  EXPECT_TRUE(runs[2].color.has_value());
+  EXPECT_FALSE(runs[3].color.has_value());
+  EXPECT_FLOAT_EQ(runs[3].sizeFactor, 0.5f);
+  EXPECT_FLOAT_EQ(runs[5].color->g, 1.0f);
+  EXPECT_EQ(tw::markupTagLength("<size=120%>x", 0), 11u);
+  EXPECT_EQ(tw::plainText("<notatag>"), "<notatag>");
+}
+
+}  // namespace

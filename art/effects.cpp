@@ -62,9 +62,13 @@ void slashFrame(tw::ImageData& img, int frame) {
     const float o = static_cast<float>(k - 1) * 20;
     const Vec2 a{24 + o, 14 - o * 0.2f}, b{104 + o, 114 - o * 0.2f};
     const Vec2 end = lerp(a, b, reach);
-    fill(img, Capsule{a, end, 1.0f, 7.0f}, withAlpha(pal::bloodDeep, alpha * 0.8f));
-    fill(img, Capsule{a, end, 0.5f, 4.5f}, withAlpha(pal::bloodLight, alpha));
-    fill(img, Capsule{lerp(a, end, 0.2f), end, 0.3f, 2.0f}, withAlpha(pal::white, alpha));
+    // Thin at the start, widest in the middle, tapering out: a claw's stroke.
+    const Vec2 mid = lerp(a, end, 0.55f);
+    fill(img, Capsule{a, mid, 1.0f, 10.0f}, withAlpha(pal::bloodDeep, alpha * 0.85f));
+    fill(img, Capsule{mid, end, 10.0f, 1.0f}, withAlpha(pal::bloodDeep, alpha * 0.85f));
+    fill(img, Capsule{a, mid, 0.5f, 6.5f}, withAlpha(pal::bloodLight, alpha));
+    fill(img, Capsule{mid, end, 6.5f, 0.5f}, withAlpha(pal::bloodLight, alpha));
+    fill(img, Capsule{lerp(a, end, 0.25f), lerp(a, end, 0.8f), 0.5f, 2.5f}, withAlpha(pal::white, alpha));
   }
 }
 

@@ -1,0 +1,288 @@
+#include "player/save/record_mapping.h"
+
+#include <array>
+#include <string>
+#include <type_traits>
+
+#include "player/save/nrbf/reader.h"
+#include "player/save/nrbf/writer.h"
+
+namespace tk::save {
+namespace {
+
+using nrbf::ArrayNode;
+using nrbf::ClassNode;
+using nrbf::Graph;
+using nrbf::Member;
+using nrbf::Primitive;
+using nrbf::PrimitiveType;
+using nrbf::Ref;
+using nrbf::StringNode;
+using nrbf::TypeInfo;
+using nrbf::Value;
+
+template <class T>
+struct IsStdArray : std::false_type {};
+template <class T, std::size_t N>
+struct IsStdArray<std::array<T, N>> : std::true_type {};
+
+template <class T>
+constexpr PrimitiveType primitiveOf() {
+  if constexpr (std::is_same_v<T, bool>)
+    return PrimitiveType::Boolean;
+  else if constexpr (std::is_same_v<T, float>)
+    return PrimitiveType::Single;
+  else
+    return PrimitiveType::Int32;
+}
+
+template <class T>
+Primitive primitive(T v) {
+  if constexpr (std::is_same_v<T, bool>)
+    return Primitive::boolean(v);
+  else if constexpr (std::is_same_v<T, float>)
+    return Primitive::single(v);
+  else
+    return Primitive::int32(v);
+}
+
+// Builds the class records of one graph, the way the reference serializer
+// sees our records: texts and arrays as objects of their own, enumeration
+// values as value records, nested records as objects.
+class GraphWriter {
+ public:
+  GraphWriter(Graph& g, std::string_view library) : g_(g), library_(library) {}
+
+  template <SavedRecord R>
+  Ref record(const R& r) {
+    const Ref ref = g_.add(ClassNode{std::string(recordClassName(r)), library_, false, true, {}});
+    std::vector<Member> saved;
+    members_.swap(saved);
+    describe(*this, r);
+    members_.swap(saved);
+    std::get<ClassNode>(g_.at(ref)).members = std::move(saved);
+    return ref;
+  }
+
+  template <class T>
+  void field(std::string_view name, const T& v) {
+    Member m{std::string(name), {}, {}};
+    if constexpr (std::is_same_v<T, std::int32_t> || std::is_same_v<T, bool> || std::is_same_v<T, float>) {
+      m.type = TypeInfo::of(primitiveOf<T>());
+      m.value = primitive(v);
+    } else if constexpr (std::is_same_v<T, std::string>) {
+      m.type = TypeInfo::string();
+      m.value = g_.add(StringNode{v});
+    } else if constexpr (SavedEnum<T>) {
+      const std::string className(enumTypeName(v));
+      m.type = TypeInfo::classNamed(className, library_);
+      m.value = g_.add(ClassNode{
+          className, library_, true, true,
+          {Member{"value__", TypeInfo::of(PrimitiveType::Int32), Primitive::int32(static_cast<std::int32_t>(v))}}});
+    } else if constexpr (IsStdArray<T>::value) {
+      using Item = typename T::value_type;
+      ArrayNode a;
+      a.lengths = {static_cast<std::int32_t>(v.size())};
+      a.itemType = TypeInfo::of(primitiveOf<Item>());
+      a.items.reserve(v.size());
+      for (const Item& item : v) a.items.emplace_back(primitive(item));
+      m.type = TypeInfo::primitiveArray(primitiveOf<Item>());
+      m.value = g_.add(std::move(a));
+    } else {
+      static_assert(SavedRecord<T>);
+      m.type = TypeInfo::classNamed(std::string(recordClassName(v)), library_);
+      m.value = record(v);
+    }
+    members_.push_back(std::move(m));
+  }
+
+ private:
+  Graph& g_;
+  std::string library_;
+  std::vector<Member> members_;
+};
+
+// Reads one class record into a record, member by member by name.
+class GraphReader {
+ public:
+  GraphReader(const Graph& g, const ClassNode& node, std::string path) : g_(g), node_(node), path_(std::move(path)) {}
+
+  template <SavedRecord R>
+  static void read(const Graph& g, const Value& v, R& out, const std::string& path) {
+    const ClassNode* node = g.as<ClassNode>(v);
+    if (!node) throw RecordError(describeValue(path, "is " + kindName(g, v) + ", not " + withArticle(recordClassName(out))));
+    if (node->name != recordClassName(out))
+      throw RecordError(describeValue(path, "is " + withArticle(node->name) + ", not " + withArticle(recordClassName(out))));
+    GraphReader reader(g, *node, path.empty() ? path : path + ".");
+    describe(reader, out);
+  }
+
+  template <class T>
+  void field(std::string_view name, T& out) {
+    const Member* m = node_.member(name);
+    if (!m) return;
+    const std::string path = path_ + std::string(name);
+    const Value& v = m->value;
+    if constexpr (std::is_same_v<T, std::int32_t> || std::is_same_v<T, bool> || std::is_same_v<T, float>) {
+      out = primitiveValue<T>(v, path);
+    } else if constexpr (std::is_same_v<T, std::string>) {
+      if (std::holds_alternative<nrbf::Null>(v)) {
+        out.clear();
+      } else if (const StringNode* s = g_.as<StringNode>(v)) {
+        out = s->text;
+      } else {
+        throw RecordError(path + " is " + kindName(g_, v) + ", not a text");
+      }
+    } else if constexpr (SavedEnum<T>) {
+      const ClassNode* c = g_.as<ClassNode>(v);
+      const std::string expected(enumTypeName(out));
+      if (!c || c->name != expected) throw RecordError(path + " is " + kindName(g_, v) + ", not " + withArticle(expected));
+      const Member* raw = c->member("value__");
+      if (!raw) throw RecordError(path + " has no value__");
+      out = static_cast<T>(primitiveValue<std::int32_t>(raw->value, path + ".value__"));
+    } else if constexpr (IsStdArray<T>::value) {
+      using Item = typename T::value_type;
+      const ArrayNode* a = g_.as<ArrayNode>(v);
+      if (!a || a->itemType.kind != nrbf::BinaryType::Primitive || a->itemType.primitive != primitiveOf<Item>())
+        throw RecordError(path + " is " + kindName(g_, v) + ", not an array of " +
+                          std::string(nrbf::primitiveTypeName(primitiveOf<Item>())));
+      if (a->items.size() != out.size())
+        throw RecordError(path + " has " + std::to_string(a->items.size()) + " entries, not " + std::to_string(out.size()));
+      for (std::size_t i = 0; i < out.size(); ++i) out[i] = primitiveValue<Item>(a->items[i], path);
+    } else {
+      static_assert(SavedRecord<T>);
+      read(g_, v, out, path);
+    }
+  }
+
+  static std::string withArticle(std::string_view name) {
+    const bool vowel = !name.empty() && std::string_view("AEIOUaeiou").find(name[0]) != std::string_view::npos;
+    return (vowel ? "an " : "a ") + std::string(name);
+  }
+
+  static std::string kindName(const Graph& g, const Value& v) {
+    if (std::holds_alternative<nrbf::Null>(v)) return "null";
+    if (const auto* p = std::get_if<Primitive>(&v)) return withArticle(nrbf::primitiveTypeName(p->type));
+    if (const ClassNode* c = g.as<ClassNode>(v)) return withArticle(c->name);
+    if (g.as<StringNode>(v)) return "a text";
+    if (g.as<ArrayNode>(v)) return "an array";
+    return "a dangling reference";
+  }
+
+ private:
+  static std::string describeValue(const std::string& path, const std::string& what) {
+    return (path.empty() ? std::string("the root") : path) + " " + what;
+  }
+
+  template <class T>
+  T primitiveValue(const Value& v, const std::string& path) const {
+    const auto* p = std::get_if<Primitive>(&v);
+    if (!p || p->type != primitiveOf<T>())
+      throw RecordError(path + " is " + kindName(g_, v) + ", not " + withArticle(nrbf::primitiveTypeName(primitiveOf<T>())));
+    if constexpr (std::is_same_v<T, bool>)
+      return p->asBool();
+    else if constexpr (std::is_same_v<T, float>)
+      return p->asSingle();
+    else
+      return p->asInt32();
+  }
+
+  const Graph& g_;
+  const ClassNode& node_;
+  std::string path_;
+};
+
+template <class T>
+struct IsVector : std::false_type {};
+template <class T>
+struct IsVector<std::vector<T>> : std::true_type {};
+
+}  // namespace
+
+template <class T>
+nrbf::Graph toGraph(const T& record, std::string_view library) {
+  Graph g;
+  GraphWriter writer(g, library);
+  if constexpr (IsVector<T>::value) {
+    using R = typename T::value_type;
+    ArrayNode a;
+    a.lengths = {static_cast<std::int32_t>(record.size())};
+    a.itemType = TypeInfo::classNamed(std::string(recordClassName(R{})), std::string(library));
+    const Ref root = g.add(ArrayNode{});
+    for (const R& r : record) a.items.emplace_back(writer.record(r));
+    std::get<ArrayNode>(g.at(root)) = std::move(a);
+    g.root = root;
+  } else {
+    g.root = writer.record(record);
+  }
+  return g;
+}
+
+template <class T>
+T fromGraph(const nrbf::Graph& graph) {
+  T out{};
+  const Value root = graph.root;
+  if constexpr (IsVector<T>::value) {
+    using R = typename T::value_type;
+    const std::string expected(recordClassName(R{}));
+    const ArrayNode* a = graph.as<ArrayNode>(root);
+    if (!a || a->lengths.size() != 1)
+      throw RecordError("the root is " + GraphReader::kindName(graph, root) + ", not a list of " + expected);
+    if (a->itemType.kind == nrbf::BinaryType::Class && a->itemType.className != expected)
+      throw RecordError("the root is a list of " + a->itemType.className + ", not of " + expected);
+    out.resize(a->items.size());
+    for (std::size_t i = 0; i < out.size(); ++i) GraphReader::read(graph, a->items[i], out[i], "[" + std::to_string(i) + "]");
+  } else {
+    GraphReader::read(graph, root, out, "");
+  }
+  return out;
+}
+
+template <class T>
+std::vector<std::uint8_t> encodeRecord(const T& record, std::string_view library) {
+  return nrbf::encode(toGraph(record, library));
+}
+
+template <class T>
+T decodeRecord(std::span<const std::uint8_t> bytes) {
+  return fromGraph<T>(nrbf::decode(bytes));
+}
+
+std::optional<SaveKind> kindOf(const nrbf::Graph& graph) {
+  std::string_view name;
+  bool list = false;
+  if (const ClassNode* c = graph.as<ClassNode>(graph.root)) {
+    name = c->name;
+  } else if (const ArrayNode* a = graph.as<ArrayNode>(graph.root)) {
+    list = true;
+    if (a->itemType.kind == nrbf::BinaryType::Class) {
+      name = a->itemType.className;
+    } else {
+      for (const Value& v : a->items)
+        if (const ClassNode* item = graph.as<ClassNode>(v)) {
+          name = item->name;
+          break;
+        }
+    }
+  }
+  for (const SaveFileInfo& f : kSaveFiles)
+    if (f.rootClass == name && f.isList == list) return f.kind;
+  return std::nullopt;
+}
+
+#define TALLOWICK_SAVED(T)                                                            \
+  template nrbf::Graph toGraph<T>(const T&, std::string_view);                        \
+  template T fromGraph<T>(const nrbf::Graph&);                                        \
+  template std::vector<std::uint8_t> encodeRecord<T>(const T&, std::string_view);     \
+  template T decodeRecord<T>(std::span<const std::uint8_t>);
+
+TALLOWICK_SAVED(Player)
+TALLOWICK_SAVED(SavedGameState)
+TALLOWICK_SAVED(std::vector<Achievement>)
+TALLOWICK_SAVED(std::vector<DungeonUpgrade>)
+TALLOWICK_SAVED(std::vector<Minion>)
+TALLOWICK_SAVED(std::vector<Spell>)
+
+#undef TALLOWICK_SAVED
+
+}  // namespace tk::save

@@ -31,7 +31,7 @@ void playSound(int number) {
   if (sfxController::sfxCon) sfxController::sfxCon->SwitchTrack(number);
 }
 
-void requestDialog(tw::Engine& engine, int id) {
+void askDialog(tw::Engine& engine, int id) {
   if (auto* dialogs = engine.findObjectOfType<DialogText>()) dialogs->TriggerDialog(id);
 }
 
@@ -61,7 +61,7 @@ void metaManager::onStarted() {
   if (transitionAnim) transitionAnim->play("reverse");
   playerInfo* info = playerInfo::pi;
   if (info && !info->TriggerHandler(1, false, false)) {
-    requestDialog(engine(), 0);
+    askDialog(engine(), 0);
     startSequence(WaitOnDialog());
   }
   ShowRecord();
@@ -89,7 +89,7 @@ void metaManager::ShowProgress() {
   ShowStatPoints();
   if (info->TriggerHandler(10, false, false)) {
     setShown(lockImage, false);
-    if (info->TriggerHandler(11, false, false)) requestDialog(engine(), 3);
+    if (info->TriggerHandler(11, false, false)) askDialog(engine(), 3);
   } else {
     setShown(lockImage, true);
   }
@@ -139,7 +139,7 @@ tw::Sequence metaManager::WaitOnDialog() {
   engine().instantiate(newName);
   auto gone = [this] { return engine().findObjectOfType<nameEnter>() == nullptr; };
   co_await tw::until(gone);
-  requestDialog(engine(), 1);
+  askDialog(engine(), 1);
 }
 
 void metaManager::hpPlusButton() {

@@ -6,9 +6,11 @@
 namespace tk {
 
 void registerGame(tw::Engine& engine) {
+  engine.registerScene("title", buildTitleScene);
+  engine.registerScene("warRoom", buildHubScene);
   engine.registerScene("board", buildBoardScene);
 }
 
-std::string firstScene() { return "board"; }
+std::string firstScene() { return "title"; }
 
 }  // namespace tk

@@ -10,6 +10,8 @@
 #include "scenes/kept_objects.h"
 #include "scenes/options_template.h"
 #include "scenes/scene_builders.h"
+#include "scenes/story_objects.h"
+#include "scenes/story_templates.h"
 #include "scenes/ui_parts.h"
 #include "shell/name_enter.h"
 
@@ -103,13 +105,13 @@ void dumpHub(tw::Engine& engine, nlohmann::json& out) {
 
 void buildHubScene(tw::Engine& e) {
   addKeptObjects(e);
-  // SEAM: the dialog box, the hub's dialog table and its pop-up templates join
-  // the scene here when the story pieces are merged.
 
   auto& canvas = e.createObject("Canvas");
   canvas.addComponent<tw::ScreenLayer>();
   ui::panel(canvas, "Backdrop", {360, 640}, {720, 1280}, ui::stone, 0.0f);
   auto& hub = canvas.addComponent<metaManager>();
+  hub.popup = popUpTemplate();
+  hub.WarningConnectionPopUp = warningTemplate();
 
   // The keeper's card.
   auto& header = ui::panel(canvas, "Header", {360, 1150}, {560, 170}, ui::parchment, 28.0f);
@@ -171,6 +173,7 @@ void buildHubScene(tw::Engine& e) {
   anim.controller = transitionController();
   hub.transitionAnim = &anim;
 
+  addStoryToScene(e, canvas, StoryScreen::hub);
   e.extension<tw::DumpSections>().add("hub", dumpHub);
 }
 

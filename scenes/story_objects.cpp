@@ -52,10 +52,10 @@ void addTutorial(tw::Engine& engine, tw::GameObject& canvas, const char* which, 
 void writeDialogDump(tw::Engine&, nlohmann::json& out) {
   const dialogManager* dm = dialogManager::dman;
   if (!dm) {
-    out = {{"open", false}};
+    out["dialog"] = {{"open", false}};
     return;
   }
-  out = {{"open", dm->dialogueActive},
+  out["dialog"] = {{"open", dm->dialogueActive},
          {"page", dm->currentlyDisplayingText},
          {"pages", dm->dialogueActive ? dm->chat.dialog.size() : 0},
          {"speaker", dm->speakerName && dm->dialogueActive ? dm->speakerName->text : std::string()},

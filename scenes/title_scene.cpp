@@ -3,6 +3,7 @@
 #include "scenes/kept_objects.h"
 #include "scenes/options_template.h"
 #include "scenes/scene_builders.h"
+#include "scenes/story_objects.h"
 #include "scenes/ui_parts.h"
 #include "shell/load_scene.h"
 
@@ -28,6 +29,7 @@ void buildTitleScene(tw::Engine& e) {
 
   auto& version = ui::label(canvas, "Version", {360, 60}, {600, 40}, "", 26.0f, ui::parchment);
   flow.appVersion = &version;
+  addStoryToScene(e, canvas, StoryScreen::title);
 }
 
 }  // namespace tk

@@ -1,7 +1,7 @@
 // The hub's padlocks follow the story triggers; its badges follow their counts.
 #include <gtest/gtest.h>
 
-#include "hub/hub_fixture.h"
+#include "tests/hub/hub_fixture.h"
 
 namespace tktest {
 namespace {
@@ -25,7 +25,9 @@ TEST_P(Padlocks, FollowTheTriggers) {
   openHub(p);
   EXPECT_EQ(hub().lockImage->activeInHierarchy(), c.hubLock);
   EXPECT_EQ(hub().lockedMinion() != nullptr && hub().lockedMinion()->activeInHierarchy(), c.minionLock);
-  if (c.t15) EXPECT_TRUE(hub().minionButton->getComponent<tw::Button>()->interactable);
+  if (c.t15) {
+    EXPECT_TRUE(hub().minionButton->getComponent<tw::Button>()->interactable);
+  }
   EXPECT_EQ(dialogOpen(), c.dialog3);
 }
 

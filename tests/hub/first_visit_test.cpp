@@ -1,7 +1,7 @@
 // The first visit: the opening dialog, the name entry, then the welcome.
 #include <gtest/gtest.h>
 
-#include "hub/hub_fixture.h"
+#include "tests/hub/hub_fixture.h"
 #include "player/player_info.h"
 #include "shell/name_enter.h"
 

@@ -1,7 +1,7 @@
 // Spending stat points on the hub's plus buttons.
 #include <gtest/gtest.h>
 
-#include "hub/hub_fixture.h"
+#include "tests/hub/hub_fixture.h"
 #include "player/player_info.h"
 
 namespace tktest {

@@ -7,7 +7,7 @@
 #include <map>
 #include <string>
 
-#include "hub/hub_fixture.h"
+#include "tests/hub/hub_fixture.h"
 #include "player/player_info.h"
 #include "shell/music_controller.h"
 #include "shell/options_panel.h"

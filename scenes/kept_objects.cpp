@@ -1,13 +1,13 @@
 #include "scenes/kept_objects.h"
 
 #include "platform/engine.h"
+#include "scenes/audio_players.h"
 
 namespace tk {
 
 void addKeptObjects(tw::Engine& engine) {
-  // SEAM: the player state and the music and sound players are added here as
-  // soon as they are merged.
-  (void)engine;
+  addAudioPlayers(engine);
+  // SEAM: the player state joins here once it is merged.
 }
 
 }  // namespace tk

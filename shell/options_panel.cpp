@@ -3,7 +3,6 @@
 #include "hub/meta_manager.h"
 #include "platform/engine.h"
 #include "player/player_info.h"
-#include "player/save/save_system.h"
 #include "shell/music_controller.h"
 
 namespace tk {
@@ -26,11 +25,7 @@ void OptionsPanel::MusicValueChange() {
 }
 
 void OptionsPanel::WipeButton() {
-  Player fresh = SaveSystem::WipeData();
-  playerInfo* info = playerInfo::pi;
-  if (!info) return;
-  info->player = fresh;
-  info->RequestPlayerInfo();
+  playerInfo::Wipe();
   // The health, mana and level events alone leave the hub's name, money,
   // stat points and padlocks showing the old player.
   if (auto* hub = engine().findObjectOfType<metaManager>()) hub->RefreshAll();

@@ -109,7 +109,10 @@ void buildHubScene(tw::Engine& e) {
   auto& canvas = e.createObject("Canvas");
   canvas.addComponent<tw::ScreenLayer>();
   ui::panel(canvas, "Backdrop", {360, 640}, {720, 1280}, ui::stone, 0.0f);
-  auto& hub = canvas.addComponent<metaManager>();
+  // The dialog box starts before the hub does, so the opening dialog the hub
+  // asks for at its start finds a box to open in.
+  addStoryToScene(e, canvas, StoryScreen::hub);
+  auto& hub = e.createObject("Hub", &canvas).addComponent<metaManager>();
   hub.popup = popUpTemplate();
   hub.WarningConnectionPopUp = warningTemplate();
 
@@ -173,7 +176,6 @@ void buildHubScene(tw::Engine& e) {
   anim.controller = transitionController();
   hub.transitionAnim = &anim;
 
-  addStoryToScene(e, canvas, StoryScreen::hub);
   e.extension<tw::DumpSections>().add("hub", dumpHub);
 }
 

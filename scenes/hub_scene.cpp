@@ -7,6 +7,7 @@
 #include "platform/headless/dump_sections.h"
 #include "platform/present/animator.h"
 #include "platform/present/widgets.h"
+#include "scenes/board_look.h"
 #include "scenes/kept_objects.h"
 #include "scenes/options_template.h"
 #include "scenes/scene_builders.h"
@@ -47,18 +48,6 @@ void buildButtonFX(tw::GameObject& root) {
                         {tw::TweenProperty::alpha, {{0.0f, {1, 0, 0, 0}}, {0.4f, {0, 0, 0, 0}}}}}};
   root.addComponent<tw::Animator>().controller = controller;
   root.engine().destroyAfter(root, 0.45f);
-}
-
-std::shared_ptr<tw::AnimatorController> transitionController() {
-  auto c = std::make_shared<tw::AnimatorController>();
-  c->defaultState = "reverse";
-  // Entering: the black curtain lifts; leaving: it falls and stays down.
-  c->states["reverse"] =
-      tw::AnimationState{0.6f, false, "open", {{tw::TweenProperty::alpha, {{0.0f, {1, 0, 0, 0}}, {0.6f, {0, 0, 0, 0}}}}}};
-  c->states["open"] = tw::AnimationState{0.0f, false, "", {{tw::TweenProperty::alpha, {{0.0f, {0, 0, 0, 0}}}}}};
-  c->states["sceneChange"] = tw::AnimationState{
-      0.75f, false, "", {{tw::TweenProperty::alpha, {{0.0f, {0, 0, 0, 0}}, {0.75f, {1, 0, 0, 0}}}}}};
-  return c;
 }
 
 // A parchment card with a caption over a value label.
@@ -173,7 +162,7 @@ void buildHubScene(tw::Engine& e) {
   auto& black = ui::panel(curtain, "Curtain", {360, 640}, {720, 1280}, tw::Color::black(), 0.0f);
   black.getComponent<tw::Image>()->raycastTarget = false;
   auto& anim = black.addComponent<tw::Animator>();
-  anim.controller = transitionController();
+  anim.controller = transitionAnimations();  // the same curtain as the board's
   hub.transitionAnim = &anim;
 
   e.extension<tw::DumpSections>().add("hub", dumpHub);

@@ -13,8 +13,8 @@
 
 namespace tk::ui {
 
-inline constexpr tw::Color stone = tw::Color::rgb8(38, 31, 44);
-inline constexpr tw::Color stoneLight = tw::Color::rgb8(62, 51, 70);
+inline constexpr tw::Color stone = tw::Color::rgb8(0x14, 0x12, 0x18);
+inline constexpr tw::Color stoneLight = tw::Color::rgb8(0x3a, 0x33, 0x48);
 inline constexpr tw::Color parchment = tw::Color::rgb8(236, 222, 190);
 inline constexpr tw::Color ink = tw::Color::rgb8(0, 0, 0);
 inline constexpr tw::Color ember = tw::Color::rgb8(196, 92, 38);

@@ -1,6 +1,8 @@
 // The hub's padlocks follow the story triggers; its badges follow their counts.
 #include <gtest/gtest.h>
 
+#include "platform/present/audio_channel.h"
+#include "shell/sfx_controller.h"
 #include "tests/hub/hub_fixture.h"
 
 namespace tktest {
@@ -62,13 +64,19 @@ TEST_F(HubTest, UpgradeBadgeHidesWhenNothingIsReady) {
 
 TEST_F(HubTest, LeavingPlaysTheTransitionThenLoadsOnce) {
   openHub(returning());
+  tw::AudioChannel& sounds = *tk::sfxController::sfxCon->sfxTrack;
   click("BoardButton");
+  const auto plays = sounds.playCount();
   click("BoardButton");  // a second tap while leaving
+  EXPECT_EQ(sounds.playCount(), plays);
+  EXPECT_EQ(sounds.clip, "sfx/14");
   EXPECT_EQ(hub().transitionAnim->currentState(), "sceneChange");
-  frames(40);
+  frames(44);
   EXPECT_EQ(engine().sceneName(), "warRoom") << "the curtain falls for 0.8 seconds first";
-  frames(10);
+  frames(5);
   EXPECT_EQ(engine().sceneName(), "board");
+  EXPECT_EQ(sounds.playCount(), plays + 1);
+  EXPECT_EQ(sounds.clip, "sfx/11");
 }
 
 TEST_F(HubTest, ButtonsOfFeaturesStillToComeDoNothing) {

@@ -3,6 +3,7 @@
 
 #include "tests/hub/hub_fixture.h"
 #include "player/player_info.h"
+#include "shell/sfx_controller.h"
 
 namespace tktest {
 namespace {
@@ -23,6 +24,7 @@ TEST_P(StatPoint, LastPointRaisesItsStatHidesTheBannerAndSaves) {
   ASSERT_TRUE(shown("StatBanner"));
 
   click(GetParam().button);
+  EXPECT_EQ(tk::sfxController::sfxCon->sfxTrack->clip, "sfx/12");
   const tk::Player saved = tk::SaveSystem::LoadPlayer();
   EXPECT_EQ(saved.savedStatsToAdd, 0);
   EXPECT_EQ(saved.maxHP, GetParam().maxHP);

@@ -10,6 +10,7 @@
 #include "tests/hub/hub_fixture.h"
 #include "player/player_info.h"
 #include "shell/music_controller.h"
+#include "shell/sfx_controller.h"
 #include "shell/options_panel.h"
 
 namespace tktest {
@@ -27,6 +28,7 @@ class OptionsTest : public HubTest {
 TEST_F(OptionsTest, EachOpeningMakesAPanelThatClosesByItself) {
   openHub(returning());
   click("OptionsButton");
+  EXPECT_EQ(tk::sfxController::sfxCon->sfxTrack->clip, "sfx/9");
   click("OptionsButton");
   ASSERT_EQ(panels().size(), 2u);
   panels()[0]->closeButton->click();

@@ -6,6 +6,7 @@
 #include "scenes/game.h"
 #include "shell/load_scene.h"
 #include "shell/music_controller.h"
+#include "shell/sfx_controller.h"
 #include "tests/platform/engine_fixture.h"
 
 namespace tktest {
@@ -33,6 +34,8 @@ TEST_F(TitleTest, PlaysTheTitleTrack) {
 
 TEST_F(TitleTest, PlayGoesToTheHub) {
   engine().findByName("PlayButton")->getComponent<tw::Button>()->click();
+  EXPECT_EQ(tk::sfxController::sfxCon->sfxTrack->clip, "sfx/6");
+  EXPECT_EQ(engine().sceneName(), "title") << "the load waits for the end of the frame";
   frames(1);
   EXPECT_EQ(engine().sceneName(), "warRoom");
 }

@@ -4,6 +4,7 @@
 #include "tests/hub/hub_fixture.h"
 #include "player/player_info.h"
 #include "shell/name_enter.h"
+#include "story/dialog_text.h"
 
 namespace tktest {
 namespace {
@@ -12,6 +13,11 @@ class FirstVisit : public HubTest {
  protected:
   void SetUp() override { openHub(tk::Player{}); }
   tk::nameEnter* entry() { return engine().findObjectOfType<tk::nameEnter>(); }
+  // Whether the dialog on show is the scene's dialog `id`.
+  bool showing(int id) {
+    auto* table = engine().findObjectOfType<tk::DialogText>();
+    return dialogOpen() && table && tk::dialogManager::dman->chat.dialog == table->dialogList.at(id).dialog;
+  }
   void typeName(const std::string& name) {
     ASSERT_NE(entry(), nullptr);
     entry()->nameInput->text = name;
@@ -19,7 +25,7 @@ class FirstVisit : public HubTest {
 };
 
 TEST_F(FirstVisit, OpeningDialogThenNameEntryThenWelcome) {
-  EXPECT_TRUE(dialogOpen());
+  EXPECT_TRUE(showing(0));
   EXPECT_EQ(entry(), nullptr) << "the name entry waits for the opening dialog";
   dismissDialog();
   ASSERT_NE(entry(), nullptr);
@@ -29,8 +35,14 @@ TEST_F(FirstVisit, OpeningDialogThenNameEntryThenWelcome) {
   click("NameConfirm");
   frames(1);
   EXPECT_EQ(entry(), nullptr);
-  EXPECT_TRUE(dialogOpen()) << "the welcome dialog follows the name";
+  EXPECT_TRUE(showing(1)) << "the welcome dialog follows the name";
   EXPECT_EQ(text(hub().playerName), "Ada");
+
+  dismissDialog();
+  engine().loadSceneNow("warRoom");
+  frames(5);
+  EXPECT_FALSE(dialogOpen()) << "a named player is not asked again";
+  EXPECT_EQ(entry(), nullptr);
 }
 
 TEST_F(FirstVisit, EmptyNameKeepsTheEntryOpen) {

@@ -53,6 +53,10 @@ TEST_F(OptionsTest, VolumeShowsAndSetsTheMusicVolume) {
   panel->volume->setValue(0.0f);
   EXPECT_FLOAT_EQ(music->audioPlayer->volume, 0.0f);
   EXPECT_FLOAT_EQ(music->vol, 0.0f);
+
+  music->SwitchTrack(3, false);
+  frames(600);
+  EXPECT_FLOAT_EQ(music->audioPlayer->volume, 0.0f) << "a fade comes back up only to the chosen volume";
 }
 
 TEST_F(OptionsTest, WipeResetsThePlayerAndKeepsTheOtherFiles) {

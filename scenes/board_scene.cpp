@@ -1,17 +1,191 @@
+// The board screen: sixteen cells in the lower half, the keeper's figure above
+// them where the adventurer will stand across, and the board's own components.
+#include <string>
+
+#include "board/game_manager.h"
+#include "board/game_state_name.h"
+#include "board/input_manager.h"
+#include "board/tile.h"
+#include "board/tile_style_holder.h"
 #include "platform/engine.h"
+#include "platform/headless/dump_sections.h"
+#include "platform/present/animator.h"
+#include "platform/present/image.h"
 #include "platform/present/label.h"
+#include "platform/present/particle_emitter.h"
 #include "platform/present/widgets.h"
+#include "scenes/audio_players.h"
+#include "scenes/board_look.h"
 #include "scenes/scene_builders.h"
 
 namespace tk {
+namespace {
+
+// The grid: 4 cells of 140 with gaps of 12, a 620-unit square whose centre
+// sits at (360, 350), leaving the upper half of the screen to the fight.
+constexpr float cellSize = 140.0f;
+constexpr float cellGap = 12.0f;
+constexpr float boardSize = 4 * cellSize + 5 * cellGap;
+constexpr tw::Vec2 boardCentre{360.0f, 350.0f};
+// A short pause between the steps of a line, so a slide reads as motion.
+constexpr float stepDelay = 0.05f;
+
+tw::Vec3 cellCentre(int row, int col) {
+  const float left = boardCentre.x - boardSize / 2 + cellGap + cellSize / 2;
+  const float top = boardCentre.y + boardSize / 2 - cellGap - cellSize / 2;
+  return {left + static_cast<float>(col) * (cellSize + cellGap), top - static_cast<float>(row) * (cellSize + cellGap)};
+}
+
+tw::Template hitEffect() {
+  return {"TileHit", [](tw::GameObject& o) {
+            auto& p = o.addComponent<tw::ParticleEmitter>();
+            p.burstOnStart = 12;
+            p.lifetime = 0.45f;
+            p.speed = 260.0f;
+            p.gravity = -200.0f;
+            p.startSize = 18.0f;
+            p.endSize = 4.0f;
+            p.startColor = tw::Color::rgb8(0xff, 0xd2, 0x7a);
+            p.endColor = tw::Color::rgb8(0xff, 0x60, 0x20, 0);
+            o.engine().destroyAfter(o, 0.5f);
+          }};
+}
+
+tw::Template blastEffect() {
+  return {"Fire", [](tw::GameObject& o) {
+            auto& p = o.addComponent<tw::ParticleEmitter>();
+            p.burstOnStart = 40;
+            p.lifetime = 0.8f;
+            p.speed = 420.0f;
+            p.gravity = 120.0f;
+            p.startSize = 34.0f;
+            p.endSize = 6.0f;
+            p.startColor = tw::Color::rgb8(0xff, 0xb0, 0x30);
+            p.endColor = tw::Color::rgb8(0x90, 0x10, 0x08, 0);
+            o.engine().destroyAfter(o, 0.9f);
+          }};
+}
+
+tw::Template fingerTrail() {
+  return {"FingerTrail", [](tw::GameObject& o) {
+            auto& p = o.addComponent<tw::ParticleEmitter>();
+            p.rate = 90.0f;
+            p.lifetime = 0.35f;
+            p.speed = 30.0f;
+            p.gravity = 0.0f;
+            p.startSize = 22.0f;
+            p.endSize = 2.0f;
+            p.startColor = tw::Color::rgb8(0xb8, 0xe8, 0xff, 200);
+            p.endColor = tw::Color::rgb8(0x40, 0x80, 0xff, 0);
+            p.play();
+          }};
+}
+
+tw::Image& addImage(tw::GameObject& o, tw::Vec2 size, tw::Color color, float radius = 0.0f) {
+  o.transform.size = size;
+  auto& img = o.addComponent<tw::Image>();
+  img.color = color;
+  img.cornerRadius = radius;
+  img.raycastTarget = false;
+  return img;
+}
+
+void addCells(tw::Engine& e, tw::GameObject& canvas) {
+  auto& frame = e.createObject("BoardFrame", &canvas);
+  frame.transform.localPosition = boardCentre;
+  addImage(frame, {boardSize, boardSize}, tw::Color::rgb8(0x14, 0x12, 0x18), 18.0f);
+
+  for (int r = 0; r < 4; ++r)
+    for (int c = 0; c < 4; ++c) {
+      auto& slot = e.createObject("Slot " + std::to_string(r) + " " + std::to_string(c), &canvas);
+      slot.transform.localPosition = cellCentre(r, c);
+      addImage(slot, {cellSize, cellSize}, tw::Color::rgb8(0x24, 0x21, 0x2a), 12.0f);
+    }
+
+  auto animations = tileAnimations();
+  auto& cells = e.createObject("Cells", &canvas);
+  for (int r = 0; r < 4; ++r)
+    for (int c = 0; c < 4; ++c) {
+      auto& cell = e.createObject("Tile " + std::to_string(r) + " " + std::to_string(c), &cells);
+      cell.transform.localPosition = cellCentre(r, c);
+      cell.transform.size = {cellSize, cellSize};
+      cell.addComponent<tw::Animator>().controller = animations;
+      auto& face = cell.createChild("Face");
+      addImage(face, {cellSize, cellSize}, tw::Color::white(), 12.0f).preserveAspect = true;
+      auto& number = cell.createChild("Number");
+      number.transform.size = {cellSize - 16, cellSize - 24};
+      auto& label = number.addComponent<tw::Label>();
+      label.fontSize = 56.0f;
+      label.bold = true;
+      label.wrap = false;
+      auto& t = cell.addComponent<tile>();
+      t.indRow = r;
+      t.indCol = c;
+    }
+}
+
+void addDumpSections(tw::Engine& e) {
+  auto& dump = e.extension<tw::DumpSections>();
+  dump.add("board", [](tw::Engine&, nlohmann::json& j) {
+    auto* board = gameManager::gm;
+    if (!board) return;
+    nlohmann::json rows = nlohmann::json::array();
+    for (const auto& row : board->values()) rows.push_back(row);
+    j["board"] = rows;
+  });
+  dump.add("state", [](tw::Engine&, nlohmann::json& j) {
+    if (auto* board = gameManager::gm) j["state"] = std::string(gameStateName(board->State));
+  });
+  dump.add("highestTile", [](tw::Engine&, nlohmann::json& j) {
+    if (auto* board = gameManager::gm) j["highestTile"] = board->playerHighestTileStandIn;
+  });
+}
+
+}  // namespace
 
 void buildBoardScene(tw::Engine& e) {
-  auto& layer = e.createObject("Canvas");
-  layer.addComponent<tw::ScreenLayer>();
-  auto& title = e.createObject("Title", &layer);
-  title.transform.localPosition = {360, 640};
-  title.transform.size = {600, 120};
-  title.addComponent<tw::Label>().text = "Tallowick";
+  // Audio first: the board's start-up asks the music player for a track.
+  addAudioPlayers(e);
+
+  auto& canvas = e.createObject("Canvas");
+  canvas.addComponent<tw::ScreenLayer>();
+  auto& backdrop = e.createObject("Backdrop", &canvas);
+  backdrop.transform.localPosition = {tw::Engine::sceneWidth / 2, tw::Engine::sceneHeight / 2};
+  addImage(backdrop, {tw::Engine::sceneWidth, tw::Engine::sceneHeight}, tw::Color::rgb8(0x0c, 0x0b, 0x10));
+
+  auto& styles = e.createObject("TileStyles", &canvas);
+  auto& holder = styles.addComponent<tileStyleHolder>();
+  holder.TileStyles = boardTileStyles(e.resources());
+  holder.Fire = blastEffect();
+
+  addCells(e, canvas);
+
+  // The keeper of the dungeon, on the left of the fighting ground.
+  auto& player = e.createObject("Player", &canvas);
+  player.transform.localPosition = {200.0f, 860.0f};
+  addImage(player, {150.0f, 210.0f}, tw::Color::rgb8(0x6a, 0x5a, 0x8c), 24.0f);
+  auto& playerAnim = player.addComponent<tw::Animator>();
+  playerAnim.controller = playerFigureAnimations();
+
+  auto& overlayLayer = e.createObject("TransitionLayer");
+  overlayLayer.addComponent<tw::ScreenLayer>().sortingOrder = 100;
+  auto& overlay = e.createObject("Transition", &overlayLayer);
+  overlay.transform.localPosition = {tw::Engine::sceneWidth / 2, tw::Engine::sceneHeight / 2};
+  addImage(overlay, {tw::Engine::sceneWidth, tw::Engine::sceneHeight}, tw::Color::black());
+  auto& overlayAnim = overlay.addComponent<tw::Animator>();
+  overlayAnim.controller = transitionAnimations();
+
+  auto& boardObject = e.createObject("Board", &canvas);
+  auto& board = boardObject.addComponent<gameManager>();
+  board.delay = stepDelay;
+  board.tileHitEffect = hitEffect();
+  board.playerAnimator = &playerAnim;
+  board.transistionAnim = &overlayAnim;
+
+  auto& input = e.createObject("Input");
+  input.addComponent<inputManager>().fingerTrail = fingerTrail();
+
+  addDumpSections(e);
 }
 
 }  // namespace tk

@@ -1,0 +1,86 @@
+#pragma once
+// The board: the 4 by 4 grid of cells, the one-step line moves every swipe is
+// made of, what a merge sets off, new tiles, and whether any move is left.
+#include <array>
+#include <functional>
+#include <vector>
+
+#include "board/game_state.h"
+#include "board/move_direction.h"
+#include "board/tile.h"
+#include "platform/engine.h"
+#include "platform/event.h"
+#include "platform/object.h"
+#include "platform/present/animator.h"
+#include "platform/sequence.h"
+
+namespace tk {
+
+class gameManager : public tw::Component {
+ public:
+  // Four cells of one row (left to right) or one column (top to bottom). The
+  // cells are children of the board's own scene, so they live as long as it does.
+  using Line = std::array<tile*, 4>;
+  using TileEffects = void();
+
+  GameState State = GameState::Playing;
+  float delay = 0.0f;  // seconds between two steps of a line; 0 or less: instant moves
+  bool moveMade = false;
+  std::array<bool, 4> lineMoveComplete{true, true, true, true};
+  std::array<std::array<tile*, 4>, 4> AllTiles{};  // [row][column], row 0 at the top
+  std::vector<Line> columns;
+  std::vector<Line> rows;
+  std::vector<tile*> emptyTiles;  // as last refreshed; can be stale in between
+  tw::Template tileHitEffect;
+  static inline tw::Event<TileEffects> Merge;
+  static inline gameManager* gm = nullptr;
+  tw::Ref<tw::Animator> playerAnimator;
+  tw::Ref<tw::Animator> transistionAnim;
+
+  // Seams for the fight, which lives in combat/ and player/. Until an adventurer
+  // exists a merge's hit and the no-moves penalty do nothing.
+  // Started as a sequence of the board with the merged tile's value (damage type none).
+  std::function<tw::Sequence(int damage)> enemyHurt;
+  // The current adventurer's damage, and the player taking a hit.
+  std::function<int()> enemyDamage;
+  std::function<void(int damage)> damagePlayer;
+  // The countdown blockers' turn at the end of an animated move.
+  std::function<void()> checkForSpecialTiles;
+  // Stands in for the player record's highestTile until playerInfo exists.
+  int playerHighestTileStandIn = 0;
+
+  bool MakeOneMoveDownIndex(const Line& lineOfTiles);
+  bool MakeOneMoveUpIndex(const Line& lineOfTiles);
+  void ResetMergedFlags();
+  void UpdateEmptyTiles();
+  void Generate();
+  bool CanMove() const;
+  void NoMovesLeft();
+
+  void Move(MoveDirection md);
+
+  // The run's start-up: lines, cells and a fresh board. Runs when the scene
+  // starts and again after no moves left.
+  void StartUp();
+  // Reads the cells into AllTiles and the empty list; the snapshot restore hooks in here.
+  void LoadCurrentTileSetup();
+
+  // Cell values by [row][column], for the dump and tests.
+  std::array<std::array<int, 4>, 4> values() const;
+
+ protected:
+  void onCreated() override;
+  void onStarted() override;
+  void onDestroyed() override;
+
+ private:
+  bool mergeInto(tile& target, tile& source);
+  void finishMove();
+  tw::Sequence AnimatedMove(MoveDirection md);
+  tw::Sequence LineMoveDownIndex(Line line, int index);
+  tw::Sequence LineMoveUpIndex(Line line, int index);
+  const std::vector<Line>& linesOf(MoveDirection md) const;
+  bool linesBuilt_ = false;
+};
+
+}  // namespace tk

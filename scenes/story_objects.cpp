@@ -1,0 +1,82 @@
+#include "scenes/story_objects.h"
+
+#include <nlohmann/json.hpp>
+
+#include "art/art_names.h"
+#include "platform/engine.h"
+#include "platform/headless/dump_sections.h"
+#include "platform/present/image.h"
+#include "platform/present/label.h"
+#include "platform/present/widgets.h"
+#include "scenes/common_item_templates.h"
+#include "scenes/story_templates.h"
+#include "story/dialog_manager.h"
+#include "story/dialog_text.h"
+#include "story/story_content.h"
+#include "story/tutorial_controller.h"
+
+namespace tk {
+
+namespace {
+
+constexpr int kTutorialLayer = 45;  // under the dialog box: a dialog always reads on top
+
+void addTutorial(tw::Engine& engine, tw::GameObject& canvas, const char* which, bool onGameBoard) {
+  const TutorialContent content = loadTutorial(engine.resources(), which);
+  if (content.messages.empty()) return;
+  auto& root = engine.createObject(std::string("Tutorial_") + which, &canvas);
+  root.addComponent<tw::ScreenLayer>().sortingOrder = kTutorialLayer;
+  auto& tutorial = root.addComponent<tuorialController>();
+  tutorial.trigger = content.trigger;
+  tutorial.levelActivated = content.levelActivated;
+  tutorial.dialogTrigger = content.dialogTrigger;
+  tutorial.onGameBoard = onGameBoard;
+  // Over the board the messages sit above the grid so the tiles stay visible.
+  const float y = onGameBoard ? 1040.0f : 640.0f;
+  for (std::size_t i = 0; i < content.messages.size(); ++i) {
+    auto& panel = root.createChild("TutorialMessage" + std::to_string(i));
+    panel.transform.localPosition = {360, y, 0};
+    panel.transform.size = {660, 190};
+    auto& img = panel.addComponent<tw::Image>();
+    img.sprite = tw::Sprite{std::string(art::key::panel), {}};
+    img.raycastTarget = false;  // presses go through, so the board takes swipes on messages 2 and 5
+    auto& text = panel.createChild("text");
+    text.transform.size = {610, 150};
+    auto& label = text.addComponent<tw::Label>();
+    label.text = content.messages[i];
+    label.fontSize = 30.0f;
+    panel.setActive(false);
+    tutorial.tutorialMessages.emplace_back(&panel);
+  }
+}
+
+void writeDialogDump(tw::Engine&, nlohmann::json& out) {
+  const dialogManager* dm = dialogManager::dman;
+  if (!dm) {
+    out["dialog"] = {{"open", false}};
+    return;
+  }
+  out["dialog"] = {{"open", dm->dialogueActive},
+         {"page", dm->currentlyDisplayingText},
+         {"pages", dm->dialogueActive ? dm->chat.dialog.size() : 0},
+         {"speaker", dm->speakerName && dm->dialogueActive ? dm->speakerName->text : std::string()},
+         {"text", dm->dText ? dm->dText->text : std::string()},
+         {"complete", dm->pageComplete()}};
+}
+
+}  // namespace
+
+void addStoryToScene(tw::Engine& engine, tw::GameObject& canvas, StoryScreen screen) {
+  addCommonItems(engine, canvas);
+  engine.extension<tw::DumpSections>().add("dialog", writeDialogDump);
+  if (screen == StoryScreen::title) return;
+
+  buildDialogBox(engine, canvas);
+  auto& table = engine.createObject("DialogText", &canvas);
+  table.addComponent<DialogText>().dialogList = loadDialogs(engine.resources());
+
+  if (screen == StoryScreen::board) addTutorial(engine, canvas, "board", true);
+  if (screen == StoryScreen::hub) addTutorial(engine, canvas, "hub", false);
+}
+
+}  // namespace tk

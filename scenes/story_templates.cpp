@@ -1,0 +1,194 @@
+#include "scenes/story_templates.h"
+
+#include <memory>
+
+#include "art/art_names.h"
+#include "art/sound_names.h"
+#include "platform/present/animator.h"
+#include "platform/present/audio_channel.h"
+#include "platform/present/image.h"
+#include "platform/present/label.h"
+#include "platform/present/widgets.h"
+#include "story/dialog_manager.h"
+#include "story/pop_up.h"
+#include "story/prompt.h"
+#include "story/warning_message.h"
+
+namespace tk {
+
+namespace {
+
+// Layers above everything the screens draw: dialogs over the board, questions
+// over dialogs, warnings over all.
+constexpr int kDialogLayer = 50;
+constexpr int kQuestionLayer = 60;
+constexpr int kWarningLayer = 70;
+
+const tw::Color kInk{0.96f, 0.92f, 0.84f, 1.0f};
+const tw::Color kShade{0.0f, 0.0f, 0.0f, 0.55f};
+tw::Sprite whole(std::string_view key) { return tw::Sprite{std::string(key), {}}; }
+const tw::Sprite kPanel = whole(art::key::panel);
+const tw::Sprite kButton = whole(art::key::button);
+
+tw::GameObject& place(tw::GameObject& parent, const char* name, tw::Vec2 at, tw::Vec2 size) {
+  auto& o = parent.createChild(name);
+  o.transform.localPosition = tw::Vec3{at.x, at.y, 0.0f};
+  o.transform.size = size;
+  return o;
+}
+
+tw::Label& label(tw::GameObject& parent, const char* name, tw::Vec2 at, tw::Vec2 size, float fontSize) {
+  auto& l = place(parent, name, at, size).addComponent<tw::Label>();
+  l.fontSize = fontSize;
+  l.color = kInk;
+  return l;
+}
+
+tw::Image& panel(tw::GameObject& parent, const char* name, tw::Vec2 at, tw::Vec2 size) {
+  auto& img = place(parent, name, at, size).addComponent<tw::Image>();
+  img.sprite = kPanel;
+  return img;
+}
+
+// A button with its caption as a child label named "text".
+tw::Button& button(tw::GameObject& parent, const char* name, tw::Vec2 at, tw::Vec2 size, tw::Label** caption) {
+  auto& o = place(parent, name, at, size);
+  o.addComponent<tw::Image>().sprite = kButton;
+  auto& b = o.addComponent<tw::Button>();
+  auto& text = label(o, "text", {0, 0}, {size.x - 24, size.y - 12}, 30);
+  if (caption) *caption = &text;
+  return b;
+}
+
+// A full-screen shade that swallows presses on what lies beneath.
+void shade(tw::GameObject& root) {
+  auto& img = place(root, "shade", {tw::Engine::sceneWidth / 2, tw::Engine::sceneHeight / 2},
+                    {tw::Engine::sceneWidth, tw::Engine::sceneHeight})
+                  .addComponent<tw::Image>();
+  img.color = kShade;
+}
+
+std::shared_ptr<const tw::AnimatorController> dialogAnimation() {
+  auto c = std::make_shared<tw::AnimatorController>();
+  c->defaultState = "idle";
+  c->states["idle"] = tw::AnimationState{};
+  tw::AnimationState slide;
+  slide.duration = 0.25f;
+  slide.next = "idle";
+  slide.tracks.push_back({tw::TweenProperty::offset, {{0.0f, {0, -120, 0, 0}, tw::Ease::outBack}, {0.25f, {0, 0, 0, 0}}}});
+  slide.tracks.push_back({tw::TweenProperty::alpha, {{0.0f, {0, 0, 0, 0}}, {0.15f, {1, 0, 0, 0}}}});
+  c->states["dialog_animation"] = slide;
+  return c;
+}
+
+}  // namespace
+
+dialogManager& buildDialogBox(tw::Engine& engine, tw::GameObject& canvas) {
+  auto& root = engine.createObject("DialogManager", &canvas);
+  root.addComponent<tw::ScreenLayer>().sortingOrder = kDialogLayer;
+  auto& sound = root.addComponent<tw::AudioChannel>();
+  sound.clip = art::sound::sfxName(art::sound::sfx::dialogBlip);
+  sound.volume = 0.6f;
+  root.addComponent<tw::Animator>().controller = dialogAnimation();
+  auto& dm = root.addComponent<dialogManager>();
+
+  auto& box = root.createChild("DialogBox");
+  box.transform.localPosition = {360, 200, 0};
+  box.transform.size = {700, 320};
+  // The whole box takes presses so a tap that turns a page never reaches the board.
+  box.addComponent<tw::Image>().sprite = whole(art::key::dialogBox);
+  auto& frame = place(box, "PortraitFrame", {-225, 10}, {200, 200});
+  frame.addComponent<tw::Image>().sprite = whole(art::key::portraitFrame);
+  auto& portrait = place(frame, "Portrait", {0, 0}, {180, 180}).addComponent<tw::Image>();
+  portrait.preserveAspect = true;
+  auto& text = label(box, "DialogText", {100, -10}, {440, 260}, 30);
+  text.align = tw::TextAlign::left;
+  text.autoShrink = false;
+
+  auto& plate = place(box, "NamePlate", {-225, 150}, {240, 60});
+  plate.addComponent<tw::Image>().sprite = kButton;
+  auto& name = label(plate, "SpeakerName", {0, 0}, {220, 48}, 28);
+  name.bold = true;
+
+  dm.dialogBox = &box;
+  dm.dText = &text;
+  dm.namePlate = &plate;
+  dm.speakerName = &name;
+  dm.speakerImage = &portrait;
+  plate.setActive(false);
+  box.setActive(false);
+  return dm;
+}
+
+tw::Template promptTemplate() {
+  return {"Prompt", [](tw::GameObject& root) {
+            root.addComponent<tw::ScreenLayer>().sortingOrder = kQuestionLayer;
+            shade(root);
+            auto& p = root.addComponent<Prompt>();
+            tw::Ref<Prompt> ref(p);
+            auto& body = panel(root, "panel", {360, 660}, {620, 440}).gameObject();
+            p.questionText = &label(body, "question", {0, 80}, {540, 220}, 34);
+            tw::Label* caption = nullptr;
+            button(body, "PromptPositive", {-140, -130}, {240, 90}, &caption).onClick.add([ref] {
+              if (ref) ref->PositiveClickEvent();
+            });
+            p.positiveButtonText = caption;
+            button(body, "PromptNegative", {140, -130}, {240, 90}, &caption).onClick.add([ref] {
+              if (ref) ref->NegativeClickEvent();
+            });
+            p.negativeButtonText = caption;
+            auto& third = button(body, "PromptThird", {0, -250}, {300, 80}, &caption);
+            third.onClick.add([ref] {
+              if (ref) ref->ThirdOptionClickEvent();
+            });
+            p.thirdOptionText = caption;
+            p.thirdOptionButton = &third.gameObject();
+            third.gameObject().setActive(false);
+          }};
+}
+
+tw::Template popUpTemplate() {
+  return {"PopUp", [](tw::GameObject& root) {
+            root.addComponent<tw::ScreenLayer>().sortingOrder = kQuestionLayer;
+            shade(root);
+            auto& body = panel(root, "panel", {360, 660}, {620, 480}).gameObject();
+            auto& p = root.addComponent<popUp>();
+            p.Parent = &root;
+            p.titleText = &label(body, "title", {0, 170}, {540, 70}, 40);
+            p.titleText->bold = true;
+            p.bodyText = &label(body, "body", {0, 40}, {540, 180}, 30);
+            tw::Label* caption = nullptr;
+            p.yesButton = &button(body, "PopUpYes", {-140, -160}, {240, 90}, &caption);
+            p.yesText = caption;
+            caption->text = "Yes";
+            p.noButton = &button(body, "PopUpNo", {140, -160}, {240, 90}, &caption);
+            p.noText = caption;
+            caption->text = "No";
+          }};
+}
+
+tw::Template warningTemplate() {
+  return {"WarningMessage", [](tw::GameObject& root) {
+            root.addComponent<tw::ScreenLayer>().sortingOrder = kWarningLayer;
+            auto& w = root.addComponent<WarningMessage>();
+            auto& strip = panel(root, "strip", {360, 1040}, {680, 110}).gameObject();
+            w.message = &label(strip, "message", {0, 0}, {640, 90}, 30);
+            auto& flash = label(strip, "messageFlash", {0, 0}, {640, 90}, 30);
+            flash.color = tw::Color{1.0f, 0.35f, 0.25f, 1.0f};
+            w.messageFlash = &flash;
+            // The copy pulses over the steady line.
+            auto c = std::make_shared<tw::AnimatorController>();
+            c->defaultState = "flash";
+            tw::AnimationState pulse;
+            pulse.duration = 0.8f;
+            pulse.loop = true;
+            pulse.tracks.push_back({tw::TweenProperty::alpha,
+                                    {{0.0f, {0, 0, 0, 0}, tw::Ease::inOutSine},
+                                     {0.4f, {1, 0, 0, 0}, tw::Ease::inOutSine},
+                                     {0.8f, {0, 0, 0, 0}}}});
+            c->states["flash"] = pulse;
+            flash.gameObject().addComponent<tw::Animator>().controller = c;
+          }};
+}
+
+}  // namespace tk

@@ -1,0 +1,38 @@
+#pragma once
+// Plays one music track at a time, switching with a hard cut or a fade out and
+// in. Kept across scenes; a copy a later scene brings removes itself.
+#include <string>
+#include <vector>
+
+#include "platform/object.h"
+#include "platform/present/audio_channel.h"
+#include "platform/sequence.h"
+
+namespace tk {
+
+class musicController : public tw::Component {
+ public:
+  static inline bool mcExists = false;
+  static inline musicController* mcCon = nullptr;
+  std::vector<std::string> musicTracks;  // clip names by track number
+  int currentTrack = -1;                 // none yet, so the first request of any track plays
+  tw::AudioChannel* audioPlayer = nullptr;
+  float vol = 1.0f;  // what fades come back up to
+
+  void SwitchTrack(int newTrack, bool hardcut);
+  void RandomizeMusic();
+  void VolumeAdjust(float newVol);
+
+  static constexpr float fadeStep = 0.02f;
+  static constexpr float fadeInterval = 0.08f;
+
+ protected:
+  void onStarted() override;
+  void onDestroyed() override;
+
+ private:
+  tw::Sequence FadeTo(int track);
+  void playNow(int track);
+};
+
+}  // namespace tk

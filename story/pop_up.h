@@ -1,0 +1,30 @@
+#pragma once
+// A yes/no pop-up. Either answer removes it; the caller adds its own yes action
+// after the pop-up has added its removal, so a yes click closes and then acts.
+#include "platform/object.h"
+#include "platform/present/label.h"
+#include "platform/present/widgets.h"
+
+namespace tk {
+
+class popUp : public tw::Component {
+ public:
+  tw::Ref<tw::Button> yesButton;
+  tw::Ref<tw::Button> noButton;
+  tw::Ref<tw::Label> yesText;
+  tw::Ref<tw::Label> noText;
+  tw::Ref<tw::Label> bodyText;
+  tw::Ref<tw::Label> titleText;
+  static inline popUp* pu = nullptr;
+  tw::Ref<tw::GameObject> Parent;
+
+  void DestroyThis();
+
+ protected:
+  void onStarted() override;
+  void onEnabled() override;
+  void onDisabled() override;
+  void onDestroyed() override;
+};
+
+}  // namespace tk

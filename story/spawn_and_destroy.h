@@ -1,0 +1,19 @@
+#pragma once
+// What a control can do to objects when pressed: make a copy of a template at
+// the top of the scene, or remove an object.
+#include "platform/engine.h"
+#include "platform/object.h"
+
+namespace tk {
+
+class SpawnObj : public tw::Component {
+ public:
+  void SpawnNewObj(const tw::Template& obj) { engine().instantiate(obj); }
+};
+
+class OnClickDestroy : public tw::Component {
+ public:
+  void DestroyObj(tw::GameObject* obj) { engine().destroy(obj); }
+};
+
+}  // namespace tk

@@ -1,0 +1,31 @@
+#pragma once
+// Where the story pieces reach into the board, the player record and the sound
+// effects. Every call does nothing (or answers the harmless default) when that
+// part is not in the current scene, so a dialog or tutorial works on any screen.
+#include <string>
+
+namespace tk::story {
+
+// Whether the scene holds a board.
+bool boardPresent();
+// Pauses the board, or lets it play again; nothing without a board.
+void setBoardPaused(bool paused);
+// The board's state is Paused; false without a board.
+bool boardPaused();
+
+// A story trigger's state as the player record knows it; false without a player.
+bool triggerSet(int id);
+// A trigger read straight off the record, without the trigger's log line.
+bool recordTrigger(int id);
+// Fires a trigger: sets it, applies its effect, saves the player.
+void fireTrigger(int id);
+// Sets a trigger on the record without its effect, then writes the player file.
+void setTriggerQuietly(int id);
+
+std::string playerName();
+int playerLevel();
+
+// A sound effect by its number.
+void playSound(int number);
+
+}  // namespace tk::story

@@ -71,7 +71,7 @@ void enemyManager::CreateEnemy() {
       const auto& t = bosses[static_cast<std::size_t>(random.range(0, static_cast<int>(bosses.size())))];
       // A boss left over from a restored run gives way to the new one.
       if (currentBoss) engine().destroy(*currentBoss);
-      currentBoss = &engine().instantiate(t, figurePosition() + bossOffset);
+      currentBoss = &engine().instantiate(t, figurePosition() + bossOffset * worldUnit);
     }
     if (spriteAnimator) spriteAnimator->gameObject().setActive(false);
     level += kBossLevelRaise;

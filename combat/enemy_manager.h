@@ -33,6 +33,7 @@ class enemyManager : public tw::Component {
   static constexpr float bossFallSeconds = 1.5f;
   static constexpr float fallSeconds = 1.0f;
 
+  float worldUnit = 1.0f;  // scene units per unit of bossOffset
   int previousEnemyLevel = 0;
   std::vector<tw::Sprite> spriteSheets;
   tw::Ref<tw::Animator> spriteAnimator;  // the regular figure, set with the scene

@@ -58,8 +58,10 @@ void spells::FireBall() {
   if (fireball) {
     auto& copy = engine().instantiate(fireball);
     if (auto* arc = copy.getComponent<ArcTravel>()) {
+      arc->unit = worldUnit;
       const tw::Vec3 target = uiManager::uiman ? labelPosition(uiManager::uiman->enemyHPDisplay) : tw::Vec3{};
-      arc->SetTarget(target, gameObject().position() + fireballStartOffset, fireballArc, fireballStepSeconds);
+      arc->SetTarget(target, gameObject().position() + fireballStartOffset * worldUnit, fireballArc * worldUnit,
+                     fireballStepSeconds);
     }
   }
   startSequence(em->EnemyHurt(damage, DamageType::none));

@@ -20,6 +20,7 @@ class spells : public tw::Component {
   static constexpr float fireballStepSeconds = 0.0001f;
 
   moveTimer* mt = nullptr;
+  float worldUnit = 1.0f;  // scene units per unit of the offsets above
   tw::Template freezeEffect;
   tw::Template fireball;
   std::vector<tw::Ref<tw::Button>> buttons;  // by Spell.ID

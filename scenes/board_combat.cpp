@@ -30,6 +30,8 @@ namespace tk {
 namespace {
 
 constexpr tw::Vec2 adventurerSpot{520.0f, 860.0f};
+// The fight's offsets are written in figure-sized units; the screen is in pixels.
+constexpr float worldUnit = 100.0f;
 
 tw::Label& addLabel(tw::GameObject& parent, const std::string& name, tw::Vec2 at, tw::Vec2 size, float fontSize) {
   auto& o = parent.createChild(name);
@@ -163,6 +165,7 @@ void addCombat(tw::Engine& e, gameManager& board, tw::GameObject& canvas) {
   auto& foe = canvas.createChild("Enemy");
   foe.transform.localPosition = adventurerSpot;
   auto& em = foe.addComponent<enemyManager>();
+  em.worldUnit = worldUnit;
   em.spriteAnimator = &figureAnim;
   em.texSwap = &swap;
   for (int i = 0; i < static_cast<int>(art::key::bosses.size()); ++i) em.bosses.push_back(combatLook::boss(i));
@@ -174,6 +177,7 @@ void addCombat(tw::Engine& e, gameManager& board, tw::GameObject& canvas) {
   panel.transform.localPosition = {200.0f, 712.0f};
   ui.spellPanel = &panel;
   auto& book = panel.addComponent<spells>();
+  book.worldUnit = worldUnit;
   book.spellBook = builtInSpellBook(e.resources());
   book.fireball = combatLook::fireball();
   book.freezeEffect = combatLook::freezeOverlay();

@@ -112,7 +112,9 @@ tw::Template floatingNumber() {
                                             track(P::alpha, {{0.5f, {1, 0, 0, 0}}, {0.9f, {0, 0, 0, 0}}})},
                                      "");
             anim.controller = c;
-            o.addComponent<FloatingNumbers>().t = &label;
+            auto& numbers = o.addComponent<FloatingNumbers>();
+            numbers.t = &label;
+            numbers.unit = 100.0f;
             o.engine().destroyAfter(o, 0.9f);
           }};
 }

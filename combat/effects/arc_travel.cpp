@@ -39,7 +39,7 @@ tw::Sequence ArcTravel::fly(tw::Vec3 endPos, tw::Vec3 startPos, tw::Vec3 mid, fl
     count += engine().clock().deltaTime() + 0.1f;
     const tw::Vec3 a = lerp(startPos, mid, count);
     const tw::Vec3 b = lerp(mid, endPos, count);
-    gameObject().setPosition(moveTowards(a, b, count));
+    gameObject().setPosition(moveTowards(a, b, count * unit));
     co_await tw::seconds(speed);
   }
   if (DestroyOnImpact) engine().destroy(gameObject());

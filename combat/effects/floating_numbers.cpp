@@ -26,7 +26,7 @@ void FloatingNumbers::onStarted() {
   const float y = random.range(-0.35f, 0.35f);
   if (t) {
     auto& p = t->transform().localPosition;
-    p = p + tw::Vec3(x, y, 0.0f);
+    p = p + tw::Vec3(x, y, 0.0f) * unit;
   }
   auto here = gameObject().position();
   here.z = 0.0f;

@@ -17,6 +17,7 @@ inline constexpr tw::Color kLossNumberColor = tw::Color::rgb8(164, 17, 17, 255);
 class FloatingNumbers : public tw::Component {
  public:
   tw::Label* t = nullptr;  // set by the template
+  float unit = 1.0f;       // scene units per unit of the scatter
 
   void FloatingText(int value, bool add);
   void FloatingText(int value, tw::Color textColor);

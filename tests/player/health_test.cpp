@@ -103,3 +103,23 @@ TEST_F(Health, WithoutLentEffectsNothingIsCreated) {
 }
 
 }  // namespace
+
+namespace {
+
+using NearDeathAcrossScenes = tktest::PlayerTest;
+
+TEST_F(NearDeathAcrossScenes, TheEffectStaysWithItsSceneAndTheStateWithThePlayer) {
+  engine().keepAcrossScenes(info->gameObject());
+  engine().registerScene("board", [](tw::Engine&) {});
+  info->nearDeathEffect = {"nearDeath", [](tw::GameObject&) {}};
+  info->PlayerHealthChange(140, false);
+  ASSERT_TRUE(info->currentDeathEffect);
+
+  engine().loadSceneNow("board");
+  EXPECT_FALSE(info->currentDeathEffect);
+  EXPECT_TRUE(info->nearDeath) << "until a heal clears it";
+  info->PlayerHealthChange(100, true);
+  EXPECT_FALSE(info->nearDeath);
+}
+
+}  // namespace

@@ -72,7 +72,7 @@ class GraphWriter {
       m.value = primitive(v);
     } else if constexpr (std::is_same_v<T, std::string>) {
       m.type = TypeInfo::string();
-      m.value = g_.add(StringNode{v});
+      m.value = text(v);
     } else if constexpr (SavedEnum<T>) {
       const std::string className(enumTypeName(v));
       m.type = TypeInfo::classNamed(className, library_);
@@ -97,9 +97,19 @@ class GraphWriter {
   }
 
  private:
+  // The reference runtime has one empty text object, which its reader hands
+  // out for every empty text; sharing it here makes our files the bytes it
+  // writes for the same records (later empty texts become references).
+  Ref text(const std::string& v) {
+    if (!v.empty()) return g_.add(StringNode{v});
+    if (!empty_) empty_ = g_.add(StringNode{});
+    return *empty_;
+  }
+
   Graph& g_;
   std::string library_;
   std::vector<Member> members_;
+  std::optional<Ref> empty_;
 };
 
 // Reads one class record into a record, member by member by name.

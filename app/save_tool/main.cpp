@@ -1,0 +1,129 @@
+// tallowick-save: reads, writes and checks the game's six save files.
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/save_tool/record_json.h"
+#include "player/save/nrbf/reader.h"
+#include "player/save/record_mapping.h"
+
+namespace {
+
+using tk::save::SaveKind;
+
+constexpr const char* kHelp = R"(usage: tallowick-save COMMAND ...
+
+  dump FILE                 print a save file as JSON (its kind is told by its root record)
+  build KIND JSON OUT       write a save file of KIND from a JSON file ("-" reads standard input)
+                            KIND: player, meta, upgrade, board, minion or spells
+        [--library NAME]    the library name recorded in the file
+  check FILE                say whether the game can read FILE; exits 1 with the reason if not
+  --help                    this text
+
+The JSON shapes are described in docs/saves.md. Exit status: 0 success, 1 a file
+that cannot be read or built, 2 a mistake on the command line.
+)";
+
+int usage(const std::string& why) {
+  std::cerr << "tallowick-save: " << why << "\n(tallowick-save --help tells how to use it)\n";
+  return 2;
+}
+
+std::optional<std::vector<std::uint8_t>> readBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  return std::vector<std::uint8_t>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+int dump(const std::string& path) {
+  const auto bytes = readBytes(path);
+  if (!bytes) return std::cerr << path << ": cannot open\n", 1;
+  try {
+    SaveKind kind{};
+    const auto json = tk::savetool::dumpFile(*bytes, kind);
+    std::cout << json.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << "\n";
+    return 0;
+  } catch (const std::exception& e) {
+    std::cerr << path << ": " << e.what() << "\n";
+    return 1;
+  }
+}
+
+int check(const std::string& path) {
+  const auto bytes = readBytes(path);
+  if (!bytes) return std::cerr << path << ": cannot open\n", 1;
+  try {
+    SaveKind kind{};
+    const auto json = tk::savetool::dumpFile(*bytes, kind);
+    const auto doubts = tk::savetool::doubtsAbout(*bytes, kind);
+    for (const std::string& d : doubts) std::cerr << path << ": " << d << "\n";
+    if (!doubts.empty()) return 1;
+    const auto& info = tk::save::saveFileInfo(kind);
+    std::cout << path << ": a valid " << info.name << " file (" << info.literal.substr(1);
+    if (info.isList) std::cout << ", " << json.size() << (json.size() == 1 ? " record" : " records");
+    std::cout << ")\n";
+    return 0;
+  } catch (const std::exception& e) {
+    std::cerr << path << ": " << e.what() << "\n";
+    return 1;
+  }
+}
+
+int build(const std::vector<std::string>& args) {
+  std::string library(tk::save::kDefaultLibrary);
+  std::vector<std::string> plain;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    if (args[i] == "--library") {
+      if (i + 1 == args.size()) return usage("--library needs a name");
+      library = args[++i];
+    } else {
+      plain.push_back(args[i]);
+    }
+  }
+  if (plain.size() != 3) return usage("build needs KIND JSON OUT");
+  const auto kind = tk::save::saveKindNamed(plain[0]);
+  if (!kind) return usage("unknown kind " + plain[0] + " (player, meta, upgrade, board, minion or spells)");
+  nlohmann::ordered_json json;
+  try {
+    if (plain[1] == "-") {
+      json = nlohmann::ordered_json::parse(std::cin);
+    } else {
+      std::ifstream in(plain[1]);
+      if (!in) return std::cerr << plain[1] << ": cannot open\n", 1;
+      json = nlohmann::ordered_json::parse(in);
+    }
+  } catch (const nlohmann::ordered_json::exception& e) {
+    std::cerr << plain[1] << ": not JSON: " << e.what() << "\n";
+    return 1;
+  }
+  std::vector<std::uint8_t> bytes;
+  try {
+    bytes = tk::savetool::buildFile(*kind, json, library);
+  } catch (const std::exception& e) {
+    std::cerr << plain[1] << ": " << e.what() << "\n";
+    return 1;
+  }
+  std::ofstream out(plain[2], std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  out.close();
+  if (!out) return std::cerr << plain[2] << ": cannot write\n", 1;
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  if (args.empty()) return usage("no command given");
+  const std::string& command = args[0];
+  if (command == "--help" || command == "-h" || command == "help") return std::cout << kHelp, 0;
+  if (command == "dump" && args.size() == 2) return dump(args[1]);
+  if (command == "check" && args.size() == 2) return check(args[1]);
+  if (command == "build") return build({args.begin() + 1, args.end()});
+  if (command == "dump" || command == "check") return usage(command + " needs one FILE");
+  return usage("unknown command " + command);
+}

@@ -1,0 +1,10 @@
+# Compiles the record mirrors and the check program with mcs into OUT.
+file(MAKE_DIRECTORY ${OUT})
+execute_process(COMMAND ${MCS} -target:library -out:${OUT}/Tallowick.Records.dll ${SRC}/Records.cs RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "mcs could not compile Records.cs")
+endif()
+execute_process(COMMAND ${MCS} -out:${OUT}/check.exe -r:${OUT}/Tallowick.Records.dll ${SRC}/Check.cs RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "mcs could not compile Check.cs")
+endif()

@@ -1,12 +1,16 @@
 #include "hub/common_items.h"
 
 #include "platform/present/particle_emitter.h"
-#include "story/story_links.h"
+#include "shell/sfx_controller.h"
 
 namespace tk {
 
 namespace {
 constexpr int kCelebrationSound = 2;
+
+void playCelebrationSound() {
+  if (sfxController::sfxCon) sfxController::sfxCon->SwitchTrack(kCelebrationSound);
+}
 // The star sits in front of whatever the finger pressed.
 constexpr float kStarDepth = 12.0f;
 }  // namespace
@@ -25,7 +29,7 @@ void CommonItems::onDestroyed() {
 }
 
 tw::GameObject& CommonItems::CelebrationReward(tw::GameObject& spawnPoint, bool isGemReward, bool isCoinReward) {
-  story::playSound(kCelebrationSound);
+  playCelebrationSound();
   auto& burst = engine().instantiate(coinBurst, &spawnPoint);
   // The template's own place is for the top-level form; here it bursts from the spawn point.
   burst.transform.localPosition = {};
@@ -35,7 +39,7 @@ tw::GameObject& CommonItems::CelebrationReward(tw::GameObject& spawnPoint, bool 
 }
 
 tw::GameObject& CommonItems::CelebrationReward(bool isGemReward) {
-  story::playSound(kCelebrationSound);
+  playCelebrationSound();
   auto& burst = engine().instantiate(coinBurst);
   setBurstSprite(burst, isGemReward ? gem : coin);
   return burst;

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "art/art_names.h"
+#include "art/layouts.h"
 #include "hub/common_items.h"
 #include "platform/present/animator.h"
 #include "platform/present/image.h"
@@ -18,9 +20,11 @@ namespace {
 // Effects play over the screens and the dialog box, under the questions.
 constexpr int kEffectLayer = 55;
 
-tw::ParticleEmitter& emitter(tw::GameObject& o, const char* sheet, int frames, int burst) {
+tw::Sprite whole(std::string_view key) { return tw::Sprite{std::string(key), {}}; }
+
+tw::ParticleEmitter& emitter(tw::GameObject& o, std::string_view sheet, int frames, int burst) {
   auto& e = o.addComponent<tw::ParticleEmitter>();
-  e.sheet = tw::Sprite{sheet, {}};
+  e.sheet = whole(sheet);
   e.frames = frames;
   e.burstOnStart = burst;
   return e;
@@ -35,7 +39,7 @@ tw::Template coinBurstTemplate() {
             root.transform.localPosition = {360, 700, 0};
             root.addComponent<tw::ScreenLayer>().sortingOrder = kEffectLayer;
             // A fountain of coins and a ring of sparkles around it.
-            auto& fountain = emitter(root, "effects/coin", 8, 28);
+            auto& fountain = emitter(root, art::key::coinBurst, art::sheet::coin.frames, 28);
             fountain.speed = 520.0f;
             fountain.spread = 70.0f;
             fountain.gravity = -900.0f;
@@ -43,7 +47,7 @@ tw::Template coinBurstTemplate() {
             fountain.startSize = 40.0f;
             fountain.endSize = 30.0f;
             auto& ring = root.createChild("sparkle");
-            auto& sparkle = emitter(ring, "effects/coin", 8, 16);
+            auto& sparkle = emitter(ring, art::key::coinBurst, art::sheet::coin.frames, 16);
             sparkle.speed = 300.0f;
             sparkle.gravity = -200.0f;
             sparkle.lifetime = 0.8f;
@@ -56,7 +60,7 @@ tw::Template celebrationTemplate() {
   return {"Celebration", [](tw::GameObject& root) {
             root.transform.localPosition = {360, 800, 0};
             root.addComponent<tw::ScreenLayer>().sortingOrder = kEffectLayer;
-            auto& stars = emitter(root, "effects/star", 6, 40);
+            auto& stars = emitter(root, art::key::starBurst, art::sheet::star.frames, 40);
             stars.speed = 600.0f;
             stars.gravity = -500.0f;
             stars.lifetime = 1.5f;
@@ -68,13 +72,13 @@ tw::Template celebrationTemplate() {
 tw::Template slashTemplate() {
   return {"SlashEffect", [](tw::GameObject& root) {
             root.transform.size = {220, 220};
-            root.addComponent<tw::Image>().sprite = tw::Sprite{"effects/slash", {0, 0, 128, 128}};
+            root.addComponent<tw::Image>().sprite = tw::Sprite{std::string(art::key::slash), art::sheet::slash.frame(0)};
             root.getComponent<tw::Image>()->raycastTarget = false;
             auto c = std::make_shared<tw::AnimatorController>();
             c->defaultState = "slash";
             tw::AnimationState s;
             s.duration = 0.3f;
-            s.tracks.push_back({tw::TweenProperty::frame, {{0.0f, {0, 0, 0, 0}}, {0.3f, {4, 0, 0, 0}}}});
+            s.tracks.push_back({tw::TweenProperty::frame, {{0.0f, {0, 0, 0, 0}}, {0.3f, {static_cast<float>(art::sheet::slash.frames - 1), 0, 0, 0}}}});
             s.tracks.push_back({tw::TweenProperty::scale, {{0.0f, {0.6f, 0.6f, 0, 0}, tw::Ease::outQuad}, {0.15f, {1.1f, 1.1f, 0, 0}}}});
             c->states["slash"] = s;
             root.addComponent<tw::Animator>().controller = c;
@@ -86,7 +90,7 @@ tw::Template padlockTemplate() {
   return {"Padlock", [](tw::GameObject& root) {
             root.transform.size = {56, 56};
             auto& img = root.addComponent<tw::Image>();
-            img.sprite = tw::Sprite{"icons/padlock", {}};
+            img.sprite = whole(art::key::padlock);
             img.preserveAspect = true;
           }};
 }
@@ -96,7 +100,7 @@ tw::Template toolTipTemplate() {
             root.transform.size = {320, 120};
             root.addComponent<tw::ScreenLayer>().sortingOrder = kEffectLayer;
             auto& img = root.addComponent<tw::Image>();
-            img.sprite = tw::Sprite{"ui/panel", {}};
+            img.sprite = whole(art::key::panel);
             img.raycastTarget = false;
             auto& text = root.createChild("text");
             text.transform.size = {290, 100};
@@ -107,7 +111,7 @@ tw::Template toolTipTemplate() {
 tw::Template starBurstTemplate() {
   return {"StarBurst", [](tw::GameObject& root) {
             root.addComponent<tw::ScreenLayer>().sortingOrder = kEffectLayer;
-            auto& stars = emitter(root, "effects/star", 6, 6);
+            auto& stars = emitter(root, art::key::starBurst, art::sheet::star.frames, 6);
             stars.speed = 140.0f;
             stars.gravity = 0.0f;
             stars.lifetime = 0.45f;
@@ -123,8 +127,8 @@ CommonItems& addCommonItems(tw::Engine& engine, tw::GameObject& parent) {
   ci.coinBurst = coinBurstTemplate();
   ci.celebration = celebrationTemplate();
   ci.slashEffect = slashTemplate();
-  ci.coin = tw::Sprite{"icons/coin", {}};
-  ci.gem = tw::Sprite{"icons/gem", {}};
+  ci.coin = whole(art::key::coin);
+  ci.gem = whole(art::key::gem);
   ci.prompt = promptTemplate();
   ci.padlock = padlockTemplate();
   ci.toolTip = toolTipTemplate();

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "art/art_names.h"
 #include "platform/engine.h"
 #include "platform/headless/dump_sections.h"
 #include "platform/present/image.h"
@@ -37,7 +38,7 @@ void addTutorial(tw::Engine& engine, tw::GameObject& canvas, const char* which, 
     panel.transform.localPosition = {360, y, 0};
     panel.transform.size = {660, 190};
     auto& img = panel.addComponent<tw::Image>();
-    img.sprite = tw::Sprite{"ui/panel", {}};
+    img.sprite = tw::Sprite{std::string(art::key::panel), {}};
     img.raycastTarget = false;  // presses go through, so the board takes swipes on messages 2 and 5
     auto& text = panel.createChild("text");
     text.transform.size = {610, 150};

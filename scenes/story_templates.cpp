@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "art/art_names.h"
+#include "art/sound_names.h"
 #include "platform/present/animator.h"
 #include "platform/present/audio_channel.h"
 #include "platform/present/image.h"
@@ -24,8 +26,9 @@ constexpr int kWarningLayer = 70;
 
 const tw::Color kInk{0.96f, 0.92f, 0.84f, 1.0f};
 const tw::Color kShade{0.0f, 0.0f, 0.0f, 0.55f};
-const tw::Sprite kPanel{"ui/panel", {}};
-const tw::Sprite kButton{"ui/button", {}};
+tw::Sprite whole(std::string_view key) { return tw::Sprite{std::string(key), {}}; }
+const tw::Sprite kPanel = whole(art::key::panel);
+const tw::Sprite kButton = whole(art::key::button);
 
 tw::GameObject& place(tw::GameObject& parent, const char* name, tw::Vec2 at, tw::Vec2 size) {
   auto& o = parent.createChild(name);
@@ -84,7 +87,7 @@ dialogManager& buildDialogBox(tw::Engine& engine, tw::GameObject& canvas) {
   auto& root = engine.createObject("DialogManager", &canvas);
   root.addComponent<tw::ScreenLayer>().sortingOrder = kDialogLayer;
   auto& sound = root.addComponent<tw::AudioChannel>();
-  sound.clip = "sfx/23";  // one typed character
+  sound.clip = art::sound::sfxName(art::sound::sfx::dialogBlip);
   sound.volume = 0.6f;
   root.addComponent<tw::Animator>().controller = dialogAnimation();
   auto& dm = root.addComponent<dialogManager>();
@@ -93,9 +96,9 @@ dialogManager& buildDialogBox(tw::Engine& engine, tw::GameObject& canvas) {
   box.transform.localPosition = {360, 200, 0};
   box.transform.size = {700, 320};
   // The whole box takes presses so a tap that turns a page never reaches the board.
-  box.addComponent<tw::Image>().sprite = tw::Sprite{"ui/dialog", {}};
+  box.addComponent<tw::Image>().sprite = whole(art::key::dialogBox);
   auto& frame = place(box, "PortraitFrame", {-225, 10}, {200, 200});
-  frame.addComponent<tw::Image>().sprite = tw::Sprite{"ui/portrait_frame", {}};
+  frame.addComponent<tw::Image>().sprite = whole(art::key::portraitFrame);
   auto& portrait = place(frame, "Portrait", {0, 0}, {180, 180}).addComponent<tw::Image>();
   portrait.preserveAspect = true;
   auto& text = label(box, "DialogText", {100, -10}, {440, 260}, 30);

@@ -8,7 +8,8 @@ namespace tk {
 
 void AdjustScrollRectSize::onEnabled() {
   objCount = 0;
-  const auto rows = engine().findAllWithTag(elementTag);
+  // An empty tag would match every untagged object.
+  const auto rows = elementTag.empty() ? std::vector<tw::GameObject*>{} : engine().findAllWithTag(elementTag);
   if (rows.empty()) {
     tw::log::warning("Couldn't find element tag for resizing content.");
     return;

@@ -3,6 +3,7 @@
 // made of, what a merge sets off, new tiles, and whether any move is left.
 #include <array>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "board/game_state.h"
@@ -66,11 +67,23 @@ class gameManager : public tw::Component {
   void CheckForSpecialTiles();
   void ClearBlockerTiles();
 
-  // The run's start-up: lines, cells and a fresh board. Runs when the scene
-  // starts and again after no moves left.
+  // The run's start-up: the snapshot or a fresh board, the session count and
+  // every third start's video. Runs when the scene starts and again after no
+  // moves left (board/game_manager_startup.cpp).
   void StartUp();
-  // Reads the cells into AllTiles and the empty list; the snapshot restore hooks in here.
+  // The snapshot (board/run_snapshot.cpp): read into the cells, and written
+  // from them with the adventurer and the state.
   void LoadCurrentTileSetup();
+  void SaveCurrentTileSetup();
+  // The sixteen cells in the snapshot's order: row by row from the top, each
+  // row left to right, so tileValues[row * 4 + column].
+  std::vector<tile*> cellsInSnapshotOrder() const;
+
+  // Leaving the board and ending the run (board/run_transition.cpp).
+  tw::Sequence Transition(std::string sceneName);
+  void LoadPlayfield(const std::string& sceneName);
+  void ReturnButton();
+  void CancelRun();
 
   // Cell values by [row][column], for the dump and tests.
   std::array<std::array<int, 4>, 4> values() const;
@@ -79,6 +92,10 @@ class gameManager : public tw::Component {
   void onCreated() override;
   void onStarted() override;
   void onDestroyed() override;
+  // A run survives the application going away: every one of these saves it.
+  void onPauseChanged(bool paused) override;
+  void onFocusChanged(bool focused) override;
+  void onQuitting() override;
 
  private:
   bool mergeInto(tile& target, tile& source);
@@ -87,7 +104,10 @@ class gameManager : public tw::Component {
   tw::Sequence LineMoveDownIndex(Line line, int index);
   tw::Sequence LineMoveUpIndex(Line line, int index);
   const std::vector<Line>& linesOf(MoveDirection md) const;
+  tw::Sequence WaitOnEnemy();
+  void saveRun();
   bool linesBuilt_ = false;
+  bool snapshotFound_ = false;  // the last LoadCurrentTileSetup read a board file
 };
 
 }  // namespace tk

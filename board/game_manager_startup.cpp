@@ -1,15 +1,29 @@
-// The run's start-up as far as the board alone can take it: the cells, the
-// lines and a fresh board of two tiles. The snapshot restore, the player's
-// session count and the adventurer join it from their own folders.
+// The run's start-up: the snapshot comes back (or a fresh board is made), the
+// player's session is counted and every third start shows a video.
 #include "board/game_manager.h"
+#include "player/player_info.h"
 #include "shell/music_controller.h"
+#include "shell/reward_ad.h"
 
 namespace tk {
+
+namespace {
+
+// A player back at full health has nothing to lose on the old board, so the
+// start-up deals a fresh one; the base maximum is the one that counts, as
+// bonus health comes and goes with the chosen minion.
+bool playerAtFullHealth() {
+  auto* pi = playerInfo::pi;
+  return !pi || pi->player.currentHP >= pi->player.maxHP;
+}
+
+}  // namespace
 
 void gameManager::StartUp() {
   gm = this;
   if (auto* t = transistionAnim.get()) t->play("reverse");
   if (auto* music = musicController::mcCon) music->RandomizeMusic();
+  // Sets snapshotFound_ when the board file held a run.
   LoadCurrentTileSetup();
   if (!linesBuilt_) {
     // Built once: a second start-up after no moves left keeps these four and four.
@@ -19,25 +33,17 @@ void gameManager::StartUp() {
     for (std::size_t c = 0; c < 4; ++c) columns.push_back({AllTiles[0][c], AllTiles[1][c], AllTiles[2][c], AllTiles[3][c]});
     for (std::size_t r = 0; r < 4; ++r) rows.push_back(AllTiles[r]);
   }
-  // With no snapshot to restore every start-up is a new board.
-  Generate();
-  Generate();
-  State = GameState::Playing;
-}
-
-void gameManager::LoadCurrentTileSetup() {
-  // Started afresh: the list may still hold cells from before the last move
-  // that have since been filled, and a tile must never land on one of those.
-  emptyTiles.clear();
-  for (tile* t : engine().findObjectsOfType<tile>()) {
-    if (t->indRow < 0 || t->indRow > 3 || t->indCol < 0 || t->indCol > 3) continue;
-    AllTiles[static_cast<std::size_t>(t->indRow)][static_cast<std::size_t>(t->indCol)] = t;
-    // A cell the scene labels "-1" is one of its fixed blockers.
-    if (t->tileText && t->tileText->text == "-1") {
-      t->setNumber(-1);
-    } else {
-      t->setNumber(0);
-      emptyTiles.push_back(t);
+  // The cells are not emptied first: a restored board gets its two tiles on top.
+  if (State == GameState::GameOver || !snapshotFound_ || playerAtFullHealth()) {
+    if (!snapshotFound_) currentState = SavedGameState{};
+    Generate();
+    Generate();
+    State = GameState::Playing;
+  }
+  if (auto* pi = playerInfo::pi) {
+    const int sessions = ++pi->player.sessionCount;
+    if (sessions % 3 == 0) {
+      if (auto* ad = gameObject().getComponent<RewardAd>()) ad->ShowRewardedAd();
     }
   }
 }

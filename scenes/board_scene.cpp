@@ -16,6 +16,7 @@
 #include "platform/present/widgets.h"
 #include "scenes/board_combat.h"
 #include "scenes/kept_objects.h"
+#include "scenes/run_screens.h"
 #include "scenes/board_look.h"
 #include "scenes/scene_builders.h"
 
@@ -187,6 +188,7 @@ void buildBoardScene(tw::Engine& e) {
   input.addComponent<inputManager>().fingerTrail = fingerTrail();
 
   addCombat(e, board, canvas);
+  addRunScreens(e, board, canvas);
   addDumpSections(e);
 }
 

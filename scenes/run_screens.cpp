@@ -1,0 +1,77 @@
+#include "scenes/run_screens.h"
+
+#include <utility>
+
+#include "board/game_manager.h"
+#include "combat/ui_manager.h"
+#include "hub/common_items.h"
+#include "platform/engine.h"
+#include "platform/headless/dump_sections.h"
+#include "scenes/common_item_templates.h"
+#include "scenes/ui_parts.h"
+#include "shell/game_over_controller.h"
+#include "shell/reward_ad.h"
+
+namespace tk {
+
+namespace {
+
+// The fallen keeper's screen as the fight draws it, with the run's reckoning
+// laid over it: the gold won, the video that doubles it, and the way out.
+tw::Template gameOverScreen(tw::Template look) {
+  return {"GameOver", [look = std::move(look)](tw::GameObject& o) {
+            if (look) look.build(o);
+            auto& screen = o.addComponent<gameOverController>();
+            auto& ad = o.addComponent<RewardAd>();
+            ad.GameOverAd = true;
+            tw::Ref<gameOverController> self = &screen;
+            tw::Ref<RewardAd> video = &ad;
+
+            auto& panel = ui::panel(o, "GameOverPanel", {360, 470}, {560, 380}, ui::parchment);
+            screen.displayPanel = &panel;
+            ui::label(panel, "GoldTitle", {0, 130}, {500, 50}, "Gold won", 36.0f, ui::ink);
+            auto& gold = ui::label(panel, "GoldAmount", {0, 60}, {500, 70}, "0", 56.0f, ui::ink);
+            gold.bold = true;
+            screen.gold = &gold;
+            auto& adButton = ui::button(panel, "AdButton", {0, -40}, {420, 80}, "Watch to double", ui::ember, [self, video] {
+              if (video) video->ShowRewardedAd();
+              if (self) self->AdButton();
+            });
+            screen.adButton = &adButton.gameObject();
+            ui::button(panel, "ContinueButton", {0, -135}, {420, 80}, "Continue", ui::stoneLight, [self] {
+              if (self) self->LoadPlayfield();
+            });
+          }};
+}
+
+void addRunDump(tw::Engine& e) {
+  e.extension<tw::DumpSections>().add("run", [](tw::Engine& engine, nlohmann::json& j) {
+    auto* screen = engine.findObjectOfType<gameOverController>();
+    if (!screen) {
+      j["gameOver"] = nullptr;
+      return;
+    }
+    j["gameOver"] = {{"gold", screen->gold ? screen->gold->text : ""}, {"adButton", screen->adButton && screen->adButton->activeSelf()}};
+  });
+}
+
+}  // namespace
+
+void addRunScreens(tw::Engine& e, gameManager& board, tw::GameObject& canvas) {
+  // Every third start-up shows a video from here; it pays nothing.
+  board.gameObject().addComponent<RewardAd>().GameOverAd = false;
+
+  // The return question comes from the shared prompt.
+  if (!e.findObjectOfType<CommonItems>()) addCommonItems(e, canvas);
+  tw::Ref<gameManager> self = &board;
+  ui::button(canvas, "ReturnButton", {80, 1080}, {130, 56}, "Return", ui::stoneLight, [self] {
+    if (self) self->ReturnButton();
+  });
+
+  if (auto* hud = canvas.find("CombatDisplay")) {
+    if (auto* display = hud->getComponent<uiManager>()) display->gameOverCanvas = gameOverScreen(display->gameOverCanvas);
+  }
+  addRunDump(e);
+}
+
+}  // namespace tk

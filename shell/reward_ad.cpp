@@ -1,0 +1,50 @@
+#include "shell/reward_ad.h"
+
+#include <string>
+
+#include "board/game_manager.h"
+#include "platform/engine.h"
+#include "platform/log.h"
+#include "player/player_info.h"
+#include "shell/game_over_controller.h"
+
+namespace tk {
+
+void RewardAd::ShowRewardedAd() {
+  auto& video = tw::RewardedVideo::of(engine());
+  if (!video.isReady(tw::RewardedVideo::placement)) return;
+  // The clip may outlive this screen; an answer for a screen that is gone is dropped.
+  tw::Ref<RewardAd> self = this;
+  video.show(tw::RewardedVideo::placement, [self](tw::ShowResult result) {
+    if (self) self->HandleShowResult(result);
+  });
+}
+
+void RewardAd::HandleShowResult(tw::ShowResult result) {
+  switch (result) {
+    case tw::ShowResult::Failed:
+      tw::log::error("The ad failed to be shown.");
+      return;
+    case tw::ShowResult::Skipped:
+      tw::log::info("The ad was skipped before reaching the end.");
+      return;
+    case tw::ShowResult::Finished:
+      tw::log::info("The ad was successfully shown.");
+      break;
+  }
+  auto* gm = gameManager::gm;
+  if (!GameOverAd || !gm) return;
+  // A finished video doubles the run's gold: the doubled amount is shown and
+  // paid now, and nothing is left owing, so continuing cannot pay it again.
+  const int doubled = gm->currentState.accumulatedGold * 2;
+  if (auto* screen = gameObject().getComponent<gameOverController>(); screen && screen->gold) screen->gold->text = std::to_string(doubled);
+  gm->currentState.accumulatedGold = 0;
+  if (auto* pi = playerInfo::pi) {
+    pi->UpdateMoney(doubled, false, false);
+    pi->SavePlayer();
+  }
+  // The file must not keep owing gold the player now has.
+  gm->SaveCurrentTileSetup();
+}
+
+}  // namespace tk

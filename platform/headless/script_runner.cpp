@@ -8,6 +8,7 @@
 
 #include "platform/engine.h"
 #include "platform/headless/dump_sections.h"
+#include "platform/shutdown_signal.h"
 #include "platform/present/widgets.h"
 
 namespace tw {
@@ -60,6 +61,15 @@ void ScriptRunner::step() {
     keyToRelease_.reset();
   }
   if (engine_.quitRequested()) finished_ = true;
+  heedShutdown();
+}
+
+// SIGINT and SIGTERM end a scripted run the way closing the window ends a
+// played one: the game hears that it quits, so it saves, and the script stops.
+void ScriptRunner::heedShutdown() {
+  if (finished_ || !shutdownRequested()) return;
+  engine_.quit();
+  finished_ = true;
 }
 
 void ScriptRunner::frameWithTouch(int finger, int phase, float x, float y) {
@@ -229,7 +239,7 @@ bool ScriptRunner::runLine(const std::string& raw, std::string& error) {
 std::optional<ScriptError> ScriptRunner::run(std::istream& script) {
   std::string line;
   int number = 0;
-  while (!finished_ && std::getline(script, line)) {
+  while ((heedShutdown(), !finished_) && std::getline(script, line)) {
     ++number;
     std::string error;
     if (!runLine(line, error)) return ScriptError{number, error};

@@ -36,6 +36,7 @@ class ScriptRunner {
 
  private:
   void frameWithTouch(int finger, int phase, float x, float y);
+  void heedShutdown();
   Engine& engine_;
   std::ostream& out_;
   std::optional<int> keyToRelease_;

@@ -1,0 +1,118 @@
+// The end of a run: the keeper is healed, the run's gold is paid once (doubled
+// by a finished video), the finished run is stored and the loop goes through
+// the hub back to a new run.
+#include "platform/ads/rewarded_video.h"
+#include "platform/present/label.h"
+#include "run_fixture.h"
+#include "shell/game_over_controller.h"
+
+namespace {
+
+using tk::GameState;
+using GameOver = tktest::RunTest;
+
+enum class Video { none, finished, skipped, notReady };
+
+struct Payment {
+  Video video;
+  const char* labelAfterVideo;
+  int paidAtOnce;
+  int paidInAll;
+};
+
+class GameOverPayment : public tktest::RunTest {
+ protected:
+  void endRunWith120Gold(bool noAds) {
+    auto run = midRun();
+    run.accumulatedGold = 120;
+    auto p = woundedPlayer(90);
+    p.gold = 5;
+    p.lifetimeGold = 5;
+    p.bonusHP = 20;
+    p.currentMana = 7;
+    previousLaunch(run, p);
+    launch(noAds);
+    board().CancelRun();
+    frames(1);
+  }
+  std::string goldLabel() { return engine().findObjectOfType<tk::gameOverController>()->gold->text; }
+};
+
+TEST_F(GameOverPayment, TheRunsGoldIsPaidOnceAndAFinishedVideoDoublesIt) {
+  for (Payment c : {Payment{Video::none, "120", 0, 120}, Payment{Video::finished, "240", 240, 240},
+                    Payment{Video::skipped, "120", 0, 120}, Payment{Video::notReady, "120", 0, 120}}) {
+    SCOPED_TRACE(static_cast<int>(c.video));
+    endRunWith120Gold(c.video == Video::notReady);
+    EXPECT_EQ(player().currentHP, 200) << "healed to the full, bonus included";
+    EXPECT_EQ(player().currentMana, 0);
+    EXPECT_EQ(goldLabel(), "120");
+
+    if (c.video != Video::none) {
+      click("AdButton");
+      EXPECT_FALSE(engine().findByName("AdButton")) << "one video per game over";
+      if (c.video == Video::skipped) {
+        seconds(2.5f);
+        click("Skip");
+      }
+      seconds(tw::RewardedVideo::clipSeconds + 0.5f);
+    }
+    EXPECT_EQ(goldLabel(), c.labelAfterVideo);
+    EXPECT_EQ(player().gold, 5 + c.paidAtOnce);
+    EXPECT_EQ(tk::SaveSystem::LoadPlayer().gold, 5 + c.paidAtOnce) << "paid gold is saved at once";
+
+    click("ContinueButton");
+    EXPECT_EQ(player().gold, 5 + c.paidInAll);
+    EXPECT_EQ(player().lifetimeGold, 5 + c.paidInAll);
+    EXPECT_EQ(tk::SaveSystem::LoadPlayer().gold, 5 + c.paidInAll);
+    EXPECT_EQ(board().currentState.accumulatedGold, 0);
+    const auto file = tk::SaveSystem::LoadBoardSetup();
+    ASSERT_TRUE(file);
+    EXPECT_EQ(file->savedState, GameState::GameOver);
+    EXPECT_EQ(file->accumulatedGold, 0);
+    EXPECT_EQ(engine().findObjectOfType<tk::gameOverController>(), nullptr);
+  }
+}
+
+// Killed between the video's payment and continuing, the game must not find
+// the gold still owing in the board file and pay it again in the next run.
+TEST_F(GameOverPayment, AFinishedVideoLeavesNothingOwingInTheBoardFile) {
+  endRunWith120Gold(false);
+  click("AdButton");
+  seconds(tw::RewardedVideo::clipSeconds + 0.5f);
+  const auto file = tk::SaveSystem::LoadBoardSetup();
+  ASSERT_TRUE(file);
+  EXPECT_EQ(file->accumulatedGold, 0);
+  EXPECT_EQ(tk::SaveSystem::LoadPlayer().gold, 245);
+}
+
+TEST_F(GameOverPayment, ContinuingTwiceInOneFramePaysOnce) {
+  endRunWith120Gold(false);
+  auto* button = engine().findByName("ContinueButton")->getComponent<tw::Button>();
+  button->click();
+  button->click();
+  frames(1);
+  EXPECT_EQ(player().gold, 125);
+}
+
+TEST_F(GameOver, TheLoopGoesThroughTheHubToANewRun) {
+  auto run = midRun();
+  run.accumulatedGold = 120;
+  previousLaunch(run, woundedPlayer(90));
+  launch();
+  board().CancelRun();
+  frames(1);
+  click("ContinueButton");
+  seconds(0.7f);
+  EXPECT_EQ(engine().sceneName(), "board") << "the curtain closes first";
+  seconds(0.2f);
+  EXPECT_EQ(engine().sceneName(), "warRoom");
+  engine().loadScene("board");
+  frames(3);
+  ASSERT_EQ(engine().sceneName(), "board");
+  EXPECT_EQ(tiles(cells()), 2);
+  EXPECT_EQ(board().State, GameState::Playing);
+  EXPECT_EQ(board().currentState.accumulatedGold, 0);
+  EXPECT_EQ(tk::enemyManager::em->currentEnemy.level, 1) << "a fresh adventurer";
+}
+
+}  // namespace

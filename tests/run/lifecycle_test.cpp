@@ -1,0 +1,201 @@
+// The run's start-up: what comes back from the snapshot, when a fresh board is
+// dealt, and the states a snapshot can hold.
+#include "board/tile.h"
+#include "platform/ads/rewarded_video.h"
+#include "run_fixture.h"
+#include "shell/game_over_controller.h"
+#include "story/prompt.h"
+
+namespace {
+
+using tk::GameState;
+using RunStartUp = tktest::RunTest;
+
+TEST_F(RunStartUp, BelowFullHealthTheRunComesBackWholeWithNoNewTile) {
+  const auto saved = midRun();
+  previousLaunch(saved, woundedPlayer(90));
+  launch();
+  EXPECT_EQ(cells(), saved.tileValues);
+  EXPECT_EQ(board().State, GameState::Playing);
+  EXPECT_EQ(board().currentState.accumulatedGold, 57);
+  EXPECT_EQ(tk::enemyManager::em->currentEnemy, saved.currentEnemy) << "the snapshot's adventurer replaces the fresh one";
+}
+
+TEST_F(RunStartUp, AtFullHealthTheRestoredBoardGetsTwoMoreTiles) {
+  const auto saved = midRun();
+  previousLaunch(saved, woundedPlayer(180));
+  launch();
+  const auto now = cells();
+  EXPECT_EQ(tiles(now), tiles(saved.tileValues) + 2);
+  for (std::size_t i = 0; i < 16; ++i)
+    if (saved.tileValues[i] != 0) {
+      EXPECT_EQ(now[i], saved.tileValues[i]) << "cell " << i;
+    }
+  EXPECT_EQ(tk::enemyManager::em->currentEnemy, saved.currentEnemy);
+  EXPECT_EQ(board().currentState.accumulatedGold, 57);
+}
+
+TEST_F(RunStartUp, AfterAFinishedRunTheBoardHasExactlyTwoTiles) {
+  auto finished = midRun(GameState::GameOver);
+  finished.accumulatedGold = 0;
+  previousLaunch(finished, woundedPlayer(180));
+  launch();
+  EXPECT_EQ(tiles(cells()), 2);
+  EXPECT_EQ(board().State, GameState::Playing);
+  EXPECT_NE(tk::enemyManager::em->currentEnemy, finished.currentEnemy) << "a new run meets a fresh adventurer";
+}
+
+TEST_F(RunStartUp, FirstLaunchMakesANewRunOfTwoTiles) {
+  launch();
+  EXPECT_EQ(tiles(cells()), 2);
+  EXPECT_EQ(board().currentState.accumulatedGold, 0);
+}
+
+// Nothing is left running after a restore that would hand the board back.
+TEST_F(RunStartUp, EverySavedStateOfAnUnfinishedRunComesBackPlayable) {
+  for (GameState saved : {GameState::Playing, GameState::WaitingForMoveToEnd, GameState::Paused}) {
+    SCOPED_TRACE(static_cast<int>(saved));
+    previousLaunch(midRun(saved), woundedPlayer(90));
+    launch();
+    EXPECT_EQ(board().State, GameState::Playing);
+    const auto before = cells();
+    board().Move(tk::MoveDirection::Left);
+    seconds(1.0f);
+    EXPECT_NE(cells(), before);
+  }
+}
+
+// The count is not in the file; a restored countdown blocker fires three
+// moves on, as a freshly dropped one does.
+TEST_F(RunStartUp, ARestoredCountdownBlockerFiresAfterThreeTurns) {
+  auto saved = midRun();
+  saved.tileValues = {0, 0, 0, 0, 0, 2, -2, 0, 0, 0, 4, 0, 0, 0, 0, 0};
+  previousLaunch(saved, woundedPlayer(90));
+  launch();
+  tk::tile& blocker = *board().AllTiles[1][2];
+  EXPECT_EQ(blocker.countDown, 3);
+  EXPECT_EQ(blocker.tileText->text, "3");
+  board().CheckForSpecialTiles();
+  board().CheckForSpecialTiles();
+  EXPECT_EQ(cells()[6], -2);
+  board().CheckForSpecialTiles();
+  EXPECT_EQ(cells(), tktest::Cells{}) << "row 1 and column 2 are blasted";
+}
+
+TEST_F(RunStartUp, TheSnapshotKeepsCellsRowByRowFromTheTop) {
+  launch();
+  for (int r = 0; r < 4; ++r)
+    for (int c = 0; c < 4; ++c) board().AllTiles[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]->setNumber(r * 10 + c + 1);
+  board().SaveCurrentTileSetup();
+  const auto file = tk::SaveSystem::LoadBoardSetup();
+  ASSERT_TRUE(file);
+  for (int i = 0; i < 16; ++i) EXPECT_EQ(file->tileValues[static_cast<std::size_t>(i)], (i / 4) * 10 + i % 4 + 1);
+}
+
+TEST_F(RunStartUp, EveryApplicationNotificationSavesTheRunAndThePlayer) {
+  enum class Note { pauseOn, pauseOff, focusOff, focusOn, quit };
+  for (Note note : {Note::pauseOn, Note::pauseOff, Note::focusOff, Note::focusOn, Note::quit}) {
+    SCOPED_TRACE(static_cast<int>(note));
+    previousLaunch(midRun(), woundedPlayer(90));
+    launch();
+    board().AllTiles[3][3]->setNumber(64);
+    board().currentState.accumulatedGold = 81;
+    player().currentXP = 33;
+    switch (note) {
+      case Note::pauseOn: engine().setPaused(true); break;
+      case Note::pauseOff: engine().setPaused(false); break;
+      case Note::focusOff: engine().setFocused(false); break;
+      case Note::focusOn: engine().setFocused(true); break;
+      case Note::quit: engine().quit(); break;
+    }
+    const auto file = tk::SaveSystem::LoadBoardSetup();
+    ASSERT_TRUE(file);
+    EXPECT_EQ(file->tileValues[15], 64);
+    EXPECT_EQ(file->accumulatedGold, 81);
+    EXPECT_EQ(file->currentEnemy, midRun().currentEnemy);
+    EXPECT_EQ(tk::SaveSystem::LoadPlayer().currentXP, 33);
+  }
+}
+
+// A start-up after no moves left reads the file again: the board, the
+// adventurer and the gold go back to the last save.
+TEST_F(RunStartUp, NoMovesLeftGoesBackToTheLastSnapshot) {
+  const auto saved = midRun();
+  previousLaunch(saved, woundedPlayer(150));
+  launch();
+  board().currentState.accumulatedGold = 99;
+  tk::enemyManager::em->currentEnemy.hp = 5;
+  board().NoMovesLeft();
+  frames(2);
+  EXPECT_EQ(cells(), saved.tileValues);
+  EXPECT_EQ(board().currentState.accumulatedGold, 57);
+  EXPECT_EQ(tk::enemyManager::em->currentEnemy, saved.currentEnemy);
+  EXPECT_EQ(player().currentHP, 150 - 2 * saved.currentEnemy.damage);
+}
+
+TEST_F(RunStartUp, NoMovesLeftAfterAFinishedRunEmptiesTheBoardWhileWounded) {
+  auto finished = midRun(GameState::GameOver);
+  finished.accumulatedGold = 0;
+  previousLaunch(finished, woundedPlayer(180));
+  launch();
+  player().currentHP = 100;
+  board().NoMovesLeft();
+  EXPECT_EQ(tiles(cells()), 0);
+}
+
+TEST_F(RunStartUp, EveryThirdStartAsksForAVideoThatPaysNothing) {
+  struct Case {
+    int sessionsBefore;
+    bool noAds;
+    bool shown;
+  };
+  for (Case c : {Case{0, false, false}, Case{1, false, false}, Case{2, false, true}, Case{3, false, false},
+                 Case{5, false, true}, Case{2, true, false}}) {
+    SCOPED_TRACE(c.sessionsBefore);
+    auto p = woundedPlayer(90);
+    p.sessionCount = c.sessionsBefore;
+    p.gold = 10;
+    previousLaunch(midRun(), p);
+    launch(c.noAds);
+    EXPECT_EQ(player().sessionCount, c.sessionsBefore + 1);
+    EXPECT_EQ(tw::RewardedVideo::of(engine()).showing(), c.shown);
+    seconds(tw::RewardedVideo::clipSeconds + 1.0f);
+    EXPECT_FALSE(tw::RewardedVideo::of(engine()).showing());
+    EXPECT_EQ(player().gold, 10);
+    EXPECT_EQ(board().currentState.accumulatedGold, 57);
+  }
+}
+
+TEST_F(RunStartUp, AnsweringNoToTheReturnQuestionKeepsTheRunPlayable) {
+  previousLaunch(midRun(), woundedPlayer(90));
+  launch();
+  click("ReturnButton");
+  EXPECT_EQ(board().State, GameState::Paused);
+  auto* question = engine().findObjectOfType<tk::Prompt>();
+  ASSERT_NE(question, nullptr);
+  EXPECT_EQ(question->questionText->text, "Returning will end this current run. Are you sure?");
+  EXPECT_EQ(question->positiveButtonText->text, "yes");
+  EXPECT_EQ(question->negativeButtonText->text, "no");
+  click("PromptNegative");
+  EXPECT_EQ(engine().findObjectOfType<tk::Prompt>(), nullptr);
+  EXPECT_EQ(board().State, GameState::Playing);
+  EXPECT_EQ(engine().findObjectOfType<tk::gameOverController>(), nullptr);
+  EXPECT_EQ(cells(), midRun().tileValues);
+  board().Move(tk::MoveDirection::Right);
+  seconds(1.0f);
+  EXPECT_NE(cells(), midRun().tileValues);
+}
+
+TEST_F(RunStartUp, AnsweringYesEndsTheRunOnTheGameOverScreen) {
+  previousLaunch(midRun(), woundedPlayer(90));
+  launch();
+  click("ReturnButton");
+  click("PromptPositive");
+  EXPECT_EQ(board().State, GameState::GameOver);
+  EXPECT_NE(engine().findObjectOfType<tk::gameOverController>(), nullptr);
+  board().CancelRun();
+  frames(1);
+  EXPECT_EQ(engine().findObjectsOfType<tk::gameOverController>().size(), 1u) << "one screen per run";
+}
+
+}  // namespace

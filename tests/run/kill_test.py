@@ -1,0 +1,254 @@
+#!/usr/bin/env python3
+"""Kills the headless game with SIGKILL at many moments of a scripted run (moves,
+defeats, the video's payment, continuing) and checks that every save file still
+decodes and that a relaunch comes back to exactly what the files hold. A few
+SIGTERMs check that a polite shutdown saves the run before the game goes.
+
+usage: kill_test.py GAME SAVE_TOOL WORK_DIR
+"""
+import concurrent.futures
+import json
+import os
+import shutil
+import signal
+import subprocess
+import sys
+import time
+
+GAME, SAVE_TOOL, WORK = sys.argv[1], sys.argv[2], sys.argv[3]
+SEED = "11"
+
+# A keeper who never falls, hits hard enough that every merge fells the
+# adventurer, and has seen every tutorial.
+PLAYER = {"currentHP": 120, "maxHP": 100000, "bonusDamage": 400, "triggers": [True] * 30}
+
+# Every "dump" flushes the runner's output, so each one is a marker the test
+# can kill after.
+CYCLE = """dump
+swipe left
+frames 2
+pause on
+pause off
+wait 0.3
+dump
+swipe down
+focus off
+focus on
+frames 20
+dump
+swipe right
+frames 5
+pause on
+wait 0.6
+pause off
+swipe up
+wait 0.2
+"""
+GAME_OVER = """click ReturnButton
+frames 2
+click PromptPositive
+frames 2
+click AdButton
+frames 30
+dump
+wait 5
+dump
+click ContinueButton
+dump
+wait 1.5
+load board
+frames 3
+"""
+
+
+def script():
+    return "".join(CYCLE * 12 + GAME_OVER for _ in range(3))
+
+
+def fail(message):
+    print("FAIL: " + message, flush=True)
+    os._exit(1)  # from a worker thread too
+
+
+def fresh_dir(name):
+    d = os.path.join(WORK, name)
+    shutil.rmtree(d, ignore_errors=True)
+    os.makedirs(d)
+    player = subprocess.run([SAVE_TOOL, "build", "player", "-", os.path.join(d, "player.dat")],
+                            input=json.dumps(PLAYER), text=True, capture_output=True)
+    if player.returncode != 0:
+        fail("cannot build the player file: " + player.stderr)
+    return d
+
+
+def start(data_dir, script_path):
+    return subprocess.Popen([GAME, "--headless", "--seed", SEED, "--scene", "board", "--data-dir", data_dir,
+                             "--script", script_path], stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+
+
+def kill_after(data_dir, script_path, dumps, delay, sig):
+    """Starts a run and sends `sig` `delay` seconds after its `dumps`-th dump."""
+    game = start(data_dir, script_path)
+    seen, last = 0, None
+    for line in game.stdout:
+        if line.startswith(b"dump "):
+            seen, last = seen + 1, json.loads(line[5:])
+            if seen == dumps:
+                break
+    if delay:
+        time.sleep(delay)
+    game.send_signal(sig)
+    if sig == signal.SIGKILL:
+        game.stdout.close()
+    else:
+        game.stdout.read()  # a game that quits politely still prints its last lines
+    return game.wait(timeout=60), last
+
+
+def decode(path):
+    result = subprocess.run([SAVE_TOOL, "check", path], capture_output=True, text=True)
+    if result.returncode != 0:
+        fail("%s does not decode: %s%s" % (path, result.stdout, result.stderr))
+    return json.loads(subprocess.run([SAVE_TOOL, "dump", path], capture_output=True, text=True, check=True).stdout)
+
+
+def relaunch_dump(data_dir):
+    probe = os.path.join(data_dir, "..", os.path.basename(data_dir) + "-probe.script")
+    with open(probe, "w") as f:
+        f.write("frames 3\ndump\n")
+    out = subprocess.run([GAME, "--headless", "--seed", SEED, "--scene", "board", "--data-dir", data_dir, "--script",
+                          probe], capture_output=True, text=True, timeout=60)
+    if out.returncode != 0:
+        fail("relaunch failed: " + out.stderr)
+    if "\nerror " in "\n" + out.stdout:
+        fail("relaunch logged an error:\n" + out.stdout)
+    dumps = [l[5:] for l in out.stdout.splitlines() if l.startswith("dump ")]
+    return json.loads(dumps[-1])
+
+
+def board_file_fell(board_file):
+    return board_file is not None and board_file["savedState"] != "GameOver" and board_file["currentEnemy"]["hp"] <= 0
+
+
+def check_files(data_dir, label):
+    names = sorted(os.listdir(data_dir))
+    for name in names:
+        if ".corrupt-" in name:
+            fail("%s: %s was moved aside as unreadable" % (label, name))
+    saves = {n: decode(os.path.join(data_dir, n)) for n in names if n.endswith(".dat")}
+    if "player.dat" not in saves:
+        fail(label + ": the player file is gone")
+    board_file, player_file = saves.get("currentBoard.dat"), saves["player.dat"]
+    shown = relaunch_dump(data_dir)
+
+    p = shown["player"]
+    # An adventurer saved in the middle of its fall is shown again at 0 health,
+    # and the player hears that fall (and its small heal) once more.
+    fell = board_file_fell(saves.get("currentBoard.dat"))
+    for field, key in (("gold", "gold"), ("gems", "gems"), ("expLevel", "level"), ("currentXP", "xp"),
+                       ("currentHP", "health")):
+        if fell and key == "health":
+            continue
+        if p[key] != player_file[field]:
+            fail("%s: relaunched player %s is %r, the file holds %r" % (label, key, p[key], player_file[field]))
+
+    cells = [v for row in shown["board"] for v in row]
+    full_health = player_file["currentHP"] >= player_file["maxHP"]
+    if board_file is None:
+        if sum(v != 0 for v in cells) != 2:
+            fail(label + ": no board file, yet the new board is not two tiles: %r" % cells)
+        return "none"
+    if board_file["savedState"] == "GameOver":
+        want = 2 if full_health else 0
+        if sum(v != 0 for v in cells) != want:
+            fail("%s: after a finished run the board should hold %d tiles: %r" % (label, want, cells))
+        if shown["gold"] != board_file["accumulatedGold"]:
+            fail("%s: the finished run's record gold %r came back as %r" % (label, board_file["accumulatedGold"],
+                                                                           shown["gold"]))
+        return "finished"
+    saved = board_file["tileValues"]
+    for i, value in enumerate(saved):
+        if value != 0 and cells[i] != value:
+            fail("%s: cell %d was saved as %d, came back as %d" % (label, i, value, cells[i]))
+    if not full_health and cells != saved:
+        fail("%s: below full health the board must come back unchanged: %r vs %r" % (label, saved, cells))
+    if full_health and sum(v != 0 for v in cells) != min(16, sum(v != 0 for v in saved) + 2):
+        fail("%s: at full health the restored board gets two more tiles" % label)
+    if shown["gold"] != board_file["accumulatedGold"]:
+        fail("%s: run gold %r came back as %r" % (label, board_file["accumulatedGold"], shown["gold"]))
+    if shown["state"] != "Playing":
+        fail("%s: the restored board is %s" % (label, shown["state"]))
+    foe = shown["enemy"]
+    for field, value in board_file["currentEnemy"].items():
+        if foe.get(field) != value:
+            fail("%s: adventurer %s was saved as %r, came back as %r" % (label, field, value, foe.get(field)))
+    return "playing"
+
+
+def main():
+    os.makedirs(WORK, exist_ok=True)
+    script_path = os.path.join(WORK, "long_run.script")
+    with open(script_path, "w") as f:
+        f.write(script())
+
+    # The whole run once, undisturbed: it must play through and say how many markers it has.
+    reference = fresh_dir("reference")
+    whole = subprocess.run([GAME, "--headless", "--seed", SEED, "--scene", "board", "--data-dir", reference,
+                            "--script", script_path], capture_output=True, text=True, timeout=300)
+    if whole.returncode != 0:
+        fail("the undisturbed run failed: " + whole.stderr)
+    # Three at the game-over screens, and the board's own on every third start.
+    if whole.stdout.count("The ad was successfully shown.") != 4:
+        fail("the undisturbed run should watch four videos to the end")
+    if "\nerror " in "\n" + whole.stdout:
+        fail("the undisturbed run logged an error")
+    markers = whole.stdout.count("\ndump ") + whole.stdout.startswith("dump ")
+    check_files(reference, "undisturbed")
+
+    # Moves, pauses and falls all through the run, at a spread of delays after
+    # a marker; and around every game over (before the video, after it and
+    # right at continuing, which pays and stores the finished run) at several.
+    delays = [0.0, 0.0003, 0.001, 0.003, 0.008]
+    points = [(dumps, delays[n % len(delays)]) for n, dumps in enumerate(range(1, markers + 1, 6))]
+    per_round = CYCLE.count("dump") * 12 + GAME_OVER.count("dump")
+    for end in range(per_round, markers + 1, per_round):
+        for dumps in range(end - GAME_OVER.count("dump") + 1, end + 1):
+            points += [(dumps, 0.0), (dumps, 0.004)]
+    def one(n):
+        dumps, delay = points[n]
+        label = "SIGKILL after dump %d + %.1f ms" % (dumps, delay * 1000)
+        d = fresh_dir("killed-%d" % n)
+        kill_after(d, script_path, dumps, delay, signal.SIGKILL)
+        return check_files(d, label)
+
+    outcomes = {}
+    with concurrent.futures.ThreadPoolExecutor(max_workers=4) as pool:
+        for kind in pool.map(one, range(len(points))):
+            outcomes[kind] = outcomes.get(kind, 0) + 1
+
+    # A polite shutdown in the middle of a long wait: the game quits at once and
+    # the board it leaves is the one it was showing.
+    # The last swipe comes after the last pause, so only the quit can have saved it.
+    terminate = os.path.join(WORK, "terminate.script")
+    with open(terminate, "w") as f:
+        f.write(CYCLE * 3 + "dump\nwait 100000\n")
+    for delay in (0.0, 0.05, 0.3):
+        d = fresh_dir("terminated")
+        started = time.monotonic()
+        rc, shown = kill_after(d, terminate, CYCLE.count("dump") * 3 + 1, delay, signal.SIGTERM)
+        if rc != 0:
+            fail("SIGTERM: the game should quit cleanly, exit status %d" % rc)
+        if time.monotonic() - started > 30:
+            fail("SIGTERM: the game did not quit promptly")
+        board_path = os.path.join(d, "currentBoard.dat")
+        if not os.path.exists(board_path):
+            fail("SIGTERM: the run was not saved")
+        if decode(board_path)["tileValues"] != [v for row in shown["board"] for v in row]:
+            fail("SIGTERM: the saved board is not the one shown when the game was told to quit")
+        check_files(d, "SIGTERM %.0f ms into the last wait" % (delay * 1000))
+
+    print("killed at %d points (%s); every file decoded and came back" %
+          (len(points), ", ".join("%s %d" % kv for kv in sorted(outcomes.items()))))
+
+
+main()

@@ -1,0 +1,56 @@
+#pragma once
+// The real board scene on a fresh engine, with helpers to lay out cells and to
+// hear what the board sets off (hits on the adventurer, Merge events).
+#include <array>
+#include <vector>
+
+#include "board/game_manager.h"
+#include "platform/engine.h"
+#include "scenes/game.h"
+#include "tests/platform/engine_fixture.h"
+
+namespace tktest {
+
+using Grid = std::array<std::array<int, 4>, 4>;
+
+inline tw::Sequence finishedAtOnce() { co_return; }
+
+class BoardTest : public EngineTest {
+ protected:
+  // Screen height in pixels; the swipe threshold is 12 per cent of it.
+  explicit BoardTest(int screenHeight = 1920) {
+    engine().setScreenSize(screenHeight * 9 / 16, screenHeight);
+    tk::registerGame(engine());
+    engine().loadSceneNow("board");
+    frames(1);
+    board().enemyHurt = [this](int damage) {
+      hits.push_back(damage);
+      return finishedAtOnce();
+    };
+    mergeCount_ = tk::gameManager::Merge.subscribe([this] { ++merges; });
+  }
+
+  tk::gameManager& board() { return *tk::gameManager::gm; }
+  tk::tile& cell(int r, int c) { return *board().AllTiles[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]; }
+
+  void setGrid(const Grid& g) {
+    for (int r = 0; r < 4; ++r)
+      for (int c = 0; c < 4; ++c) cell(r, c).setNumber(g[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]);
+    board().UpdateEmptyTiles();
+  }
+  Grid grid() { return board().values(); }
+  int count(int value) {
+    int n = 0;
+    for (auto& row : grid())
+      for (int v : row) n += v == value;
+    return n;
+  }
+
+  std::vector<int> hits;  // damage of every hit a merge started
+  int merges = 0;         // Merge raisings
+
+ private:
+  tw::Subscription mergeCount_;
+};
+
+}  // namespace tktest

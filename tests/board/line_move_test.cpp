@@ -1,0 +1,126 @@
+// The one-step line moves: what a whole line becomes when its step is repeated
+// until it finds nothing, and what each merge sets off.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "shell/sfx_controller.h"
+#include "tests/board/board_fixture.h"
+
+namespace tktest {
+namespace {
+
+using tk::MoveDirection;
+using Line4 = std::array<int, 4>;
+
+struct LineCase {
+  const char* name;
+  MoveDirection direction;
+  Line4 before;  // index 0 is the left end of a row, the top of a column
+  Line4 after;
+  std::vector<int> hits;  // damage of each merge, in order
+  int steps;              // how many steps returned true
+};
+
+const LineCase lineCases[] = {
+    {"FourEqualMakeTwoPairs", MoveDirection::Left, {2, 2, 2, 2}, {4, 4, 0, 0}, {4, 4}, 4},
+    {"NewTileDoesNotMergeAgain", MoveDirection::Left, {2, 2, 4, 0}, {4, 4, 0, 0}, {4}, 2},
+    {"PairBehindABiggerTile", MoveDirection::Left, {4, 2, 2, 0}, {4, 4, 0, 0}, {4}, 1},
+    {"TwoPairsLeft", MoveDirection::Left, {2, 2, 4, 4}, {4, 8, 0, 0}, {4, 8}, 4},
+    {"TwoPairsRightMergeFromTheRight", MoveDirection::Right, {2, 2, 4, 4}, {0, 0, 4, 8}, {8, 4}, 4},
+    {"SlidesThenOneMerge", MoveDirection::Left, {0, 0, 4, 4}, {8, 0, 0, 0}, {8}, 5},
+    {"MergedTileIsNotATarget", MoveDirection::Left, {4, 4, 8, 0}, {8, 8, 0, 0}, {8}, 2},
+    {"ThreeEqualRightMergeNearestTheWall", MoveDirection::Right, {2, 2, 2, 0}, {0, 0, 2, 4}, {4}, 5},
+    {"BlockerIsAWall", MoveDirection::Left, {2, -1, 0, 2}, {2, -1, 2, 0}, {}, 1},
+    {"CountdownBlockerIsAWall", MoveDirection::Left, {-2, 2, 2, 0}, {-2, 4, 0, 0}, {4}, 1},
+    {"BlockersNeverMoveOrMerge", MoveDirection::Left, {0, -1, -1, 0}, {0, -1, -1, 0}, {}, 0},
+    {"NothingToDo", MoveDirection::Left, {2, 4, 8, 16}, {2, 4, 8, 16}, {}, 0},
+    {"UpSlidesAndMergesTowardTheTop", MoveDirection::Up, {0, 2, 0, 2}, {4, 0, 0, 0}, {4}, 4},
+    {"DownMergesTheBottomPairFirst", MoveDirection::Down, {4, 4, 2, 2}, {0, 0, 8, 4}, {4, 8}, 4},
+    {"DownAgainstABlocker", MoveDirection::Down, {2, 0, 2, -1}, {0, 0, 4, -1}, {4}, 2},
+};
+
+class LineMove : public BoardTest, public ::testing::WithParamInterface<LineCase> {};
+
+TEST_P(LineMove, RepeatedStepGivesTheLineAndItsMerges) {
+  const LineCase& tc = GetParam();
+  const bool isRow = tc.direction == MoveDirection::Left || tc.direction == MoveDirection::Right;
+  const bool towardZero = tc.direction == MoveDirection::Left || tc.direction == MoveDirection::Up;
+  Grid g{};
+  for (int i = 0; i < 4; ++i) (isRow ? g[1][static_cast<std::size_t>(i)] : g[static_cast<std::size_t>(i)][2]) = tc.before[static_cast<std::size_t>(i)];
+  setGrid(g);
+  board().ResetMergedFlags();
+  const auto& line = isRow ? board().rows[1] : board().columns[2];
+
+  int steps = 0;
+  while (towardZero ? board().MakeOneMoveDownIndex(line) : board().MakeOneMoveUpIndex(line)) ASSERT_LT(++steps, 20);
+
+  Line4 after{};
+  for (std::size_t i = 0; i < 4; ++i) after[i] = line[i]->Number();
+  EXPECT_EQ(after, tc.after);
+  EXPECT_EQ(hits, tc.hits);
+  EXPECT_EQ(merges, static_cast<int>(tc.hits.size())) << "Merge is raised once per merge";
+  EXPECT_EQ(steps, tc.steps);
+  for (int r = 0; r < 4; ++r)
+    for (int c = 0; c < 4; ++c) {
+      if (isRow ? r != 1 : c != 2) {
+        EXPECT_EQ(cell(r, c).Number(), 0) << "the step touched another line";
+      }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LineMove, ::testing::ValuesIn(lineCases), [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(BoardTest, LinesShareTheGridsCells) {
+  for (int r = 0; r < 4; ++r)
+    for (int c = 0; c < 4; ++c) {
+      EXPECT_EQ(board().rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)], &cell(r, c));
+      EXPECT_EQ(board().columns[static_cast<std::size_t>(c)][static_cast<std::size_t>(r)], &cell(r, c));
+      EXPECT_EQ(cell(r, c).indRow, r);
+      EXPECT_EQ(cell(r, c).indCol, c);
+    }
+}
+
+TEST_F(BoardTest, MergeRaisesTheHighestTileOnlyUpward) {
+  board().playerHighestTileStandIn = 16;
+  setGrid({{{8, 8, 0, 0}, {}, {}, {}}});
+  board().Move(MoveDirection::Left);
+  frames(30);
+  EXPECT_EQ(board().playerHighestTileStandIn, 16);
+  setGrid({{{16, 16, 0, 0}, {}, {}, {}}});
+  board().Move(MoveDirection::Left);
+  frames(30);
+  EXPECT_EQ(board().playerHighestTileStandIn, 32);
+}
+
+TEST_F(BoardTest, MergePlaysItsSoundsAndTheKeepersAttack) {
+  auto* sfx = engine().findObjectOfType<tk::sfxController>();
+  ASSERT_NE(sfx, nullptr);
+  const auto playsBefore = sfx->sfxTrack->playCount();
+  board().playerAnimator->clearRequests();
+  setGrid({{{2, 2, 0, 0}, {}, {}, {}}});
+  board().ResetMergedFlags();
+  board().MakeOneMoveDownIndex(board().rows[0]);
+  // Both go to the one effects channel: the second cuts the first.
+  EXPECT_EQ(sfx->sfxTrack->playCount(), playsBefore + 2);
+  EXPECT_EQ(sfx->sfxTrack->clip, "sfx/7");
+  EXPECT_EQ(board().playerAnimator->requests(), std::vector<std::string>{"trigger attack"});
+}
+
+TEST_F(BoardTest, TwoMergesInOneMoveReplayTheFirstCellsEffect) {
+  setGrid({{{2, 2, 2, 2}, {}, {}, {}}});
+  cell(0, 0).anim->clearRequests();
+  cell(0, 1).anim->clearRequests();
+  board().ResetMergedFlags();
+  while (board().MakeOneMoveDownIndex(board().rows[0])) {
+  }
+  auto plays = [](tk::tile& t) { return std::count(t.anim->requests().begin(), t.anim->requests().end(), "play tileMerge"); };
+  EXPECT_EQ(plays(cell(0, 0)), 2);
+  EXPECT_EQ(plays(cell(0, 1)), 1);
+  int hitsUnderFirst = 0;
+  for (auto& child : cell(0, 0).gameObject().children()) hitsUnderFirst += child->name == "TileHit";
+  EXPECT_EQ(hitsUnderFirst, 2);
+}
+
+}  // namespace
+}  // namespace tktest

@@ -7,6 +7,7 @@
 
 #include "board/game_state.h"
 #include "board/move_direction.h"
+#include "board/saved_game_state.h"
 #include "board/tile.h"
 #include "platform/engine.h"
 #include "platform/event.h"
@@ -36,6 +37,7 @@ class gameManager : public tw::Component {
   static inline gameManager* gm = nullptr;
   tw::Ref<tw::Animator> playerAnimator;
   tw::Ref<tw::Animator> transistionAnim;
+  SavedGameState currentState;  // the run's snapshot; its accumulatedGold is the run's gold
 
   // Seams for the fight, which lives in combat/ and player/. Until an adventurer
   // exists a merge's hit and the no-moves penalty do nothing.
@@ -58,6 +60,11 @@ class gameManager : public tw::Component {
   void NoMovesLeft();
 
   void Move(MoveDirection md);
+
+  // Boss blockers (board/blocker_tiles.cpp).
+  void SetTileToBlocker(int numOfTiles, int tileValue);
+  void CheckForSpecialTiles();
+  void ClearBlockerTiles();
 
   // The run's start-up: lines, cells and a fresh board. Runs when the scene
   // starts and again after no moves left.

@@ -15,6 +15,7 @@
 #include "platform/present/particle_emitter.h"
 #include "platform/present/widgets.h"
 #include "scenes/audio_players.h"
+#include "scenes/board_combat.h"
 #include "scenes/board_look.h"
 #include "scenes/scene_builders.h"
 
@@ -185,6 +186,7 @@ void buildBoardScene(tw::Engine& e) {
   auto& input = e.createObject("Input");
   input.addComponent<inputManager>().fingerTrail = fingerTrail();
 
+  addCombat(e, board, canvas);
   addDumpSections(e);
 }
 

@@ -1,0 +1,207 @@
+// The fight on the board screen. The keeper stands on the left of the fighting
+// ground (the board's builder places it); the adventurer stands across on the
+// right with its name, health bar and status above it and its countdown
+// below, the player's bars run along the top, and the spell panel sits over
+// the board's top edge.
+#include "scenes/board_combat.h"
+
+#include <string>
+
+#include "art/art_names.h"
+#include "art/layouts.h"
+#include "board/game_manager.h"
+#include "board/move_timer.h"
+#include "combat/effects/swapped_textures.h"
+#include "combat/effects/texture_scroller.h"
+#include "combat/enemy_manager.h"
+#include "combat/spell_book.h"
+#include "combat/spells.h"
+#include "combat/ui_manager.h"
+#include "platform/engine.h"
+#include "platform/headless/dump_sections.h"
+#include "platform/present/image.h"
+#include "platform/present/label.h"
+#include "platform/present/sprite_renderer.h"
+#include "platform/present/widgets.h"
+#include "player/player_info.h"
+#include "scenes/combat_look.h"
+
+namespace tk {
+namespace {
+
+constexpr tw::Vec2 adventurerSpot{520.0f, 860.0f};
+// The fight's offsets are written in figure-sized units; the screen is in pixels.
+constexpr float worldUnit = 100.0f;
+
+tw::Label& addLabel(tw::GameObject& parent, const std::string& name, tw::Vec2 at, tw::Vec2 size, float fontSize) {
+  auto& o = parent.createChild(name);
+  o.transform.localPosition = at;
+  o.transform.size = size;
+  auto& l = o.addComponent<tw::Label>();
+  l.fontSize = fontSize;
+  l.wrap = false;
+  return l;
+}
+
+tw::Bar& addBar(tw::GameObject& parent, const std::string& name, tw::Vec2 at, tw::Vec2 size, tw::Color fill) {
+  auto& o = parent.createChild(name);
+  o.transform.localPosition = at;
+  o.transform.size = size;
+  auto& b = o.addComponent<tw::Bar>();
+  b.fillColor = fill;
+  return b;
+}
+
+void addEnemyDump(tw::Engine& e) {
+  auto& dump = e.extension<tw::DumpSections>();
+  dump.add("enemy", [](tw::Engine&, nlohmann::json& j) {
+    auto* em = enemyManager::em;
+    if (!em) {
+      j["enemy"] = nullptr;
+      return;
+    }
+    const enemy& a = em->currentEnemy;
+    j["enemy"] = {{"name", a.name},
+                  {"hp", a.hp},
+                  {"maxHP", a.maxHP},
+                  {"damage", a.damage},
+                  {"attackTimer", a.attackTimer},
+                  {"currentATValue", a.currentATValue},
+                  {"xp", a.xp},
+                  {"level", a.level},
+                  {"gold", a.gold},
+                  {"numberOfShields", a.numberOfShields},
+                  {"shieldValues", a.shieldValues},
+                  {"isBoss", a.isBoss},
+                  {"damageStatus", std::string(kDamageTypeNames[static_cast<std::size_t>(a.damageStatus)])},
+                  {"StatusEffectTurnsLeft", a.StatusEffectTurnsLeft},
+                  {"dead", em->dead}};
+  });
+  dump.add("gold", [](tw::Engine&, nlohmann::json& j) {
+    if (auto* gm = gameManager::gm) j["gold"] = gm->currentState.accumulatedGold;
+  });
+}
+
+}  // namespace
+
+void addCombat(tw::Engine& e, gameManager& board, tw::GameObject& canvas) {
+  // The player state lives across scenes; a board opened on its own brings one.
+  if (!playerInfo::pi) e.createObject("PlayerInfo").addComponent<playerInfo>();
+  registerPlayerDump(e);
+  addEnemyDump(e);
+
+  // The backdrop scrolls behind the fighting ground, over the screen's plain back.
+  tw::GameObject* back = canvas.find("Backdrop");
+  auto& scroller = back ? back->createChild("FightBackdrop") : canvas.createChild("FightBackdrop");
+  scroller.setPosition({360.0f, 970.0f});
+  scroller.transform.size = {720.0f, 620.0f};
+  scroller.addComponent<tw::SpriteRenderer>().color = tw::Color(0.75f, 0.75f, 0.8f, 1.0f);
+  {
+    auto& anim = scroller.addComponent<tw::Animator>();
+    auto c = std::make_shared<tw::AnimatorController>();
+    c->defaultState = "idle";
+    c->states["idle"] = {};
+    tw::AnimationState swipe;
+    swipe.duration = 1.1f;
+    swipe.next = "idle";
+    swipe.tracks = {{tw::TweenProperty::alpha, {{0.0f, {1, 0, 0, 0}}, {0.56f, {0, 0, 0, 0}}, {1.1f, {1, 0, 0, 0}}}}};
+    c->states["swipe"] = swipe;
+    anim.controller = c;
+  }
+  auto& ts = scroller.addComponent<textureScroller>();
+  for (auto key : art::key::backdrops) ts.tex.push_back({std::string(key), {}});
+
+  // The adventurer: one animated figure, its look swapped per adventurer.
+  auto& figure = canvas.createChild("Adventurer");
+  figure.transform.localPosition = adventurerSpot;
+  figure.transform.size = {220.0f, 220.0f};
+  auto& fr = figure.addComponent<tw::SpriteRenderer>();
+  fr.sprite = {std::string(art::key::adventurerBase), art::sheet::adventurer.frame(art::sheet::advIdle0)};
+  fr.flipX = true;  // faces the keeper
+  auto& figureAnim = figure.addComponent<tw::Animator>();
+  figureAnim.controller = combatLook::adventurerAnimations();
+  auto& swap = figure.addComponent<SwappedTextures>();
+
+  // The combat display.
+  auto& hud = canvas.createChild("CombatDisplay");
+  auto& ui = hud.addComponent<uiManager>();
+  ui.floatingText = combatLook::floatingNumber();
+  ui.enemyName = &addLabel(hud, "EnemyName", {520.0f, 1040.0f}, {360.0f, 40.0f}, 30.0f);
+  ui.enemySlider = &addBar(hud, "EnemyHealthBar", {520.0f, 1000.0f}, {260.0f, 30.0f}, tw::Color::rgb8(0xc8, 0x30, 0x30));
+  ui.enemyHPDisplay = &addLabel(hud, "EnemyHealth", {520.0f, 1000.0f}, {260.0f, 30.0f}, 24.0f);
+  {
+    auto& icon = hud.createChild("EnemyStatus");
+    icon.transform.localPosition = {670.0f, 1000.0f};
+    icon.transform.size = {44.0f, 44.0f};
+    ui.enemyStatusEffect = &icon.addComponent<tw::Image>();
+    for (std::size_t i = 0; i < 3; ++i) ui.statusEffects[i] = {std::string(art::key::statusIcons[i]), {}};
+    icon.setActive(false);
+  }
+  {
+    auto& holder = hud.createChild("EnemyShields");
+    holder.transform.localPosition = {420.0f, 1000.0f};
+    ui.enemyShieldHolder = &holder;
+    ui.shield = combatLook::shieldIcon();
+  }
+  ui.playerName = &addLabel(hud, "PlayerName", {200.0f, 1000.0f}, {300.0f, 40.0f}, 30.0f);
+  ui.playerSlider = &addBar(hud, "PlayerHealthBar", {200.0f, 1200.0f}, {300.0f, 34.0f}, tw::Color::rgb8(0xd0, 0x38, 0x38));
+  ui.playerHPDisplay = &addLabel(hud, "PlayerHealth", {200.0f, 1200.0f}, {300.0f, 34.0f}, 26.0f);
+  ui.playerManaSlider = &addBar(hud, "PlayerManaBar", {200.0f, 1155.0f}, {300.0f, 26.0f}, tw::Color::rgb8(0x38, 0x70, 0xe0));
+  ui.playerManaDisplay = &addLabel(hud, "PlayerMana", {200.0f, 1155.0f}, {300.0f, 26.0f}, 22.0f);
+  ui.playerXPBar = &addBar(hud, "PlayerXPBar", {360.0f, 1262.0f}, {700.0f, 12.0f}, tw::Color::rgb8(0xf0, 0xc8, 0x40));
+  ui.goldAmnt = &addLabel(hud, "RunGold", {600.0f, 1200.0f}, {200.0f, 34.0f}, 28.0f);
+  ui.highScore = &addLabel(hud, "HighestTile", {600.0f, 1155.0f}, {200.0f, 30.0f}, 24.0f);
+  ui.LevelUpMessage = combatLook::levelUpMessage();
+  ui.gameOverCanvas = combatLook::gameOverScreen();
+  if (auto* keeper = canvas.find("Player")) ui.playerAnimator = keeper->getComponent<tw::Animator>();
+
+  // The countdown under the adventurer; made before the spells, which look it up.
+  auto& timerObject = canvas.createChild("EnemyCountdown");
+  auto& timer = timerObject.addComponent<moveTimer>();
+  timer.timerUI = &addBar(timerObject, "CountdownBar", {520.0f, 722.0f}, {240.0f, 18.0f}, tw::Color::rgb8(0xe8, 0x9a, 0x30));
+  timer.timerUI->wholeNumbers = true;
+
+  // The adventurer's component.
+  auto& foe = canvas.createChild("Enemy");
+  foe.transform.localPosition = adventurerSpot;
+  auto& em = foe.addComponent<enemyManager>();
+  em.worldUnit = worldUnit;
+  em.spriteAnimator = &figureAnim;
+  em.texSwap = &swap;
+  for (int i = 0; i < static_cast<int>(art::key::bosses.size()); ++i) em.bosses.push_back(combatLook::boss(i));
+  em.bossEnterVFX = combatLook::bossArrival();
+  em.slashEffect = combatLook::slash();
+
+  // The spell panel over the board's top edge, under the keeper.
+  auto& panel = canvas.createChild("SpellPanel");
+  panel.transform.localPosition = {200.0f, 712.0f};
+  ui.spellPanel = &panel;
+  auto& book = panel.addComponent<spells>();
+  book.worldUnit = worldUnit;
+  book.spellBook = builtInSpellBook(e.resources());
+  book.fireball = combatLook::fireball();
+  book.freezeEffect = combatLook::freezeOverlay();
+  book.HealEffect = combatLook::healSparkle();
+  book.padlock = combatLook::padlock();
+  for (int i = 0; i < 3; ++i) {
+    auto& b = panel.createChild("Spell" + std::to_string(i));
+    b.transform.localPosition = {static_cast<float>(i - 1) * 96.0f, 0.0f};
+    b.transform.size = {84.0f, 72.0f};
+    b.addComponent<tw::Image>().sprite = {std::string(art::key::spellIcons[static_cast<std::size_t>(i)]), {}};
+    auto& button = b.addComponent<tw::Button>();
+    button.onClick.add([&book, i] { book.CastSpell(i); });
+    book.buttons.emplace_back(&button);
+  }
+
+  // The board's seams into the fight.
+  board.enemyHurt = [](int damage) {
+    return enemyManager::em ? enemyManager::em->EnemyHurt(damage, DamageType::none) : tw::Sequence();
+  };
+  board.enemyDamage = [] { return enemyManager::em ? enemyManager::em->currentEnemy.damage : 0; };
+  board.damagePlayer = [](int damage) {
+    if (playerInfo::pi) playerInfo::pi->PlayerHealthChange(damage, false);
+  };
+  board.checkForSpecialTiles = [&board] { board.CheckForSpecialTiles(); };
+}
+
+}  // namespace tk

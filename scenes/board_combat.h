@@ -1,0 +1,16 @@
+#pragma once
+// The fight on the board screen: the adventurer across from the keeper, the
+// combat display, the countdown bar, the spell panel and the backdrop, wired
+// to the board's seams.
+namespace tw {
+class Engine;
+class GameObject;
+}  // namespace tw
+
+namespace tk {
+
+class gameManager;
+
+void addCombat(tw::Engine& e, gameManager& board, tw::GameObject& canvas);
+
+}  // namespace tk

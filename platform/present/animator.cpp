@@ -62,6 +62,7 @@ void Animator::onCreated() {
 
 void Animator::enter(const std::string& state) {
   state_ = state;
+  resolvedFor_.reset();
   enteredAt_ = Engine::current().clock().timeExact();
 }
 
@@ -93,19 +94,22 @@ float Animator::stateTime() const {
   return static_cast<float>(Engine::current().clock().timeExact() - enteredAt_) * speed;
 }
 
-AnimationPose Animator::pose() const {
-  if (!controller) return {};
-  auto it = controller->states.find(state_);
-  if (it == controller->states.end()) return {};
-  return samplePose(it->second, stateTime());
+AnimationPose Animator::pose() const { const AnimationState* s = currentState_();
+  return s ? samplePose(*s, stateTime()) : AnimationPose{}; }
+
+const AnimationState* Animator::currentState_() const {
+  if (resolvedFor_ != controller || !resolvedFor_) {
+    resolvedFor_ = controller;
+    current_ = nullptr;
+    if (controller)
+      if (auto it = controller->states.find(state_); it != controller->states.end()) current_ = &it->second;
+  }
+  return current_;
 }
 
 void Animator::onUpdate() {
-  if (!controller) return;
-  auto it = controller->states.find(state_);
-  if (it == controller->states.end()) return;
-  const auto& s = it->second;
-  if (!s.loop && s.duration > 0.0f && !s.next.empty() && stateTime() >= s.duration) enter(s.next);
+  const AnimationState* s = currentState_();
+  if (s && !s->loop && s->duration > 0.0f && !s->next.empty() && stateTime() >= s->duration) enter(s->next);
 }
 
 }  // namespace tw

@@ -82,6 +82,11 @@ class Animator : public Component {
  private:
   void enter(const std::string& state);
   std::string state_;
+  // The current state looked up once per state change (and again should the
+  // controller be swapped), not on every frame.
+  const AnimationState* currentState_() const;
+  mutable const AnimationState* current_ = nullptr;
+  mutable std::shared_ptr<const AnimatorController> resolvedFor_;
   double enteredAt_ = 0.0;
   std::map<std::string, bool> bools_;
   std::vector<std::string> requests_;

@@ -33,6 +33,7 @@ void buildNameEntry(tw::GameObject& root) {
   auto& input = field.addComponent<tw::TextInput>();
   input.characterLimit = nameCharacterLimit;
   input.placeholder = "Your name";
+  input.focused = true;  // ready for the keyboard the moment it opens
   auto& entry = root.addComponent<nameEnter>();
   entry.nameInput = &input;
   input.onEndEdit.add([&entry](const std::string&) { entry.buttonOnClick(); });

@@ -66,6 +66,17 @@ TEST_F(FirstVisit, NameOfSpacesIsKeptAsTypedAndSaved) {
   EXPECT_TRUE(saved.triggers[1]);
 }
 
+TEST_F(FirstVisit, TypingAndEnterConfirmWithoutTouchingTheField) {
+  dismissDialog();
+  engine().input().typeText("Bo");
+  frames(1);
+  engine().input().pressKey(tw::Key::Enter);
+  frames(2);
+  engine().input().releaseKey(tw::Key::Enter);
+  EXPECT_EQ(entry(), nullptr);
+  EXPECT_EQ(tk::playerInfo::pi->player.playerName, "Bo");
+}
+
 TEST_F(FirstVisit, NameFieldTakesTwentyCharacters) {
   dismissDialog();
   ASSERT_NE(entry(), nullptr);

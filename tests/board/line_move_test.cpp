@@ -117,7 +117,6 @@ TEST_F(BoardTest, TwoMergesInOneMoveReplayTheFirstCellsEffect) {
   auto plays = [](tk::tile& t) { return std::count(t.anim->requests().begin(), t.anim->requests().end(), "play tileMerge"); };
   EXPECT_EQ(plays(cell(0, 0)), 2);
   EXPECT_EQ(plays(cell(0, 1)), 1);
-  EXPECT_EQ(cell(0, 0).gameObject().find("TileHit") != nullptr, true);
   int hitsUnderFirst = 0;
   for (auto& child : cell(0, 0).gameObject().children()) hitsUnderFirst += child->name == "TileHit";
   EXPECT_EQ(hitsUnderFirst, 2);

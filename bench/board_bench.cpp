@@ -1,0 +1,156 @@
+// What an instant board move costs through the real components (cells, styles,
+// the Merge event and the cells' answers to it), beside a packed 64-bit board
+// with 16-bit row tables: the most a 4 by 4 move can cost on this machine.
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <cstdint>
+
+#include "board/game_manager.h"
+#include "platform/engine.h"
+#include "platform/log.h"
+#include "scenes/game.h"
+#include "shell/music_controller.h"
+
+namespace {
+
+// The bench picks directions with its own generator so the game's random
+// source draws exactly as it does in play.
+struct Xorshift {
+  std::uint64_t s = 0x9E3779B97F4A7C15ull;
+  std::uint64_t next() {
+    s ^= s << 13;
+    s ^= s >> 7;
+    s ^= s << 17;
+    return s;
+  }
+};
+
+void BM_MoveThroughComponents(benchmark::State& state) {
+  tw::log::setConsoleEcho(false);
+  tw::EngineOptions options;
+  options.dataDir = std::filesystem::temp_directory_path() / "tallowick-bench";
+  tw::Engine engine(options);
+  tk::registerGame(engine);
+  engine.loadSceneNow("board");
+  engine.frame(1.0 / 60.0);
+  // No music: a fresh board asks for a new track with a fade, and a bench that
+  // makes a thousand boards a second would stack fades no player could cause.
+  if (auto* music = tk::musicController::mcCon) engine.destroy(music->gameObject());
+  engine.frame(1.0 / 60.0);
+  auto& board = *tk::gameManager::gm;
+  board.delay = 0.0f;  // instant moves
+  Xorshift dirs;
+  std::int64_t n = 0;
+  for (auto _ : state) {
+    board.Move(static_cast<tk::MoveDirection>(dirs.next() & 3));
+    // The merge effects are objects with their own lifetime; let a frame go
+    // by now and then so they end, as they would on screen.
+    if ((++n & 255) == 0) {
+      engine.frame(1.0);
+      for (auto& row : board.AllTiles)
+        for (tk::tile* t : row) t->anim->clearRequests();
+      if (auto* a = board.playerAnimator.get()) a->clearRequests();
+    }
+  }
+  state.SetItemsProcessed(n);
+}
+BENCHMARK(BM_MoveThroughComponents);
+
+// ---- the reference: 16 cells of 4 bits (the exponent), one row per 16 bits.
+
+struct RowTables {
+  std::array<std::uint16_t, 65536> left{}, right{};
+  RowTables() {
+    for (std::uint32_t row = 0; row < 65536; ++row) {
+      std::array<int, 4> c{int(row & 15), int((row >> 4) & 15), int((row >> 8) & 15), int((row >> 12) & 15)};
+      // Slide toward cell 0, merging each pair once.
+      std::array<int, 4> out{};
+      int k = 0, last = 0;
+      for (int v : c) {
+        if (!v) continue;
+        if (last && last == v) {
+          out[static_cast<std::size_t>(k - 1)] = v + 1 > 15 ? 15 : v + 1;
+          last = 0;
+        } else {
+          out[static_cast<std::size_t>(k++)] = v;
+          last = v;
+        }
+      }
+      const auto pack = [](const std::array<int, 4>& a) {
+        return static_cast<std::uint16_t>(a[0] | a[1] << 4 | a[2] << 8 | a[3] << 12);
+      };
+      left[row] = pack(out);
+    }
+    // Right is left on the mirrored row, mirrored back.
+    const auto mirror = [](std::uint32_t r) {
+      return static_cast<std::uint16_t>((r >> 12 & 15) | (r >> 8 & 15) << 4 | (r >> 4 & 15) << 8 | (r & 15) << 12);
+    };
+    for (std::uint32_t row = 0; row < 65536; ++row) right[row] = mirror(left[mirror(row)]);
+  }
+};
+
+const RowTables& tables() {
+  static const RowTables t;
+  return t;
+}
+
+std::uint64_t transpose(std::uint64_t x) {
+  const std::uint64_t a1 = x & 0xF0F00F0FF0F00F0Full;
+  const std::uint64_t a2 = x & 0x0000F0F00000F0F0ull;
+  const std::uint64_t a3 = x & 0x0F0F00000F0F0000ull;
+  const std::uint64_t a = a1 | (a2 << 12) | (a3 >> 12);
+  const std::uint64_t b1 = a & 0xFF00FF0000FF00FFull;
+  const std::uint64_t b2 = a & 0x00FF00FF00000000ull;
+  const std::uint64_t b3 = a & 0x00000000FF00FF00ull;
+  return b1 | (b2 >> 24) | (b3 << 24);
+}
+
+std::uint64_t moveRows(std::uint64_t b, const std::array<std::uint16_t, 65536>& t) {
+  return std::uint64_t{t[b & 0xFFFF]} | std::uint64_t{t[(b >> 16) & 0xFFFF]} << 16 |
+         std::uint64_t{t[(b >> 32) & 0xFFFF]} << 32 | std::uint64_t{t[(b >> 48) & 0xFFFF]} << 48;
+}
+
+std::uint64_t move(std::uint64_t b, int dir, const RowTables& t) {
+  switch (dir) {
+    case 0: return moveRows(b, t.left);
+    case 1: return moveRows(b, t.right);
+    case 2: return transpose(moveRows(transpose(b), t.left));
+    default: return transpose(moveRows(transpose(b), t.right));
+  }
+}
+
+// A tile of 2 (nine times in ten) or 4 on a random empty cell.
+std::uint64_t spawn(std::uint64_t b, Xorshift& rng) {
+  std::array<int, 16> empty{};
+  int n = 0;
+  for (int i = 0; i < 16; ++i)
+    if (((b >> (4 * i)) & 15) == 0) empty[static_cast<std::size_t>(n++)] = i;
+  if (!n) return b;
+  const std::uint64_t r = rng.next();
+  const int cell = empty[static_cast<std::size_t>((r >> 8) % static_cast<std::uint64_t>(n))];
+  return b | std::uint64_t{(r & 0xFF) % 10 == 0 ? 2u : 1u} << (4 * cell);
+}
+
+// As the game does: after the new tile, a board with no move left starts again.
+std::uint64_t afterMove(std::uint64_t moved, const RowTables& t, Xorshift& rng) {
+  const std::uint64_t b = spawn(moved, rng);
+  for (int d = 0; d < 4; ++d)
+    if (move(b, d, t) != b) return b;
+  return spawn(spawn(0, rng), rng);
+}
+
+void BM_MovePackedReference(benchmark::State& state) {
+  const RowTables& t = tables();
+  Xorshift rng;
+  std::uint64_t b = spawn(spawn(0, rng), rng);
+  for (auto _ : state) {
+    const std::uint64_t moved = move(b, static_cast<int>(rng.next() & 3), t);
+    if (moved != b) b = afterMove(moved, t, rng);
+    benchmark::DoNotOptimize(b);
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_MovePackedReference);
+
+}  // namespace

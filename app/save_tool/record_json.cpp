@@ -12,6 +12,15 @@
 namespace tk::savetool {
 namespace {
 
+// "[3]", built by appending: g++ 12 warns falsely (-Wrestrict) about a
+// literal prefixed to a temporary string.
+std::string indexPath(std::size_t i) {
+  std::string s(1, '[');
+  s += std::to_string(i);
+  s += ']';
+  return s;
+}
+
 using json = nlohmann::ordered_json;
 
 template <class T>
@@ -108,7 +117,7 @@ class JsonReader {
     } else if constexpr (IsStdArray<T>::value) {
       if (!v.is_array() || v.size() != out.size())
         throw JsonError(where(path) + ": expected an array of " + std::to_string(out.size()) + " entries");
-      for (std::size_t i = 0; i < out.size(); ++i) value(v[i], out[i], path + "[" + std::to_string(i) + "]");
+      for (std::size_t i = 0; i < out.size(); ++i) value(v[i], out[i], path + indexPath(i));
     } else {
       static_assert(save::SavedRecord<T>);
       read(v, out, path);
@@ -171,7 +180,7 @@ std::vector<std::uint8_t> buildAs(const json& j, std::string_view library) {
   if constexpr (requires { record.size(); }) {
     if (!j.is_array()) throw JsonError("the file: expected an array of records");
     record.resize(j.size());
-    for (std::size_t i = 0; i < j.size(); ++i) JsonReader::read(j[i], record[i], "[" + std::to_string(i) + "]");
+    for (std::size_t i = 0; i < j.size(); ++i) JsonReader::read(j[i], record[i], indexPath(i));
   } else {
     JsonReader::read(j, record, "");
   }
@@ -184,7 +193,7 @@ std::vector<std::string> doubtsAs(std::span<const std::uint8_t> bytes) {
   const auto record = save::decodeRecord<R>(bytes);
   if constexpr (requires { record.size(); }) {
     for (std::size_t i = 0; i < record.size(); ++i) {
-      Doubts d(out, "[" + std::to_string(i) + "].");
+      Doubts d(out, indexPath(i) + ".");
       save::describe(d, record[i]);
     }
   } else {

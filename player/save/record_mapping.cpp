@@ -10,6 +10,15 @@
 namespace tk::save {
 namespace {
 
+// "[3]", built by appending: g++ 12 warns falsely (-Wrestrict) about a
+// literal prefixed to a temporary string.
+std::string indexPath(std::size_t i) {
+  std::string s(1, '[');
+  s += std::to_string(i);
+  s += ']';
+  return s;
+}
+
 using nrbf::ArrayNode;
 using nrbf::ClassNode;
 using nrbf::Graph;
@@ -51,12 +60,13 @@ Primitive primitive(T v) {
 // values as value records, nested records as objects.
 class GraphWriter {
  public:
-  GraphWriter(Graph& g, std::string_view library) : g_(g), library_(library) {}
+  GraphWriter(Graph& g, std::string_view library) : g_(g), library_(g.keep(std::string(library))) {}
 
   template <SavedRecord R>
   Ref record(const R& r) {
-    const Ref ref = g_.add(ClassNode{std::string(recordClassName(r)), library_, false, true, {}});
+    const Ref ref = g_.add(ClassNode{recordClassName(r), library_, false, true, {}});
     std::vector<Member> saved;
+    saved.reserve(24);  // the most members a saved record has
     members_.swap(saved);
     describe(*this, r);
     members_.swap(saved);
@@ -66,7 +76,7 @@ class GraphWriter {
 
   template <class T>
   void field(std::string_view name, const T& v) {
-    Member m{std::string(name), {}, {}};
+    Member m{name, {}, {}};
     if constexpr (std::is_same_v<T, std::int32_t> || std::is_same_v<T, bool> || std::is_same_v<T, float>) {
       m.type = TypeInfo::of(primitiveOf<T>());
       m.value = primitive(v);
@@ -74,7 +84,7 @@ class GraphWriter {
       m.type = TypeInfo::string();
       m.value = text(v);
     } else if constexpr (SavedEnum<T>) {
-      const std::string className(enumTypeName(v));
+      const std::string_view className = enumTypeName(v);
       m.type = TypeInfo::classNamed(className, library_);
       m.value = g_.add(ClassNode{
           className, library_, true, true,
@@ -90,7 +100,7 @@ class GraphWriter {
       m.value = g_.add(std::move(a));
     } else {
       static_assert(SavedRecord<T>);
-      m.type = TypeInfo::classNamed(std::string(recordClassName(v)), library_);
+      m.type = TypeInfo::classNamed(recordClassName(v), library_);
       m.value = record(v);
     }
     members_.push_back(std::move(m));
@@ -107,7 +117,7 @@ class GraphWriter {
   }
 
   Graph& g_;
-  std::string library_;
+  std::string_view library_;
   std::vector<Member> members_;
   std::optional<Ref> empty_;
 };
@@ -212,12 +222,16 @@ struct IsVector<std::vector<T>> : std::true_type {};
 template <class T>
 nrbf::Graph toGraph(const T& record, std::string_view library) {
   Graph g;
+  if constexpr (IsVector<T>::value)
+    g.nodes.reserve(1 + record.size() * 8);
+  else
+    g.nodes.reserve(16);
   GraphWriter writer(g, library);
   if constexpr (IsVector<T>::value) {
     using R = typename T::value_type;
     ArrayNode a;
     a.lengths = {static_cast<std::int32_t>(record.size())};
-    a.itemType = TypeInfo::classNamed(std::string(recordClassName(R{})), std::string(library));
+    a.itemType = TypeInfo::classNamed(recordClassName(R{}), g.keep(std::string(library)));
     const Ref root = g.add(ArrayNode{});
     for (const R& r : record) a.items.emplace_back(writer.record(r));
     std::get<ArrayNode>(g.at(root)) = std::move(a);
@@ -239,9 +253,9 @@ T fromGraph(const nrbf::Graph& graph) {
     if (!a || a->lengths.size() != 1)
       throw RecordError("the root is " + GraphReader::kindName(graph, root) + ", not a list of " + expected);
     if (a->itemType.kind == nrbf::BinaryType::Class && a->itemType.className != expected)
-      throw RecordError("the root is a list of " + a->itemType.className + ", not of " + expected);
+      throw RecordError("the root is a list of " + std::string(a->itemType.className) + ", not of " + expected);
     out.resize(a->items.size());
-    for (std::size_t i = 0; i < out.size(); ++i) GraphReader::read(graph, a->items[i], out[i], "[" + std::to_string(i) + "]");
+    for (std::size_t i = 0; i < out.size(); ++i) GraphReader::read(graph, a->items[i], out[i], indexPath(i));
   } else {
     GraphReader::read(graph, root, out, "");
   }

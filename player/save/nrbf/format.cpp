@@ -2,31 +2,6 @@
 
 namespace tk::nrbf {
 
-std::optional<std::size_t> fixedWidth(PrimitiveType type) {
-  switch (type) {
-    case PrimitiveType::Boolean:
-    case PrimitiveType::Byte:
-    case PrimitiveType::SByte: return 1;
-    case PrimitiveType::Int16:
-    case PrimitiveType::UInt16: return 2;
-    case PrimitiveType::Int32:
-    case PrimitiveType::UInt32:
-    case PrimitiveType::Single: return 4;
-    case PrimitiveType::Int64:
-    case PrimitiveType::UInt64:
-    case PrimitiveType::Double:
-    case PrimitiveType::TimeSpan:
-    case PrimitiveType::DateTime: return 8;
-    case PrimitiveType::Char:
-    case PrimitiveType::Decimal:
-    case PrimitiveType::Null:
-    case PrimitiveType::String: return std::nullopt;
-  }
-  return std::nullopt;
-}
-
-bool isValuePrimitive(std::uint8_t type) { return type >= 1 && type <= 16 && type != 4; }
-
 std::string_view primitiveTypeName(PrimitiveType type) {
   switch (type) {
     case PrimitiveType::Boolean: return "Boolean";

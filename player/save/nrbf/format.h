@@ -71,10 +71,27 @@ enum class BinaryArrayType : std::uint8_t {
 
 // Bytes of a fixed-width primitive value; nothing for Char and Decimal, whose
 // width depends on the value, and for Null and String, which are no values.
-std::optional<std::size_t> fixedWidth(PrimitiveType type);
+constexpr std::optional<std::size_t> fixedWidth(PrimitiveType type) {
+  switch (type) {
+    case PrimitiveType::Boolean:
+    case PrimitiveType::Byte:
+    case PrimitiveType::SByte: return 1;
+    case PrimitiveType::Int16:
+    case PrimitiveType::UInt16: return 2;
+    case PrimitiveType::Int32:
+    case PrimitiveType::UInt32:
+    case PrimitiveType::Single: return 4;
+    case PrimitiveType::Int64:
+    case PrimitiveType::UInt64:
+    case PrimitiveType::Double:
+    case PrimitiveType::TimeSpan:
+    case PrimitiveType::DateTime: return 8;
+    default: return std::nullopt;
+  }
+}
 
 // Whether a byte names a primitive type that can carry a value.
-bool isValuePrimitive(std::uint8_t type);
+constexpr bool isValuePrimitive(std::uint8_t type) { return type >= 1 && type <= 16 && type != 4; }
 
 std::string_view primitiveTypeName(PrimitiveType type);
 

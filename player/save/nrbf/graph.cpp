@@ -20,6 +20,8 @@ const Member* ClassNode::member(std::string_view memberName) const {
   return nullptr;
 }
 
+std::string_view Graph::keep(std::string text) { return kept_.emplace_back(std::move(text)); }
+
 Ref Graph::add(Node node) {
   nodes.push_back(std::move(node));
   return Ref{nodes.size() - 1};

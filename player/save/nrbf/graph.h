@@ -6,6 +6,7 @@
 // for, so a graph read from a file is written back the same way.
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -48,24 +49,28 @@ using Value = std::variant<Null, Primitive, Ref>;
 // How a member or an array's items are declared. `primitive` is used by the
 // Primitive and PrimitiveArray kinds, `className` by SystemClass and Class,
 // `library` (the library's name) by Class.
+//
+// Names are views: of text the Graph keeps (Graph::keep) or of literals. A
+// save file repeats the same few names in every record, and viewing them
+// instead of copying them is what keeps a save within its time budget.
 struct TypeInfo {
   BinaryType kind = BinaryType::Object;
   PrimitiveType primitive = PrimitiveType::Null;
-  std::string className;
-  std::string library;
+  std::string_view className;
+  std::string_view library;
 
   static TypeInfo of(PrimitiveType p) { return {BinaryType::Primitive, p, {}, {}}; }
   static TypeInfo string() { return {BinaryType::String, PrimitiveType::Null, {}, {}}; }
   static TypeInfo primitiveArray(PrimitiveType p) { return {BinaryType::PrimitiveArray, p, {}, {}}; }
-  static TypeInfo classNamed(std::string name, std::string library) {
-    return {BinaryType::Class, PrimitiveType::Null, std::move(name), std::move(library)};
+  static TypeInfo classNamed(std::string_view name, std::string_view library) {
+    return {BinaryType::Class, PrimitiveType::Null, name, library};
   }
 
   bool operator==(const TypeInfo&) const = default;
 };
 
 struct Member {
-  std::string name;
+  std::string_view name;
   TypeInfo type;
   Value value;
 
@@ -73,8 +78,8 @@ struct Member {
 };
 
 struct ClassNode {
-  std::string name;
-  std::string library;     // empty for a system class
+  std::string_view name;
+  std::string_view library;  // empty for a system class
   bool valueType = false;  // written in place where it is held, not referred to
   bool typed = true;       // false: members carry no type information (all Object)
   std::vector<Member> members;
@@ -107,11 +112,20 @@ class GraphError : public std::logic_error {
   using std::logic_error::logic_error;
 };
 
+// Move-only: the names its nodes view may live in it.
 class Graph {
  public:
+  Graph() = default;
+  Graph(Graph&&) = default;
+  Graph& operator=(Graph&&) = default;
+  Graph(const Graph&) = delete;
+  Graph& operator=(const Graph&) = delete;
+
   std::vector<Node> nodes;
   Ref root;
 
+  // Keeps a text for as long as the graph lives and gives a view of it.
+  std::string_view keep(std::string text);
   Ref add(Node node);
   const Node& at(Ref ref) const;
   Node& at(Ref ref);
@@ -124,7 +138,10 @@ class Graph {
     return std::get_if<T>(&nodes[r->index]);
   }
 
-  bool operator==(const Graph&) const = default;
+  bool operator==(const Graph& other) const { return root == other.root && nodes == other.nodes; }
+
+ private:
+  std::deque<std::string> kept_;  // a deque never moves what it holds
 };
 
 }  // namespace tk::nrbf

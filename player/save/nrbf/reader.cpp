@@ -20,15 +20,15 @@ constexpr std::size_t kCompressedNullBudget = std::size_t{1} << 20;
 constexpr std::size_t kUnresolved = std::numeric_limits<std::size_t>::max();
 
 struct MemberDecl {
-  std::string name;
+  std::string_view name;
   TypeInfo type;
 };
 
 // A class description, kept under the id of the record that carried it for
 // later ClassWithId records.
 struct ClassLayout {
-  std::string name;
-  std::string library;
+  std::string_view name;
+  std::string_view library;
   bool typed = true;
   std::vector<MemberDecl> members;
 };
@@ -47,7 +47,10 @@ bool isOffsetShape(BinaryArrayType s) {
 
 class Reader {
  public:
-  explicit Reader(std::span<const std::uint8_t> bytes) : in_(bytes) {}
+  explicit Reader(std::span<const std::uint8_t> bytes) : in_(bytes) {
+    // Every object takes five bytes at least; most save-file objects take ten.
+    graph_.nodes.reserve(bytes.size() / 10);
+  }
 
   Graph run() {
     if (in_.left() == 0) in_.fail("an empty stream");
@@ -112,10 +115,10 @@ class Reader {
     const std::int32_t id = in_.i32();
     std::string name = in_.text();
     if (id <= 0) throw FormatError(at, "library id " + std::to_string(id) + " is not positive");
-    libraries_[id] = std::move(name);
+    libraries_[id] = graph_.keep(std::move(name));
   }
 
-  std::string libraryName(std::size_t at, std::int32_t id) const {
+  std::string_view libraryName(std::size_t at, std::int32_t id) const {
     auto it = libraries_.find(id);
     if (it == libraries_.end()) throw FormatError(at, "library id " + std::to_string(id) + " was never defined");
     return it->second;
@@ -132,9 +135,9 @@ class Reader {
     switch (kind) {
       case BinaryType::Primitive:
       case BinaryType::PrimitiveArray: t.primitive = in_.primitiveType(); break;
-      case BinaryType::SystemClass: t.className = in_.text(); break;
+      case BinaryType::SystemClass: t.className = graph_.keep(in_.text()); break;
       case BinaryType::Class: {
-        t.className = in_.text();
+        t.className = graph_.keep(in_.text());
         const std::size_t at = in_.offset();
         t.library = libraryName(at, in_.i32());
         break;
@@ -165,10 +168,10 @@ class Reader {
                                       std::to_string(in_.left()) + " bytes left");
     } else {
       ClassLayout l;
-      l.name = in_.text();
+      l.name = graph_.keep(in_.text());
       const std::int32_t count = in_.length("member count");
       l.members.resize(static_cast<std::size_t>(count));
-      for (MemberDecl& m : l.members) m.name = in_.text();
+      for (MemberDecl& m : l.members) m.name = graph_.keep(in_.text());
       l.typed = t == RecordType::ClassWithMembersAndTypes || t == RecordType::SystemClassWithMembersAndTypes;
       if (l.typed) {
         std::vector<BinaryType> kinds(l.members.size());
@@ -343,7 +346,7 @@ class Reader {
   Graph graph_;
   std::unordered_map<std::int32_t, std::size_t> objects_;
   std::unordered_map<std::int32_t, ClassLayout> layouts_;
-  std::unordered_map<std::int32_t, std::string> libraries_;
+  std::unordered_map<std::int32_t, std::string_view> libraries_;
   std::vector<Fixup> fixups_;
 };
 

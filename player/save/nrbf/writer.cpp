@@ -61,7 +61,7 @@ class Writer {
 
   std::int32_t valueId() { return -(counter_++); }
 
-  std::int32_t library(const std::string& name) {
+  std::int32_t library(std::string_view name) {
     if (name.empty()) return 0;
     if (auto it = libraries_.find(name); it != libraries_.end()) return it->second;
     const std::int32_t id = counter_++;
@@ -75,7 +75,7 @@ class Writer {
 
   // The library an object's type comes from, as the reference asks for it
   // before it writes the object.
-  const std::string* libraryOf(const Node& node) const {
+  const std::string_view* libraryOf(const Node& node) const {
     if (const auto* c = std::get_if<ClassNode>(&node)) return &c->library;
     if (const auto* a = std::get_if<ArrayNode>(&node); a && a->itemType.kind == BinaryType::Class) return &a->itemType.library;
     return nullptr;
@@ -137,7 +137,7 @@ class Writer {
       try {
         memberValue(c.typed ? m.type : TypeInfo{}, m.value, depth);
       } catch (const GraphError& e) {
-        throw GraphError(c.name + "." + m.name + ": " + e.what());
+        throw GraphError(std::string(c.name) + "." + std::string(m.name) + ": " + e.what());
       }
     }
   }
@@ -276,8 +276,8 @@ class Writer {
   std::int32_t counter_ = 1;
   std::size_t previous_ = kNoNode;
   std::int32_t previousId_ = 0;
-  std::unordered_map<std::string, std::int32_t> libraries_;
-  std::unordered_map<std::string, std::pair<std::int32_t, const ClassNode*>> metadata_;
+  std::unordered_map<std::string_view, std::int32_t> libraries_;
+  std::unordered_map<std::string_view, std::pair<std::int32_t, const ClassNode*>> metadata_;
   std::deque<std::size_t> queue_;
 };
 

@@ -11,7 +11,7 @@ using test::cat;
 using test::hex;
 using test::lps;
 
-ClassNode enumValue(const std::string& type, std::int32_t v) {
+ClassNode enumValue(std::string_view type, std::int32_t v) {
   return ClassNode{type, "L", true, true, {Member{"value__", TypeInfo::of(PrimitiveType::Int32), Primitive::int32(v)}}};
 }
 

@@ -3,6 +3,7 @@
 
 #include "tests/hub/hub_fixture.h"
 #include "player/player_info.h"
+#include "shell/music_controller.h"
 #include "shell/name_enter.h"
 #include "story/dialog_text.h"
 
@@ -90,6 +91,7 @@ TEST_F(HubTest, NamedPlayerIsNotAskedAgain) {
   EXPECT_FALSE(dialogOpen());
   EXPECT_EQ(engine().findObjectOfType<tk::nameEnter>(), nullptr);
   EXPECT_EQ(text(hub().playerName), "Ada");
+  EXPECT_EQ(tk::musicController::mcCon->currentTrack, 18);
 }
 
 }  // namespace

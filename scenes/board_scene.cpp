@@ -14,8 +14,8 @@
 #include "platform/present/label.h"
 #include "platform/present/particle_emitter.h"
 #include "platform/present/widgets.h"
-#include "scenes/audio_players.h"
 #include "scenes/board_combat.h"
+#include "scenes/kept_objects.h"
 #include "scenes/board_look.h"
 #include "scenes/scene_builders.h"
 
@@ -146,7 +146,7 @@ void addDumpSections(tw::Engine& e) {
 
 void buildBoardScene(tw::Engine& e) {
   // Audio first: the board's start-up asks the music player for a track.
-  addAudioPlayers(e);
+  addKeptObjects(e);
 
   auto& canvas = e.createObject("Canvas");
   canvas.addComponent<tw::ScreenLayer>();

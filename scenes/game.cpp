@@ -11,9 +11,11 @@ void registerGame(tw::Engine& engine) {
   // Registering is cheap: pixels and samples are made on first use.
   art::registerArt(engine.resources());
   art::registerSounds(engine.resources());
+  engine.registerScene("title", buildTitleScene);
+  engine.registerScene("warRoom", buildHubScene);
   engine.registerScene("board", buildBoardScene);
 }
 
-std::string firstScene() { return "board"; }
+std::string firstScene() { return "title"; }
 
 }  // namespace tk

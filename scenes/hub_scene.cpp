@@ -1,0 +1,187 @@
+#include <memory>
+
+#include <nlohmann/json.hpp>
+
+#include "hub/meta_manager.h"
+#include "platform/engine.h"
+#include "platform/headless/dump_sections.h"
+#include "platform/present/animator.h"
+#include "platform/present/widgets.h"
+#include "art/art_names.h"
+#include "scenes/board_look.h"
+#include "scenes/common_item_templates.h"
+#include "scenes/kept_objects.h"
+#include "scenes/options_template.h"
+#include "scenes/scene_builders.h"
+#include "scenes/story_objects.h"
+#include "scenes/story_templates.h"
+#include "scenes/ui_parts.h"
+#include "shell/name_enter.h"
+
+namespace tk {
+
+namespace {
+
+constexpr int nameCharacterLimit = 20;
+
+void buildNameEntry(tw::GameObject& root) {
+  root.addComponent<tw::ScreenLayer>().sortingOrder = 40;
+  ui::veil(root);
+  auto& card = ui::panel(root, "Card", {360, 700}, {600, 420}, ui::parchment, 28.0f);
+  ui::label(card, "Question", {0, 130}, {540, 70}, "What is your name, keeper?", 40.0f, ui::ink).bold = true;
+  auto& field = ui::panel(card, "NameInput", {0, 20}, {480, 90}, tw::Color::white(), 12.0f);
+  auto& input = field.addComponent<tw::TextInput>();
+  input.characterLimit = nameCharacterLimit;
+  input.placeholder = "Your name";
+  input.focused = true;  // ready for the keyboard the moment it opens
+  auto& entry = root.addComponent<nameEnter>();
+  entry.nameInput = &input;
+  input.onEndEdit.add([&entry](const std::string&) { entry.buttonOnClick(); });
+  ui::button(card, "NameConfirm", {0, -120}, {260, 90}, "OK", ui::ember, [&entry] { entry.buttonOnClick(); });
+}
+
+// The hub's shimmer when a stat point is spent.
+void buildButtonFX(tw::GameObject& root) {
+  root.transform.size = {120, 120};
+  root.addComponent<tw::Image>().color = tw::Color::rgb8(255, 240, 160, 200);
+  auto controller = std::make_shared<tw::AnimatorController>();
+  controller->defaultState = "pop";
+  controller->states["pop"] = tw::AnimationState{
+      0.4f, false, "", {{tw::TweenProperty::scale, {{0.0f, {0.6f, 0.6f, 0, 0}}, {0.4f, {1.6f, 1.6f, 0, 0}}}},
+                        {tw::TweenProperty::alpha, {{0.0f, {1, 0, 0, 0}}, {0.4f, {0, 0, 0, 0}}}}}};
+  root.addComponent<tw::Animator>().controller = controller;
+  root.engine().destroyAfter(root, 0.45f);
+}
+
+// A parchment card with a caption over a value label.
+tw::Label& statCard(tw::GameObject& canvas, const std::string& name, tw::Vec2 at, const std::string& caption,
+                    tw::Color accent, std::string_view iconKey) {
+  auto& card = ui::panel(canvas, name + "Card", at, {200, 150}, ui::parchment, 20.0f);
+  ui::panel(card, "Accent", {0, 62}, {200, 26}, accent, 10.0f);
+  ui::icon(card, "Icon", iconKey, {-70, 30}, {40, 40});
+  ui::label(card, "Caption", {15, 30}, {140, 40}, caption, 28.0f, ui::ink);
+  auto& value = ui::label(card, name, {0, -25}, {180, 70}, "0", 54.0f, ui::ink);
+  value.bold = true;
+  return value;
+}
+
+// Puts an icon at the button's left and moves its caption to the right of it.
+void withIcon(tw::Button& button, std::string_view key) {
+  ui::icon(button.gameObject(), "Icon", key, {-90, 0}, {64, 64});
+  if (auto* caption = button.gameObject().find("Caption")) {
+    caption->transform.localPosition.x = 35.0f;
+    caption->transform.size.x = 180.0f;
+  }
+}
+
+tw::GameObject& badge(tw::GameObject& parent, const std::string& name) {
+  auto& b = ui::panel(parent, name, {95, 45}, {54, 54}, ui::badgeRed, 27.0f);
+  ui::label(b, "Count", {0, 0}, {50, 50}, "0", 30.0f, tw::Color::white()).bold = true;
+  b.setActive(false);
+  return b;
+}
+
+nlohmann::json labelText(const tw::Ref<tw::Label>& label) {
+  if (!label || !label->gameObject().activeInHierarchy()) return nullptr;
+  return label->text;
+}
+
+nlohmann::json badgeText(const tw::Ref<tw::GameObject>& badge) {
+  if (!badge || !badge->activeInHierarchy()) return nullptr;
+  auto* number = badgeNumber(*badge);
+  return number ? nlohmann::json(number->text) : nlohmann::json(nullptr);
+}
+
+void dumpHub(tw::Engine& engine, nlohmann::json& out) {
+  auto* hub = engine.findObjectOfType<metaManager>();
+  if (!hub) return;
+  out["hub"] = {{"playerName", labelText(hub->playerName)}, {"level", labelText(hub->level)},
+                {"hp", labelText(hub->hp)},                 {"mp", labelText(hub->mp)},
+                {"damage", labelText(hub->damage)},         {"gold", labelText(hub->gold)},
+                {"gems", labelText(hub->gemCount)},         {"points", labelText(hub->titleText)},
+                {"achievementBadge", badgeText(hub->achievementBadge)},
+                {"upgradeBadge", badgeText(hub->upgradeBadge)}};
+}
+
+}  // namespace
+
+void buildHubScene(tw::Engine& e) {
+  addKeptObjects(e);
+
+  auto& canvas = e.createObject("Canvas");
+  canvas.addComponent<tw::ScreenLayer>();
+  ui::panel(canvas, "Backdrop", {360, 640}, {720, 1280}, ui::stone, 0.0f);
+  // The dialog box starts before the hub does, so the opening dialog the hub
+  // asks for at its start finds a box to open in.
+  addStoryToScene(e, canvas, StoryScreen::hub);
+  auto& hub = e.createObject("Hub", &canvas).addComponent<metaManager>();
+  hub.popup = popUpTemplate();
+  hub.WarningConnectionPopUp = warningTemplate();
+
+  // The keeper's card.
+  auto& header = ui::panel(canvas, "Header", {360, 1150}, {560, 170}, ui::parchment, 28.0f);
+  auto& name = ui::label(header, "PlayerName", {0, 30}, {520, 70}, "", 52.0f, ui::ink);
+  name.bold = true;
+  hub.playerName = &name;
+  hub.level = &ui::label(header, "Level", {0, -40}, {300, 50}, "", 36.0f, ui::ink);
+
+  hub.hp = &statCard(canvas, "Health", {140, 960}, "Health", tw::Color::rgb8(200, 50, 50), art::key::heart);
+  hub.mp = &statCard(canvas, "Mana", {360, 960}, "Mana", tw::Color::rgb8(60, 100, 210), art::key::mana);
+  hub.damage = &statCard(canvas, "Damage", {580, 960}, "Damage", ui::ember, art::key::sword);
+
+  auto& goldCard = ui::panel(canvas, "GoldCard", {250, 800}, {300, 90}, ui::parchment, 20.0f);
+  ui::icon(goldCard, "Coin", art::key::coin, {-110, 0}, {60, 60});
+  hub.gold = &ui::label(goldCard, "Gold", {30, 0}, {200, 70}, "0", 44.0f, ui::ink);
+  auto& gemCard = ui::panel(canvas, "GemCard", {470, 800}, {300, 90}, ui::parchment, 20.0f);
+  ui::icon(gemCard, "Gem", art::key::gem, {-110, 0}, {60, 60});
+  hub.gemCount = &ui::label(gemCard, "Gems", {30, 0}, {200, 70}, "0", 44.0f, ui::ink);
+
+  // Stat points: a banner and a plus button under each card.
+  auto& banner = ui::panel(canvas, "StatBanner", {360, 690}, {520, 70}, ui::gold, 20.0f);
+  hub.titleText = &ui::label(banner, "PointsLeft", {0, 0}, {500, 60}, "", 36.0f, ui::ink);
+  hub.hpPlus = &ui::button(canvas, "HpPlus", {140, 870}, {70, 70}, "+", ui::ember, [&hub] { hub.hpPlusButton(); })
+                    .gameObject();
+  hub.mpPlus = &ui::button(canvas, "MpPlus", {360, 870}, {70, 70}, "+", ui::ember, [&hub] { hub.mpPlusButton(); })
+                    .gameObject();
+  hub.dmgPlus =
+      &ui::button(canvas, "DmgPlus", {580, 870}, {70, 70}, "+", ui::ember, [&hub] { hub.dmgPlusButton(); })
+           .gameObject();
+  hub.buttonFX = tw::Template{"StatPointFX", buildButtonFX};
+
+  // The dungeon's rooms.
+  auto& feats = ui::button(canvas, "FeatsButton", {200, 540}, {260, 120}, "Feats", ui::stoneLight,
+                           [&hub] { hub.FeatsButton(); });
+  hub.featsButton = &feats;
+  withIcon(feats, art::key::trophy);
+  hub.achievementBadge = &badge(feats.gameObject(), "AchievementBadge");
+  auto& ranks = ui::button(canvas, "LeaderboardButton", {520, 540}, {260, 120}, "Ranks", ui::stoneLight,
+                           [&hub] { hub.ShowLeaderboard(); });
+  withIcon(ranks, art::key::star);
+  auto& dungeon = ui::button(canvas, "DungeonButton", {200, 390}, {260, 120}, "Dungeon", ui::stoneLight, {});
+  withIcon(dungeon, art::key::hammer);
+  hub.upgradeBadge = &badge(dungeon.gameObject(), "UpgradeBadge");
+  auto& minions = ui::button(canvas, "MinionButton", {520, 390}, {260, 120}, "Minions", ui::stoneLight,
+                             [&hub] { hub.MinionButtonLaunch(); });
+  withIcon(minions, art::key::summon);
+  minions.interactable = false;  // until trigger 15 unlocks it
+  hub.minionButton = &minions.gameObject();
+  hub.lockImage = &e.instantiate(padlockTemplate(), &dungeon.gameObject());
+
+  ui::button(canvas, "BoardButton", {360, 200}, {420, 140}, "Defend!", ui::ember,
+             [&hub] { hub.LoadScene("board"); });
+  addOptionsButton(canvas, {650, 1230});
+
+  hub.newName = tw::Template{"NameEntry", buildNameEntry};
+
+  auto& curtain = e.createObject("Transition");
+  curtain.addComponent<tw::ScreenLayer>().sortingOrder = 100;
+  auto& black = ui::panel(curtain, "Curtain", {360, 640}, {720, 1280}, tw::Color::black(), 0.0f);
+  black.getComponent<tw::Image>()->raycastTarget = false;
+  auto& anim = black.addComponent<tw::Animator>();
+  anim.controller = transitionAnimations();  // the same curtain as the board's
+  hub.transitionAnim = &anim;
+
+  e.extension<tw::DumpSections>().add("hub", dumpHub);
+}
+
+}  // namespace tk

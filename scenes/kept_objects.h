@@ -1,0 +1,13 @@
+#pragma once
+// The long-lived pieces every scene brings along: the player state and the two
+// audio players. Whichever scene the game starts in creates them; a copy that
+// a later scene brings removes itself.
+namespace tw {
+class Engine;
+}
+
+namespace tk {
+
+void addKeptObjects(tw::Engine& engine);
+
+}  // namespace tk

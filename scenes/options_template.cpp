@@ -1,0 +1,52 @@
+#include "scenes/options_template.h"
+
+#include "art/art_names.h"
+#include "platform/engine.h"
+#include "platform/present/widgets.h"
+#include "scenes/ui_parts.h"
+#include "shell/options.h"
+#include "shell/options_panel.h"
+
+namespace tk {
+
+namespace {
+
+void buildOptionsPanel(tw::GameObject& root) {
+  root.addComponent<tw::ScreenLayer>();
+  ui::veil(root);
+  auto& card = ui::panel(root, "Card", {360, 660}, {600, 720}, ui::parchment, 28.0f);
+  auto& panel = root.addComponent<OptionsPanel>();
+  ui::label(card, "Heading", {0, 300}, {520, 80}, "Options", 56.0f, ui::ink).bold = true;
+
+  ui::label(card, "VolumeCaption", {0, 200}, {520, 50}, "Music", 34.0f, ui::ink);
+  auto& bar = card.createChild("VolumeBar");
+  bar.transform.localPosition = {0, 140};
+  bar.transform.size = {480, 36};
+  auto& volume = bar.addComponent<tw::Bar>();
+  volume.draggable = true;
+  volume.setMinValue(0.0f);
+  volume.setMaxValue(1.0f);
+  volume.fillColor = ui::ember;
+  volume.onValueChanged.add([&panel](float) { panel.MusicValueChange(); });
+  panel.volume = &volume;
+
+  ui::label(card, "VibrationCaption", {-60, 60}, {300, 50}, "Vibration", 34.0f, ui::ink);
+  auto& toggleObject = ui::panel(card, "VibrationToggle", {150, 60}, {70, 70}, ui::stoneLight, 12.0f);
+  panel.vibration = &toggleObject.addComponent<tw::Toggle>();
+
+  ui::button(card, "SignInButton", {0, -50}, {420, 90}, "Sign in", ui::stoneLight, [&panel] { panel.SignIn(); });
+  ui::button(card, "WipeButton", {0, -160}, {420, 90}, "Wipe progress", ui::badgeRed, [&panel] { panel.WipeButton(); });
+  panel.closeButton = &ui::button(card, "CloseOptions", {0, -280}, {300, 90}, "Close", ui::ember, {});
+}
+
+}  // namespace
+
+void addOptionsButton(tw::GameObject& canvas, tw::Vec2 position) {
+  auto& options = canvas.addComponent<Options>();
+  options.optionPanel = tw::Template{"OptionsPanel", buildOptionsPanel};
+  auto& button = ui::button(canvas, "OptionsButton", position, {110, 110}, "", ui::stoneLight,
+                            [&options] { options.OptionsButtonClick(); });
+  ui::icon(button.gameObject(), "Icon", art::key::gear, {0, 0}, {80, 80});
+}
+
+}  // namespace tk

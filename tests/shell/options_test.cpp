@@ -1,0 +1,90 @@
+// The options panel: volume, closing, and wiping the player's progress.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <string>
+
+#include "tests/hub/hub_fixture.h"
+#include "player/player_info.h"
+#include "shell/music_controller.h"
+#include "shell/sfx_controller.h"
+#include "shell/options_panel.h"
+
+namespace tktest {
+namespace {
+
+class OptionsTest : public HubTest {
+ protected:
+  std::vector<tk::OptionsPanel*> panels() { return engine().findObjectsOfType<tk::OptionsPanel>(); }
+  std::string bytes(const std::string& file) {
+    std::ifstream in(dataDir() / file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+  }
+};
+
+TEST_F(OptionsTest, EachOpeningMakesAPanelThatClosesByItself) {
+  openHub(returning());
+  click("OptionsButton");
+  EXPECT_EQ(tk::sfxController::sfxCon->sfxTrack->clip, "sfx/9");
+  click("OptionsButton");
+  ASSERT_EQ(panels().size(), 2u);
+  panels()[0]->closeButton->click();
+  frames(1);
+  EXPECT_EQ(panels().size(), 1u);
+  panels()[0]->closeButton->click();
+  frames(1);
+  EXPECT_TRUE(panels().empty());
+}
+
+TEST_F(OptionsTest, VolumeShowsAndSetsTheMusicVolume) {
+  openHub(returning());
+  auto* music = tk::musicController::mcCon;
+  ASSERT_NE(music, nullptr);
+  music->vol = 0.8f;
+  music->audioPlayer->volume = 0.4f;  // half-way through a fade
+  click("OptionsButton");
+  auto* panel = panels().at(0);
+  EXPECT_FLOAT_EQ(panel->volume->value(), 0.4f);
+  EXPECT_FLOAT_EQ(music->vol, 0.8f) << "showing the volume must not move the fade's target";
+
+  panel->volume->setValue(0.0f);
+  EXPECT_FLOAT_EQ(music->audioPlayer->volume, 0.0f);
+  EXPECT_FLOAT_EQ(music->vol, 0.0f);
+
+  music->SwitchTrack(3, false);
+  frames(600);
+  EXPECT_FLOAT_EQ(music->audioPlayer->volume, 0.0f) << "a fade comes back up only to the chosen volume";
+}
+
+TEST_F(OptionsTest, WipeResetsThePlayerAndKeepsTheOtherFiles) {
+  tk::Player p = returning();
+  p.gold = 900;
+  p.expLevel = 12;
+  p.triggers[10] = true;
+  openHub(p);
+  tk::SaveSystem::SaveMetaData({tk::Achievement{}});
+  tk::SaveSystem::SaveDungeonData({tk::DungeonUpgrade{}});
+  tk::SaveSystem::SaveMinionData({tk::Minion{}});
+  tk::SaveSystem::SaveSpells({tk::Spell{}});
+  tk::SaveSystem::SaveBoardSetup(tk::SavedGameState{});
+  const char* others[] = {"meta.dat", "upgrade.dat", "minion.dat", "spells.dat", "currentBoard.dat"};
+  std::map<std::string, std::string> before;
+  for (const char* f : others) before[f] = bytes(f);
+
+  click("OptionsButton");
+  click("WipeButton");
+
+  for (const char* f : others) EXPECT_EQ(bytes(f), before[f]) << f;
+  EXPECT_EQ(tk::SaveSystem::LoadPlayer(), tk::Player{});
+  EXPECT_EQ(tk::playerInfo::pi->player, tk::Player{});
+  EXPECT_EQ(text(hub().playerName), "Mr. Nobody");
+  EXPECT_EQ(text(hub().gold), "0");
+  EXPECT_EQ(text(hub().level), "lv 1");
+  EXPECT_TRUE(hub().lockImage->activeInHierarchy());
+}
+
+}  // namespace
+}  // namespace tktest

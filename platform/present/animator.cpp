@@ -66,19 +66,25 @@ void Animator::enter(const std::string& state) {
   enteredAt_ = Engine::current().clock().timeExact();
 }
 
+void Animator::record(std::string request) {
+  // A long game asks thousands of times; only the latest matter to anyone.
+  if (requests_.size() >= 64) requests_.erase(requests_.begin(), requests_.begin() + 32);
+  requests_.push_back(std::move(request));
+}
+
 void Animator::play(const std::string& state) {
-  requests_.push_back("play " + state);
+  record("play " + state);
   enter(state);
 }
 
 void Animator::setTrigger(const std::string& name) {
-  requests_.push_back("trigger " + name);
+  record("trigger " + name);
   if (!controller) return;
   if (auto it = controller->triggers.find(name); it != controller->triggers.end()) enter(it->second);
 }
 
 void Animator::setBool(const std::string& name, bool value) {
-  requests_.push_back("bool " + name + (value ? " true" : " false"));
+  record("bool " + name + (value ? " true" : " false"));
   bools_[name] = value;
   if (!controller) return;
   for (const auto& b : controller->bools)

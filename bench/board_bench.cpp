@@ -40,6 +40,11 @@ void BM_MoveThroughComponents(benchmark::State& state) {
   engine.frame(1.0 / 60.0);
   auto& board = *tk::gameManager::gm;
   board.delay = 0.0f;  // instant moves
+  // The board alone: no adventurer takes the hits, no blockers count down.
+  board.enemyHurt = nullptr;
+  board.enemyDamage = nullptr;
+  board.damagePlayer = nullptr;
+  board.checkForSpecialTiles = nullptr;
   Xorshift dirs;
   std::int64_t n = 0;
   for (auto _ : state) {

@@ -63,7 +63,6 @@ class metaManager : public tw::Component {
 
   // The padlock copy on the minion button, if there is one.
   tw::GameObject* lockedMinion() const { return lockedMinionButton.get(); }
-  bool transitionRunning() const { return leaving_; }
 
  protected:
   void onEnabled() override;

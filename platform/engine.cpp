@@ -211,6 +211,7 @@ void Engine::forEachObject(const std::function<void(GameObject&)>& fn) const {
 
 void Engine::registerComponent(Component& c) {
   components_.push_back(&c);
+  unstarted_.push_back(&c);
   if (batchDepth_ > 0) {
     c.pendingWake_ = true;
     unwoken_.push_back(&c);
@@ -262,13 +263,15 @@ void Engine::deliverDeactivation(GameObject& root) {
 }
 
 void Engine::startPending() {
-  for (std::size_t i = 0; i < components_.size(); ++i) {
-    Component* c = components_[i];
-    if (c && !c->started_ && c->created_ && c->isActiveAndEnabled()) {
+  // Components made while starting others are started in the same pass.
+  for (std::size_t i = 0; i < unstarted_.size(); ++i) {
+    Component* c = unstarted_[i];
+    if (!c->destroyed() && !c->started_ && c->created_ && c->isActiveAndEnabled()) {
       c->started_ = true;
       c->onStarted();
     }
   }
+  std::erase_if(unstarted_, [](Component* c) { return c->started_ || c->destroyed(); });
 }
 
 // ---- sequences ------------------------------------------------------------
@@ -386,6 +389,7 @@ void Engine::teardownObject(GameObject& o) {
   for (std::size_t i = 0; i < o.children_.size(); ++i) teardownObject(*o.children_[i]);
   *o.alive_ = false;
   needsCompact_ = true;
+  componentsDirty_ = true;
 }
 
 void Engine::destroyNow(GameObject& object) {
@@ -403,10 +407,14 @@ void Engine::destroyNow(GameObject& object) {
 void Engine::compact() {
   if (!needsCompact_) return;
   needsCompact_ = false;
-  std::erase_if(components_, [](Component* c) { return !c || c->destroyed(); });
-  std::erase_if(unwoken_, [](Component* c) { return !c || c->destroyed(); });
+  if (componentsDirty_) {
+    componentsDirty_ = false;
+    std::erase_if(components_, [](Component* c) { return !c || c->destroyed(); });
+    std::erase_if(unwoken_, [](Component* c) { return !c || c->destroyed(); });
+    std::erase_if(unstarted_, [](Component* c) { return c->destroyed(); });
+    graveyard_.clear();
+  }
   std::erase_if(sequences_, [](auto& e) { return e->dead && !e->running; });
-  graveyard_.clear();
 }
 
 // ---- the frame ------------------------------------------------------------
@@ -419,7 +427,7 @@ void Engine::frame(double seconds) {
   const std::size_t n = components_.size();
   for (std::size_t i = 0; i < n; ++i) {
     Component* c = components_[i];
-    if (c && c->started_ && c->isActiveAndEnabled()) c->onUpdate();
+    if (c && !c->skipUpdates_ && c->started_ && c->isActiveAndEnabled()) c->onUpdate();
   }
   runSequences();
   processDestroys();

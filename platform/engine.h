@@ -189,6 +189,7 @@ class Engine {
   std::vector<std::unique_ptr<GameObject>> kept_;
   std::vector<Component*> components_;  // creation order; nulls compacted at frame end
   std::vector<Component*> unwoken_;     // created inside a batch
+  std::vector<Component*> unstarted_;   // not yet started
   std::vector<Ref<GameObject>> destroyQueue_;
   std::vector<std::unique_ptr<GameObject>> graveyard_;  // destroyed this frame, freed at its end
   std::vector<std::unique_ptr<SequenceEntry>> sequences_;
@@ -198,6 +199,7 @@ class Engine {
   bool paused_ = false;
   bool quitRequested_ = false;
   bool needsCompact_ = false;
+  bool componentsDirty_ = false;
   Engine* previous_ = nullptr;
   std::unordered_map<std::type_index, std::shared_ptr<void>> extensions_;
 };

@@ -89,7 +89,8 @@ class Component {
   virtual void onCreated() {}
   virtual void onEnabled() {}
   virtual void onStarted() {}
-  virtual void onUpdate() {}
+  // Not overridden: the engine stops calling it after the first time.
+  virtual void onUpdate() { skipUpdates_ = true; }
   virtual void onDisabled() {}
   virtual void onDestroyed() {}
   virtual void onPauseChanged(bool /*paused*/) {}
@@ -105,6 +106,7 @@ class Component {
   bool enabledDelivered_ = false;
   bool started_ = false;
   bool pendingWake_ = false;
+  bool skipUpdates_ = false;
   std::size_t liveSequences_ = 0;
   std::vector<std::uint64_t> timers_;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);

@@ -85,8 +85,6 @@ void addEnemyDump(tw::Engine& e) {
 }  // namespace
 
 void addCombat(tw::Engine& e, gameManager& board, tw::GameObject& canvas) {
-  // The player state lives across scenes; a board opened on its own brings one.
-  if (!playerInfo::pi) e.createObject("PlayerInfo").addComponent<playerInfo>();
   registerPlayerDump(e);
   addEnemyDump(e);
 

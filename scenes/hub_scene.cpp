@@ -7,7 +7,9 @@
 #include "platform/headless/dump_sections.h"
 #include "platform/present/animator.h"
 #include "platform/present/widgets.h"
+#include "art/art_names.h"
 #include "scenes/board_look.h"
+#include "scenes/common_item_templates.h"
 #include "scenes/kept_objects.h"
 #include "scenes/options_template.h"
 #include "scenes/scene_builders.h"
@@ -31,6 +33,7 @@ void buildNameEntry(tw::GameObject& root) {
   auto& input = field.addComponent<tw::TextInput>();
   input.characterLimit = nameCharacterLimit;
   input.placeholder = "Your name";
+  input.focused = true;  // ready for the keyboard the moment it opens
   auto& entry = root.addComponent<nameEnter>();
   entry.nameInput = &input;
   input.onEndEdit.add([&entry](const std::string&) { entry.buttonOnClick(); });
@@ -52,13 +55,23 @@ void buildButtonFX(tw::GameObject& root) {
 
 // A parchment card with a caption over a value label.
 tw::Label& statCard(tw::GameObject& canvas, const std::string& name, tw::Vec2 at, const std::string& caption,
-                    tw::Color accent) {
+                    tw::Color accent, std::string_view iconKey) {
   auto& card = ui::panel(canvas, name + "Card", at, {200, 150}, ui::parchment, 20.0f);
   ui::panel(card, "Accent", {0, 62}, {200, 26}, accent, 10.0f);
-  ui::label(card, "Caption", {0, 30}, {180, 40}, caption, 28.0f, ui::ink);
+  ui::icon(card, "Icon", iconKey, {-70, 30}, {40, 40});
+  ui::label(card, "Caption", {15, 30}, {140, 40}, caption, 28.0f, ui::ink);
   auto& value = ui::label(card, name, {0, -25}, {180, 70}, "0", 54.0f, ui::ink);
   value.bold = true;
   return value;
+}
+
+// Puts an icon at the button's left and moves its caption to the right of it.
+void withIcon(tw::Button& button, std::string_view key) {
+  ui::icon(button.gameObject(), "Icon", key, {-90, 0}, {64, 64});
+  if (auto* caption = button.gameObject().find("Caption")) {
+    caption->transform.localPosition.x = 35.0f;
+    caption->transform.size.x = 180.0f;
+  }
 }
 
 tw::GameObject& badge(tw::GameObject& parent, const std::string& name) {
@@ -112,15 +125,15 @@ void buildHubScene(tw::Engine& e) {
   hub.playerName = &name;
   hub.level = &ui::label(header, "Level", {0, -40}, {300, 50}, "", 36.0f, ui::ink);
 
-  hub.hp = &statCard(canvas, "Health", {140, 960}, "Health", tw::Color::rgb8(200, 50, 50));
-  hub.mp = &statCard(canvas, "Mana", {360, 960}, "Mana", tw::Color::rgb8(60, 100, 210));
-  hub.damage = &statCard(canvas, "Damage", {580, 960}, "Damage", ui::ember);
+  hub.hp = &statCard(canvas, "Health", {140, 960}, "Health", tw::Color::rgb8(200, 50, 50), art::key::heart);
+  hub.mp = &statCard(canvas, "Mana", {360, 960}, "Mana", tw::Color::rgb8(60, 100, 210), art::key::mana);
+  hub.damage = &statCard(canvas, "Damage", {580, 960}, "Damage", ui::ember, art::key::sword);
 
   auto& goldCard = ui::panel(canvas, "GoldCard", {250, 800}, {300, 90}, ui::parchment, 20.0f);
-  ui::panel(goldCard, "Coin", {-110, 0}, {56, 56}, ui::gold, 28.0f);
+  ui::icon(goldCard, "Coin", art::key::coin, {-110, 0}, {60, 60});
   hub.gold = &ui::label(goldCard, "Gold", {30, 0}, {200, 70}, "0", 44.0f, ui::ink);
   auto& gemCard = ui::panel(canvas, "GemCard", {470, 800}, {300, 90}, ui::parchment, 20.0f);
-  ui::panel(gemCard, "Gem", {-110, 0}, {50, 50}, ui::gem, 8.0f);
+  ui::icon(gemCard, "Gem", art::key::gem, {-110, 0}, {60, 60});
   hub.gemCount = &ui::label(gemCard, "Gems", {30, 0}, {200, 70}, "0", 44.0f, ui::ink);
 
   // Stat points: a banner and a plus button under each card.
@@ -139,17 +152,20 @@ void buildHubScene(tw::Engine& e) {
   auto& feats = ui::button(canvas, "FeatsButton", {200, 540}, {260, 120}, "Feats", ui::stoneLight,
                            [&hub] { hub.FeatsButton(); });
   hub.featsButton = &feats;
+  withIcon(feats, art::key::trophy);
   hub.achievementBadge = &badge(feats.gameObject(), "AchievementBadge");
-  ui::button(canvas, "LeaderboardButton", {520, 540}, {260, 120}, "Ranks", ui::stoneLight,
-             [&hub] { hub.ShowLeaderboard(); });
+  auto& ranks = ui::button(canvas, "LeaderboardButton", {520, 540}, {260, 120}, "Ranks", ui::stoneLight,
+                           [&hub] { hub.ShowLeaderboard(); });
+  withIcon(ranks, art::key::star);
   auto& dungeon = ui::button(canvas, "DungeonButton", {200, 390}, {260, 120}, "Dungeon", ui::stoneLight, {});
+  withIcon(dungeon, art::key::hammer);
   hub.upgradeBadge = &badge(dungeon.gameObject(), "UpgradeBadge");
   auto& minions = ui::button(canvas, "MinionButton", {520, 390}, {260, 120}, "Minions", ui::stoneLight,
                              [&hub] { hub.MinionButtonLaunch(); });
+  withIcon(minions, art::key::summon);
   minions.interactable = false;  // until trigger 15 unlocks it
   hub.minionButton = &minions.gameObject();
-  auto& lock = ui::panel(dungeon.gameObject(), "Padlock", {0, 0}, {64, 64}, tw::Color::rgb8(120, 120, 130), 10.0f);
-  hub.lockImage = &lock;
+  hub.lockImage = &e.instantiate(padlockTemplate(), &dungeon.gameObject());
 
   ui::button(canvas, "BoardButton", {360, 200}, {420, 140}, "Defend!", ui::ember,
              [&hub] { hub.LoadScene("board"); });

@@ -1,5 +1,6 @@
 #include "scenes/options_template.h"
 
+#include "art/art_names.h"
 #include "platform/engine.h"
 #include "platform/present/widgets.h"
 #include "scenes/ui_parts.h"
@@ -43,8 +44,9 @@ void buildOptionsPanel(tw::GameObject& root) {
 void addOptionsButton(tw::GameObject& canvas, tw::Vec2 position) {
   auto& options = canvas.addComponent<Options>();
   options.optionPanel = tw::Template{"OptionsPanel", buildOptionsPanel};
-  ui::button(canvas, "OptionsButton", position, {110, 110}, "...", ui::stoneLight,
-             [&options] { options.OptionsButtonClick(); });
+  auto& button = ui::button(canvas, "OptionsButton", position, {110, 110}, "", ui::stoneLight,
+                            [&options] { options.OptionsButtonClick(); });
+  ui::icon(button.gameObject(), "Icon", art::key::gear, {0, 0}, {80, 80});
 }
 
 }  // namespace tk

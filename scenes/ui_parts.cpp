@@ -39,6 +39,17 @@ tw::Button& button(tw::GameObject& parent, std::string name, tw::Vec2 position, 
   return b;
 }
 
+tw::GameObject& icon(tw::GameObject& parent, std::string name, std::string_view key, tw::Vec2 position, tw::Vec2 size) {
+  tw::GameObject& o = parent.createChild(std::move(name));
+  o.transform.localPosition = position;
+  o.transform.size = size;
+  auto& image = o.addComponent<tw::Image>();
+  image.sprite = tw::Sprite{std::string(key), {}};
+  image.preserveAspect = true;
+  image.raycastTarget = false;
+  return o;
+}
+
 void veil(tw::GameObject& parent) {
   panel(parent, "Veil", {360, 640}, {720, 1280}, shade, 0.0f);
 }

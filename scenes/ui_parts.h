@@ -4,6 +4,7 @@
 // with dark ink, ember-coloured buttons.
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "platform/math.h"
 #include "platform/object.h"
@@ -31,6 +32,8 @@ tw::Label& label(tw::GameObject& parent, std::string name, tw::Vec2 position, tw
 // A button with a caption; `onClick` becomes its one handler.
 tw::Button& button(tw::GameObject& parent, std::string name, tw::Vec2 position, tw::Vec2 size, std::string caption,
                    tw::Color color, std::function<void()> onClick);
+// An icon from the game's own art, in its own colours.
+tw::GameObject& icon(tw::GameObject& parent, std::string name, std::string_view key, tw::Vec2 position, tw::Vec2 size);
 // A dark veil over the whole screen that swallows presses to what is beneath.
 void veil(tw::GameObject& parent);
 

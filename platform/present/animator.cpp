@@ -62,22 +62,29 @@ void Animator::onCreated() {
 
 void Animator::enter(const std::string& state) {
   state_ = state;
+  resolvedFor_.reset();
   enteredAt_ = Engine::current().clock().timeExact();
 }
 
+void Animator::record(std::string request) {
+  // A long game asks thousands of times; only the latest matter to anyone.
+  if (requests_.size() >= 64) requests_.erase(requests_.begin(), requests_.begin() + 32);
+  requests_.push_back(std::move(request));
+}
+
 void Animator::play(const std::string& state) {
-  requests_.push_back("play " + state);
+  record("play " + state);
   enter(state);
 }
 
 void Animator::setTrigger(const std::string& name) {
-  requests_.push_back("trigger " + name);
+  record("trigger " + name);
   if (!controller) return;
   if (auto it = controller->triggers.find(name); it != controller->triggers.end()) enter(it->second);
 }
 
 void Animator::setBool(const std::string& name, bool value) {
-  requests_.push_back("bool " + name + (value ? " true" : " false"));
+  record("bool " + name + (value ? " true" : " false"));
   bools_[name] = value;
   if (!controller) return;
   for (const auto& b : controller->bools)
@@ -93,19 +100,22 @@ float Animator::stateTime() const {
   return static_cast<float>(Engine::current().clock().timeExact() - enteredAt_) * speed;
 }
 
-AnimationPose Animator::pose() const {
-  if (!controller) return {};
-  auto it = controller->states.find(state_);
-  if (it == controller->states.end()) return {};
-  return samplePose(it->second, stateTime());
+AnimationPose Animator::pose() const { const AnimationState* s = currentState_();
+  return s ? samplePose(*s, stateTime()) : AnimationPose{}; }
+
+const AnimationState* Animator::currentState_() const {
+  if (resolvedFor_ != controller || !resolvedFor_) {
+    resolvedFor_ = controller;
+    current_ = nullptr;
+    if (controller)
+      if (auto it = controller->states.find(state_); it != controller->states.end()) current_ = &it->second;
+  }
+  return current_;
 }
 
 void Animator::onUpdate() {
-  if (!controller) return;
-  auto it = controller->states.find(state_);
-  if (it == controller->states.end()) return;
-  const auto& s = it->second;
-  if (!s.loop && s.duration > 0.0f && !s.next.empty() && stateTime() >= s.duration) enter(s.next);
+  const AnimationState* s = currentState_();
+  if (s && !s->loop && s->duration > 0.0f && !s->next.empty() && stateTime() >= s->duration) enter(s->next);
 }
 
 }  // namespace tw

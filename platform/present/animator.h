@@ -71,7 +71,8 @@ class Animator : public Component {
   float stateTime() const;  // seconds in the current state, scaled by speed
   AnimationPose pose() const;
 
-  // Everything asked of it, in order: "play tileSpawn", "trigger attack", "bool dead true".
+  // What it was asked lately, oldest first (the last 64 requests): "play
+  // tileSpawn", "trigger attack", "bool dead true".
   const std::vector<std::string>& requests() const { return requests_; }
   void clearRequests() { requests_.clear(); }
 
@@ -81,7 +82,13 @@ class Animator : public Component {
 
  private:
   void enter(const std::string& state);
+  void record(std::string request);
   std::string state_;
+  // The current state looked up once per state change (and again should the
+  // controller be swapped), not on every frame.
+  const AnimationState* currentState_() const;
+  mutable const AnimationState* current_ = nullptr;
+  mutable std::shared_ptr<const AnimatorController> resolvedFor_;
   double enteredAt_ = 0.0;
   std::map<std::string, bool> bools_;
   std::vector<std::string> requests_;

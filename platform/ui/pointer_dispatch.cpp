@@ -40,6 +40,8 @@ PointerState& state(Engine& e) { return e.extension<PointerState>(); }
 
 void dispatchKeyboard(Engine& engine) {
   Input& in = engine.input();
+  // Most frames nobody types: skip the search for a focused input.
+  if (in.typedText().empty() && !in.keyDown(Key::Backspace) && !in.keyDown(Key::Enter)) return;
   for (auto* ti : engine.findObjectsOfType<TextInput>()) {
     if (!ti->focused || !ti->interactable) continue;
     if (!in.typedText().empty()) ti->type(in.typedText());

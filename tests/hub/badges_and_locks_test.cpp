@@ -65,6 +65,8 @@ TEST_F(HubTest, UpgradeBadgeHidesWhenNothingIsReady) {
 TEST_F(HubTest, LeavingPlaysTheTransitionThenLoadsOnce) {
   openHub(returning());
   tw::AudioChannel& sounds = *tk::sfxController::sfxCon->sfxTrack;
+  ASSERT_FALSE(hub().transitionAnim->requests().empty());
+  EXPECT_EQ(hub().transitionAnim->requests().front(), "play reverse") << "the curtain lifts as the hub opens";
   click("BoardButton");
   const auto plays = sounds.playCount();
   click("BoardButton");  // a second tap while leaving

@@ -3,6 +3,7 @@
 
 #include "tests/hub/hub_fixture.h"
 #include "player/player_info.h"
+#include "shell/music_controller.h"
 #include "shell/name_enter.h"
 #include "story/dialog_text.h"
 
@@ -66,6 +67,17 @@ TEST_F(FirstVisit, NameOfSpacesIsKeptAsTypedAndSaved) {
   EXPECT_TRUE(saved.triggers[1]);
 }
 
+TEST_F(FirstVisit, TypingAndEnterConfirmWithoutTouchingTheField) {
+  dismissDialog();
+  engine().input().typeText("Bo");
+  frames(1);
+  engine().input().pressKey(tw::Key::Enter);
+  frames(2);
+  engine().input().releaseKey(tw::Key::Enter);
+  EXPECT_EQ(entry(), nullptr);
+  EXPECT_EQ(tk::playerInfo::pi->player.playerName, "Bo");
+}
+
 TEST_F(FirstVisit, NameFieldTakesTwentyCharacters) {
   dismissDialog();
   ASSERT_NE(entry(), nullptr);
@@ -79,6 +91,7 @@ TEST_F(HubTest, NamedPlayerIsNotAskedAgain) {
   EXPECT_FALSE(dialogOpen());
   EXPECT_EQ(engine().findObjectOfType<tk::nameEnter>(), nullptr);
   EXPECT_EQ(text(hub().playerName), "Ada");
+  EXPECT_EQ(tk::musicController::mcCon->currentTrack, 18);
 }
 
 }  // namespace

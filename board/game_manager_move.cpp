@@ -21,14 +21,16 @@ void gameManager::Move(MoveDirection md) {
   for (const Line& line : lines)
     while (towardZero ? MakeOneMoveDownIndex(line) : MakeOneMoveUpIndex(line)) moveMade = true;
   if (!moveMade) return;
-  State = GameState::Playing;
+  if (State != GameState::GameOver) State = GameState::Playing;
   UpdateEmptyTiles();
   Generate();
   if (!CanMove()) NoMovesLeft();
 }
 
 tw::Sequence gameManager::AnimatedMove(MoveDirection md) {
-  State = GameState::WaitingForMoveToEnd;
+  // The strike counted for this very swipe may already have ended the run;
+  // the tiles still slide, but the board stays closed behind the game-over screen.
+  if (State != GameState::GameOver) State = GameState::WaitingForMoveToEnd;
   const bool towardZero = md == MoveDirection::Left || md == MoveDirection::Up;
   // Copy the lines: a start-up run by a merge's consequences must not pull
   // them from under this loop.
@@ -53,7 +55,7 @@ void gameManager::finishMove() {
     tw::log::info("I got stuck.");
     NoMovesLeft();
   }
-  State = GameState::Playing;
+  if (State != GameState::GameOver) State = GameState::Playing;
 }
 
 tw::Sequence gameManager::LineMoveDownIndex(Line line, int index) {

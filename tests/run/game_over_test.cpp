@@ -116,3 +116,29 @@ TEST_F(GameOver, TheLoopGoesThroughTheHubToANewRun) {
 }
 
 }  // namespace
+
+namespace {
+
+// The strike that ends the run comes from the very swipe that then slides the
+// tiles; the end of that move must not open the board again.
+TEST_F(GameOver, TheSwipeThatEndsTheRunLeavesTheBoardClosed) {
+  auto run = midRun();
+  run.currentEnemy.currentATValue = 1;  // strikes on the next move
+  previousLaunch(run, woundedPlayer(5));
+  launch();
+  auto press = [this](tw::Key key) {
+    engine().input().pressKey(key);
+    frames(1);
+    engine().input().releaseKey(key);
+    seconds(1.0f);
+  };
+  press(tw::Key::A);
+  ASSERT_NE(engine().findObjectOfType<tk::gameOverController>(), nullptr);
+  EXPECT_EQ(board().State, GameState::GameOver);
+  const auto after = cells();
+  press(tw::Key::D);
+  EXPECT_EQ(cells(), after);
+  EXPECT_EQ(board().State, GameState::GameOver);
+}
+
+}  // namespace

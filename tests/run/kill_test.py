@@ -20,27 +20,32 @@ SEED = "11"
 
 # A keeper who never falls, hits hard enough that every merge fells the
 # adventurer, and has seen every tutorial.
-PLAYER = {"currentHP": 120, "maxHP": 100000, "bonusDamage": 400, "triggers": [True] * 30}
+PLAYER = {"currentHP": 90000, "maxHP": 100000, "bonusDamage": 400, "triggers": [True] * 30}
 
 # Every "dump" flushes the runner's output, so each one is a marker the test
-# can kill after.
-CYCLE = """dump
-swipe left
+# can kill after. Every line that saves is followed at once by a dump, with no
+# frame between, so that dump shows exactly what the save wrote; the test knows
+# from it what the files must hold at least, wherever the kill lands.
+CYCLE = """swipe left
 frames 2
 pause on
-pause off
-wait 0.3
 dump
+pause off
+dump
+wait 0.3
 swipe down
 focus off
-focus on
-frames 20
 dump
+focus on
+dump
+frames 20
 swipe right
 frames 5
 pause on
+dump
 wait 0.6
 pause off
+dump
 swipe up
 wait 0.2
 """
@@ -59,10 +64,24 @@ wait 1.5
 load board
 frames 3
 """
+SAVING_LINES = ("pause on", "pause off", "focus on", "focus off", "click ContinueButton")
 
 
 def script():
-    return "".join(CYCLE * 12 + GAME_OVER for _ in range(3))
+    # The script's end is a quit, which saves: the last dump shows what it writes.
+    return "".join(CYCLE * 12 + GAME_OVER for _ in range(3)) + "pause on\ndump\n"
+
+
+def saving_dumps(text):
+    """The numbers (from 1) of the dumps that come straight after a save."""
+    out, count, previous = set(), 0, ""
+    for line in text.splitlines():
+        if line == "dump":
+            count += 1
+            if previous in SAVING_LINES:
+                out.add(count)
+        previous = line
+    return out
 
 
 def fail(message):
@@ -185,13 +204,45 @@ def check_files(data_dir, label):
     return "playing"
 
 
+def saved_content(shown):
+    """What a board save made at the moment of this dump wrote."""
+    foe = {k: v for k, v in shown["enemy"].items() if k != "dead"}
+    return ([v for row in shown["board"] for v in row], shown["gold"], shown["state"], foe)
+
+
+def file_content(board_file):
+    return (board_file["tileValues"], board_file["accumulatedGold"], board_file["savedState"],
+            board_file["currentEnemy"])
+
+
+def check_not_older(data_dir, label, dumps, kill_marker, saving):
+    """The files hold the last save made before the kill, or a later one: the
+    save shown by the last saving dump the game printed, or one after it."""
+    last = max((n for n in saving if n <= kill_marker), default=None)
+    if last is None:
+        return
+    board_path = os.path.join(data_dir, "currentBoard.dat")
+    if not os.path.exists(board_path):
+        fail(label + ": the board had been saved, but its file is gone")
+    content = file_content(decode(board_path))
+    if content not in [saved_content(dumps[n - 1]) for n in sorted(saving) if n >= last]:
+        fail("%s: the board file holds no save made since dump %d: %r" % (label, last, content))
+    player = decode(os.path.join(data_dir, "player.dat"))
+    then = dumps[last - 1]["player"]
+    if player["gold"] < then["gold"] or (player["expLevel"], player["currentXP"]) < (then["level"], then["xp"]):
+        fail("%s: the player file is older than the save shown at dump %d" % (label, last))
+
+
 def main():
     os.makedirs(WORK, exist_ok=True)
     script_path = os.path.join(WORK, "long_run.script")
+    text = script()
     with open(script_path, "w") as f:
-        f.write(script())
+        f.write(text)
+    saving = saving_dumps(text)
 
-    # The whole run once, undisturbed: it must play through and say how many markers it has.
+    # The whole run once, undisturbed: it must play through, and its dumps are
+    # what every killed run shows up to its kill (one seed, one script).
     reference = fresh_dir("reference")
     whole = subprocess.run([GAME, "--headless", "--seed", SEED, "--scene", "board", "--data-dir", reference,
                             "--script", script_path], capture_output=True, text=True, timeout=300)
@@ -202,23 +253,25 @@ def main():
         fail("the undisturbed run should watch four videos to the end")
     if "\nerror " in "\n" + whole.stdout:
         fail("the undisturbed run logged an error")
-    markers = whole.stdout.count("\ndump ") + whole.stdout.startswith("dump ")
+    dumps = [json.loads(l[5:]) for l in whole.stdout.splitlines() if l.startswith("dump ")]
+    markers = len(dumps)
+    check_not_older(reference, "undisturbed", dumps, markers, saving)
     check_files(reference, "undisturbed")
 
     # Moves, pauses and falls all through the run, at a spread of delays after
-    # a marker; and around every game over (before the video, after it and
-    # right at continuing, which pays and stores the finished run) at several.
+    # a marker; and around every game over (during the video, after it and
+    # right at continuing, which pays and stores the finished run) at two.
     delays = [0.0, 0.0003, 0.001, 0.003, 0.008]
-    points = [(dumps, delays[n % len(delays)]) for n, dumps in enumerate(range(1, markers + 1, 6))]
-    per_round = CYCLE.count("dump") * 12 + GAME_OVER.count("dump")
-    for end in range(per_round, markers + 1, per_round):
-        for dumps in range(end - GAME_OVER.count("dump") + 1, end + 1):
-            points += [(dumps, 0.0), (dumps, 0.004)]
-    def one(n):
-        dumps, delay = points[n]
-        label = "SIGKILL after dump %d + %.1f ms" % (dumps, delay * 1000)
-        d = fresh_dir("killed-%d" % n)
-        kill_after(d, script_path, dumps, delay, signal.SIGKILL)
+    points = [(n, delays[i % len(delays)]) for i, n in enumerate(range(1, markers + 1, 9))]
+    game_over_dumps = [n for n in range(1, markers + 1) if dumps[n - 1]["gameOver"] is not None]
+    points += [(n, d) for n in game_over_dumps for d in (0.0, 0.004)]
+
+    def one(i):
+        marker, delay = points[i]
+        label = "SIGKILL after dump %d + %.1f ms" % (marker, delay * 1000)
+        d = fresh_dir("killed-%d" % i)
+        kill_after(d, script_path, marker, delay, signal.SIGKILL)
+        check_not_older(d, label, dumps, marker, saving)
         return check_files(d, label)
 
     outcomes = {}
@@ -226,9 +279,9 @@ def main():
         for kind in pool.map(one, range(len(points))):
             outcomes[kind] = outcomes.get(kind, 0) + 1
 
-    # A polite shutdown in the middle of a long wait: the game quits at once and
-    # the board it leaves is the one it was showing.
-    # The last swipe comes after the last pause, so only the quit can have saved it.
+    # A polite shutdown in the middle of a long wait: the game quits at once,
+    # and the board it saves is the one it was showing. The last swipe comes
+    # after the last save, so only the quit can have written it.
     terminate = os.path.join(WORK, "terminate.script")
     with open(terminate, "w") as f:
         f.write(CYCLE * 3 + "dump\nwait 100000\n")

@@ -1,0 +1,51 @@
+#pragma once
+// The painters behind every registered texture, one function per picture or
+// family of pictures. They are pure: the same arguments give the same pixels.
+#include "platform/resources.h"
+
+namespace tk::art {
+
+// board_pictures.cpp
+tw::ImageData makeTileFace();
+tw::ImageData makeBoardFrame();
+tw::ImageData makeBlocker();
+tw::ImageData makeCountdownBlocker();
+
+// keeper_sheet.cpp
+tw::ImageData makeKeeperSheet();
+
+// adventurer_sheet.cpp: variant 0..7 are the "sprites" looks; base is the grey figure.
+tw::ImageData makeAdventurerSheet(int variant);
+tw::ImageData makeAdventurerBase();
+// The SwapTwo test pair: one idle frame at 64 by 64, grey and in loud colours.
+tw::ImageData makeSwapFigure();
+tw::ImageData makeSwapColours();
+
+// boss_sheets.cpp: 0 paladin, 1 archmage, 2 berserker.
+tw::ImageData makeBossSheet(int boss);
+
+// backdrops.cpp: 0 crypt, 1 cavern, 2 hall.
+tw::ImageData makeBackdrop(int which);
+
+// icons.cpp
+enum class Icon {
+  coin, gem, heart, mana, sword, shield, statusFire, statusPoison, statusFreeze, padlock, star, starEmpty,
+  spellFireball, spellFreeze, spellHeal, gear, back, trophy, hammer, summon
+};
+tw::ImageData makeIcon(Icon icon);
+// A daily-reward prize picture, 0..5 in the order of the reward table.
+tw::ImageData makeRewardPicture(int index);
+
+// effects.cpp
+enum class Effect { coin, gem, star, slash, fireball, heal, frost };
+tw::ImageData makeEffectSheet(Effect effect);
+
+// ui_pieces.cpp
+enum class UiPiece { panel, button, buttonPressed, buttonDisabled, barBack, barFill, dialog, portraitFrame };
+tw::ImageData makeUiPiece(UiPiece piece);
+
+// portraits.cpp: speakers 0 keeper, 1 boss, 2 narrator; minions by catalogue ID.
+tw::ImageData makeSpeakerPortrait(int speaker);
+tw::ImageData makeMinionPortrait(int id);
+
+}  // namespace tk::art

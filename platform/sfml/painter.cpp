@@ -70,6 +70,35 @@ void texturedQuad(Canvas& c, const Quad& q, float u0, float v0, float u1, float 
   c.quad(q.p, uv, color);
 }
 
+// Nine slices: the borders keep their size (shrunk together when the image is
+// smaller than its two borders), the edges stretch along, the middle both ways.
+void drawSliced(Canvas& c, const Rect& r, const sf::FloatRect& uv, const SliceBorder& b, const sf::Transform& xf, sf::Color color) {
+  float l = static_cast<float>(b.left), rt = static_cast<float>(b.right);
+  float bt = static_cast<float>(b.bottom), tp = static_cast<float>(b.top);
+  if (l + rt > r.width && l + rt > 0) {
+    const float k = r.width / (l + rt);
+    l *= k;
+    rt *= k;
+  }
+  if (bt + tp > r.height && bt + tp > 0) {
+    const float k = r.height / (bt + tp);
+    bt *= k;
+    tp *= k;
+  }
+  const float xs[4] = {r.x, r.x + l, r.x + r.width - rt, r.x + r.width};
+  const float ys[4] = {r.y, r.y + bt, r.y + r.height - tp, r.y + r.height};
+  const float us[4] = {uv.left, uv.left + static_cast<float>(b.left), uv.left + uv.width - static_cast<float>(b.right), uv.left + uv.width};
+  // Texture rows run down: the bottom of the image is the end of the rows.
+  const float vs[4] = {uv.top + uv.height, uv.top + uv.height - static_cast<float>(b.bottom), uv.top + static_cast<float>(b.top), uv.top};
+  for (int j = 0; j < 3; ++j)
+    for (int i = 0; i < 3; ++i) {
+      if (xs[i + 1] <= xs[i] || ys[j + 1] <= ys[j]) continue;
+      const Quad q = transformed(rectQuad({xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]}), xf);
+      const sf::Vector2f t[4] = {{us[i], vs[j]}, {us[i + 1], vs[j]}, {us[i + 1], vs[j + 1]}, {us[i], vs[j + 1]}};
+      c.quad(q.p, t, color);
+    }
+}
+
 }  // namespace
 
 const Painter::Node& Painter::node(const GameObject& o) {
@@ -180,12 +209,18 @@ void Painter::drawImage(Canvas& c, const GameObject& o, const Image& image, cons
     }
     return;
   }
+  const bool sliced = !image.slice.empty();
   if (image.fill == ImageFill::horizontal) {
     r.width *= fill;
-    u1 = u0 + (u1 - u0) * fill;
+    // A sliced fill keeps its rounded ends and shortens its middle instead.
+    if (!sliced) u1 = u0 + (u1 - u0) * fill;
   } else if (image.fill == ImageFill::vertical) {
     r.height *= fill;
-    v0 = v1 - (v1 - v0) * fill;
+    if (!sliced) v0 = v1 - (v1 - v0) * fill;
+  }
+  if (sliced) {
+    drawSliced(c, r, {u0, v0, u1 - u0, v1 - v0}, image.slice, xf, color);
+    return;
   }
   if (o.lossyScale().x < 0) std::swap(u0, u1);
   texturedQuad(c, transformed(rectQuad(r), xf), u0, v0, u1, v1, color);

@@ -9,9 +9,9 @@ const char* const swapTwoSource = R"(
 uniform sampler2D texture;
 uniform sampler2D swapTexture;
 void main() {
-  vec4 grey = texture2D(texture, gl_TexCoord[0].xy);
-  vec4 swapped = texture2D(swapTexture, vec2(grey.r, 0.5));
-  gl_FragColor = vec4(swapped.rgb, grey.a * gl_Color.a);
+  vec4 shape = texture2D(texture, gl_TexCoord[0].xy);
+  vec4 look = texture2D(swapTexture, gl_TexCoord[0].xy);
+  gl_FragColor = vec4(look.rgb, look.a * shape.a) * gl_Color;
 }
 )";
 

@@ -1,7 +1,8 @@
 #pragma once
-// The shaders a material can name. "Custom/SwapTwo" recolours a grey figure:
-// the main texture's red channel picks a colour from the "_MainTex2" texture
-// (across, at half height) and the main texture's alpha keeps the outline.
+// The shaders a material can name. "Custom/SwapTwo" dresses a grey figure in
+// another look: the shape (alpha) comes from the main texture, the colours from
+// "_MainTex2" at the same texture coordinate, so one animated figure can wear
+// any sheet of the same layout frame for frame.
 #include <memory>
 #include <string>
 

@@ -43,13 +43,18 @@ showcase)
   shot="$out/showcase.png"
   status=0
   "$check" blank "$shot" || status=1
-  # The grey figure as painted, and through SwapTwo in the palette's second band.
+  # The grey figure as painted, and through SwapTwo in its other look's bands,
+  # each where it lies: red at the left, yellow at the right.
   "$check" pixel "$shot" 110 920 606060 12 || status=1
-  "$check" pixel "$shot" 270 920 28DC3C 30 || status=1
+  "$check" pixel "$shot" 222 920 E62828 30 || status=1
+  "$check" pixel "$shot" 318 920 F0C828 30 || status=1
   # The red square's layer sorts above the blue one's, though it comes first.
   "$check" pixel "$shot" 110 1100 E62828 12 || status=1
   # The first row is scrolled out of the list's view: only the backdrop shows there.
   "$check" pixel "$shot" 560 580 221C2C 12 || status=1
+  # The stretched frame's border stays 12 units wide; its middle shows next to it.
+  "$check" pixel "$shot" 66 1220 F0F0F0 16 || status=1
+  "$check" pixel "$shot" 86 1220 145A3C 16 || status=1
   # The swipe moved the marker one step to the left.
   "$check" pixel "$shot" 480 1100 FFFFFF 12 || status=1
   "$check" pixel "$out/showcase-swiped.png" 360 1100 FFFFFF 12 || status=1

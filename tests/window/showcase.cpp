@@ -33,11 +33,11 @@ tw::ImageData solid(int w, int h, std::uint8_t r, std::uint8_t g, std::uint8_t b
   return img;
 }
 
-// A grey figure: red 96 everywhere, so SwapTwo picks the palette's colour
-// three eighths of the way across, in the middle of its second band.
+// A grey figure.
 tw::ImageData greyFigure() { return solid(64, 64, 96, 96, 96); }
 
-// The palette: four bands across, each the full height.
+// Its other look: four bands across, each the full height; SwapTwo must take
+// the band under each point of the figure.
 tw::ImageData palette() {
   tw::ImageData img(64, 64);
   const std::uint8_t bands[4][3] = {{230, 40, 40}, {40, 220, 60}, {40, 80, 230}, {240, 200, 40}};
@@ -72,6 +72,18 @@ tw::ImageData stripes() {
       auto* p = img.pixel(x, y);
       const bool dark = (x / 16) % 2 == 0;
       p[0] = dark ? 40 : 70, p[1] = dark ? 30 : 50, p[2] = dark ? 60 : 90, p[3] = 255;
+    }
+  return img;
+}
+
+// A frame for nine slices: a 12-pixel light border around a dark middle.
+tw::ImageData frame() {
+  tw::ImageData img(48, 48);
+  for (int y = 0; y < 48; ++y)
+    for (int x = 0; x < 48; ++x) {
+      auto* p = img.pixel(x, y);
+      const bool border = x < 12 || y < 12 || x >= 36 || y >= 36;
+      p[0] = border ? 240 : 20, p[1] = border ? 240 : 90, p[2] = border ? 240 : 60, p[3] = 255;
     }
   return img;
 }
@@ -219,6 +231,11 @@ void buildShowcase(tw::Engine& e) {
   low.addComponent<tw::ScreenLayer>().sortingOrder = 5;
   rect(e, "Beneath", &low, {110, 180}, {160, 160}, tw::Color::rgb8(40, 80, 230));
 
+  // A frame stretched wide keeps its 12-unit border.
+  auto& framed = rect(e, "Framed", &root, {360, 60}, {600, 60}, tw::Color::white());
+  framed.sprite = {"showcase/frame", {}};
+  framed.slice = {12, 12, 12, 12};
+
   // The swipe marker starts in the middle of its track.
   auto& track = rect(e, "Track", &root, {480, 180}, {360, 120}, tw::Color::rgb8(50, 44, 60), 12);
   auto& marker = rect(e, "Marker", &track.gameObject(), {0, 0}, {80, 80}, tw::Color::white(), 40);
@@ -255,6 +272,7 @@ int main(int argc, char** argv) {
     engine.resources().addTexture("showcase", "palette", palette, 64, 64);
     engine.resources().addTexture("showcase", "sparks", sparks, 128, 32);
     engine.resources().addTexture("showcase", "stripes", stripes, 64, 64);
+    engine.resources().addTexture("showcase", "frame", frame, 48, 48);
     engine.registerScene("showcase", buildShowcase);
     engine.loadSceneNow("showcase");
     status = tw::sfml::runWindow(engine, window);

@@ -1,10 +1,10 @@
 #include "platform/sfml/canvas.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 
 #include "platform/engine.h"
+#include "platform/sfml/frame_stats.h"
 
 namespace tw::sfml {
 
@@ -38,9 +38,9 @@ void Canvas::applyView() {
   const float top = h - (offY + (area.y + area.height) * scale_);
   sf::View view(sf::FloatRect(area.x, area.y + area.height, area.width, -area.height));
   view.setViewport({left / w, top / h, area.width * scale_ / w, area.height * scale_ / h});
-  const auto start = std::chrono::steady_clock::now();
+  const double start = threadMs();
   target_.setView(view);
-  driverMs_ += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  driverMs_ += threadMs() - start;
 }
 
 void Canvas::setClip(const std::optional<Rect>& clip) {
@@ -74,9 +74,9 @@ void Canvas::flush() {
   sf::RenderStates states;
   states.texture = texture_;
   states.shader = shader_;
-  const auto start = std::chrono::steady_clock::now();
+  const double start = threadMs();
   target_.draw(vertices_.data(), vertices_.size(), sf::Triangles, states);
-  driverMs_ += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  driverMs_ += threadMs() - start;
   vertices_.clear();
   ++drawCalls_;
 }

@@ -3,7 +3,15 @@
 #include <algorithm>
 #include <numeric>
 
+#include <time.h>
+
 namespace tw::sfml {
+
+double threadMs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
 
 void FrameStats::print(std::FILE* out) const {
   if (update_.empty()) return;

@@ -1,16 +1,19 @@
 #pragma once
-// How long the game's own work takes per frame (updating and building the draw
-// calls, not the graphics driver), printed at exit when TALLOWICK_FRAME_STATS is set.
-#include <chrono>
+// How much processor time the game's own work takes per frame (updating and
+// building the draw calls, not the graphics driver), printed at exit when
+// TALLOWICK_FRAME_STATS is set. Thread time, not wall time, so a busy machine
+// does not inflate it.
 #include <array>
 #include <cstdio>
 #include <vector>
 
 namespace tw::sfml {
 
+// Processor time of the calling thread, in milliseconds.
+double threadMs();
+
 class FrameStats {
  public:
-  using Clock = std::chrono::steady_clock;
   void add(double updateMs, double paintMs) {
     update_.push_back(updateMs);
     paint_.push_back(paintMs);

@@ -171,6 +171,8 @@ void Painter::drawImage(Canvas& c, const GameObject& o, const Image& image, cons
   const float fill = std::clamp(image.fillAmount, 0.0f, 1.0f);
   if (image.fill != ImageFill::none && fill <= 0.0f) return;
   const sf::Texture* texture = image.sprite.empty() ? nullptr : textures_.get(image.sprite.texture);
+  // A picture still being painted shows nothing rather than a box in its place.
+  if (!texture && !image.sprite.empty() && textures_.known(image.sprite.texture)) return;
   if (!texture) {
     if (image.fill == ImageFill::horizontal) r.width *= fill;
     if (image.fill == ImageFill::vertical) r.height *= fill;
@@ -257,8 +259,12 @@ void Painter::drawSprite(Canvas& c, const GameObject& o, const SpriteRenderer& s
 
   sf::Shader* shader = sr.material.shader.empty() ? nullptr : shaders_.find(sr.material.shader);
   const sf::Texture* second = nullptr;
-  if (shader)
-    if (const Sprite* slot = sr.material.texture("_MainTex2"); slot && !slot->empty()) second = textures_.get(slot->texture);
+  const Sprite* slot = sr.material.texture("_MainTex2");
+  if (shader && slot && !slot->empty()) {
+    second = textures_.get(slot->texture);
+    // A figure waits for its look rather than flashing grey.
+    if (!second && textures_.known(slot->texture)) return;
+  }
   if (shader && second) {
     c.setTexture(texture, shader, second);
     shader->setUniform("swapTexture", *second);

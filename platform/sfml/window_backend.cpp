@@ -134,7 +134,7 @@ int runWindow(Engine& engine, const WindowOptions& options) {
       break;
     }
 
-    const auto updateStart = Clock::now();
+    const double updateStart = threadMs();
     const bool scripted = nextStep < steps.size();
     if (scripted) {
       // Lines that take no frame (pause, focus, dump) run with the next one.
@@ -163,17 +163,23 @@ int runWindow(Engine& engine, const WindowOptions& options) {
       engine.frame(dt);
     }
     audio.update(engine);
-    const double updateMs = msSince(updateStart);
+    const double updateMs = threadMs() - updateStart;
 
-    const auto paintStart = Clock::now();
+    const double paintStart = threadMs();
     canvas.resetStats();
     window.clear(sf::Color(12, 10, 16));
     painter.paint(canvas);
-    const double paintMs = msSince(paintStart) - canvas.driverMs();
+    const double paintMs = threadMs() - paintStart - canvas.driverMs();
     if (wantStats) stats.add(updateMs, paintMs);
 
     const bool done = runner.finished() || engine.quitRequested() || (fixedStep && nextStep >= steps.size() && framesLeft <= 0);
     if (screenshot && done) {
+      // A screenshot shows every picture: wait for those still being painted.
+      for (int round = 0; round < 8 && painter.textures().pending(); ++round) {
+        painter.textures().waitUntilPainted();
+        window.clear(sf::Color(12, 10, 16));
+        painter.paint(canvas);
+      }
       sf::Texture shot;
       if (shot.create(window.getSize().x, window.getSize().y)) shot.update(window);
       if (!shot.copyToImage().saveToFile(*options.screenshotPath)) {

@@ -3,7 +3,7 @@
 // screen layer above another, scroll content that clips, and a marker that a
 // swipe moves (the window's own input path, independent of any game scene).
 //
-//   window-showcase --screenshot FILE [--frames N] [--script FILE] [--screen WxH]
+//   window-showcase [--scene showcase|artBoard] [--screenshot FILE] [--frames N] [--script FILE] [--screen WxH]
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -12,6 +12,8 @@
 
 #include <unistd.h>
 
+#include "art/register_art.h"
+#include "art/register_sounds.h"
 #include "platform/engine.h"
 #include "platform/present/animator.h"
 #include "platform/present/image.h"
@@ -20,6 +22,7 @@
 #include "platform/present/sprite_renderer.h"
 #include "platform/present/widgets.h"
 #include "platform/sfml/window_backend.h"
+#include "tests/window/art_scene.h"
 
 namespace {
 
@@ -247,9 +250,11 @@ void buildShowcase(tw::Engine& e) {
 int main(int argc, char** argv) {
   tw::sfml::WindowOptions window;
   int width = 720, height = 1280;
+  std::string scene = "showcase";
   for (int i = 1; i + 1 < argc; i += 2) {
     const std::string arg = argv[i], value = argv[i + 1];
     if (arg == "--screenshot") window.screenshotPath = value;
+    else if (arg == "--scene") scene = value;
     else if (arg == "--script") window.scriptPath = value;
     else if (arg == "--frames") window.frames = std::atoi(value.c_str());
     else if (arg == "--screen") {
@@ -273,8 +278,15 @@ int main(int argc, char** argv) {
     engine.resources().addTexture("showcase", "sparks", sparks, 128, 32);
     engine.resources().addTexture("showcase", "stripes", stripes, 64, 64);
     engine.resources().addTexture("showcase", "frame", frame, 48, 48);
+    tk::art::registerArt(engine.resources());
+    tk::art::registerSounds(engine.resources());
     engine.registerScene("showcase", buildShowcase);
-    engine.loadSceneNow("showcase");
+    engine.registerScene("artBoard", buildArtBoard);
+    if (!engine.hasScene(scene)) {
+      std::cerr << "window-showcase: no scene named '" << scene << "'\n";
+      return 2;
+    }
+    engine.loadSceneNow(scene);
     status = tw::sfml::runWindow(engine, window);
   }
   std::error_code ec;

@@ -9,8 +9,8 @@ set(WINDOW_TEST_DIR ${CMAKE_CURRENT_LIST_DIR})
 add_executable(window-image-check ${WINDOW_TEST_DIR}/image_check.cpp)
 target_link_libraries(window-image-check PRIVATE sfml-graphics)
 
-add_executable(window-showcase ${WINDOW_TEST_DIR}/showcase.cpp)
-target_link_libraries(window-showcase PRIVATE tallowick_window)
+add_executable(window-showcase ${WINDOW_TEST_DIR}/showcase.cpp ${WINDOW_TEST_DIR}/art_scene.cpp)
+target_link_libraries(window-showcase PRIVATE tallowick_window tallowick_game)
 
 # The parts of the backend that need no display.
 file(GLOB WINDOW_UNIT_TESTS CONFIGURE_DEPENDS ${WINDOW_TEST_DIR}/*_test.cpp)

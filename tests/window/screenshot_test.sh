@@ -1,5 +1,5 @@
 #!/bin/sh
-# One screenshot test, run inside a virtual X screen by tests.cmake.
+# One screenshot test on a private virtual X screen.
 #
 #   screenshot_test.sh scene    GAME CHECK OUT NAME      the scene NAME is not blank (skipped when it does not exist)
 #   screenshot_test.sh swipe    GAME CHECK OUT SCRIPTS   a swipe on the board changes the picture
@@ -9,13 +9,58 @@ kind=$1 program=$2 check=$3 out=$4 arg=$5
 mkdir -p "$out"
 data="$out/data-$kind-$$"
 rm -rf "$data"
-trap 'rm -rf "$data"' EXIT
 skip=77
 
+# A private Xvfb on a display number of our own. Numbers are tried from a
+# spread-out start, since other X servers on this machine (in other sandboxes,
+# sharing the abstract socket names) may hold the low ones; a server that cannot
+# take its number exits, and the next number is tried. The screen is taller
+# than the 1280-pixel window; a 16-bit screen would fail.
+xvfb=${XVFB:-Xvfb}
+server=
+number=$(( 100 + ($$ * 37) % 800 ))
+trap 'kill $server 2>/dev/null; rm -rf "$data"' EXIT
+
+start_server() {
+  [ -n "$server" ] && kill $server 2>/dev/null
+  server=
+  for attempt in 1 2 3 4 5 6 7 8 9 10; do
+    number=$(( number + 1 ))
+    "$xvfb" ":$number" -screen 0 1280x1400x24 -nolisten tcp 2>"$out/xvfb-$kind.log" &
+    server=$!
+    waited=0
+    while kill -0 $server 2>/dev/null && [ ! -S "/tmp/.X11-unix/X$number" ] && [ $waited -lt 100 ]; do
+      sleep 0.05
+      waited=$((waited + 1))
+    done
+    # Up and still running a moment later: it holds the number.
+    sleep 0.2
+    if kill -0 $server 2>/dev/null && [ -S "/tmp/.X11-unix/X$number" ]; then
+      export DISPLAY=":$number"
+      return 0
+    fi
+    kill $server 2>/dev/null
+    server=
+  done
+  echo "could not start Xvfb" >&2
+  cat "$out/xvfb-$kind.log" >&2
+  exit 1
+}
+start_server
+
+# A run that could not reach the X server (it was still settling, or lost its
+# number after all) is tried again on a fresh server.
 shoot() { # file, then options
   file=$1
   shift
-  "$program" --screen 720x1280 "$@" --screenshot "$file"
+  for try in 1 2 3; do
+    "$program" --screen 720x1280 "$@" --screenshot "$file" 2>"$out/run-$kind.err" && return 0
+    status=$?
+    grep -q "open X11 display" "$out/run-$kind.err" || break
+    start_server
+  done
+  cat "$out/run-$kind.err" >&2
+  return $status
 }
 
 case "$kind" in

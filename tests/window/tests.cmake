@@ -18,19 +18,18 @@ add_executable(tallowick_window_tests ${WINDOW_UNIT_TESTS})
 target_link_libraries(tallowick_window_tests PRIVATE tallowick_window GTest::gtest_main)
 gtest_discover_tests(tallowick_window_tests DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "ALSOFT_DRIVERS=null")
 
-find_program(XVFB_RUN xvfb-run)
-if(NOT XVFB_RUN)
-  message(STATUS "xvfb-run not found: the window screenshot tests are left out")
+find_program(XVFB Xvfb)
+if(NOT XVFB)
+  message(STATUS "Xvfb not found: the window screenshot tests are left out")
   return()
 endif()
 
 set(SHOTS ${CMAKE_CURRENT_BINARY_DIR}/window-shots)
-set(XVFB ${XVFB_RUN} -a -s "-screen 0 1280x1400x24")
 function(window_screenshot_test name)
-  add_test(NAME ${name} COMMAND ${XVFB} sh ${WINDOW_TEST_DIR}/screenshot_test.sh ${ARGN})
-  # Parallel xvfb-run calls race for a display number.
+  add_test(NAME ${name} COMMAND sh ${WINDOW_TEST_DIR}/screenshot_test.sh ${ARGN})
+  # Each test starts its own X server; the lock keeps several from loading the machine at once.
   set_tests_properties(${name} PROPERTIES RESOURCE_LOCK xvfb SKIP_RETURN_CODE 77 TIMEOUT 120
-                                          ENVIRONMENT "ALSOFT_DRIVERS=null")
+                                          ENVIRONMENT "ALSOFT_DRIVERS=null;XVFB=${XVFB}")
 endfunction()
 
 foreach(scene board warRoom title)

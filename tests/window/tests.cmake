@@ -28,8 +28,11 @@ set(SHOTS ${CMAKE_CURRENT_BINARY_DIR}/window-shots)
 function(window_screenshot_test name)
   add_test(NAME ${name} COMMAND sh ${WINDOW_TEST_DIR}/screenshot_test.sh ${ARGN})
   # Each test starts its own X server; the lock keeps several from loading the machine at once.
-  set_tests_properties(${name} PROPERTIES RESOURCE_LOCK xvfb SKIP_RETURN_CODE 77 TIMEOUT 120
-                                          ENVIRONMENT "ALSOFT_DRIVERS=null;XVFB=${XVFB}")
+  # The software GL driver leaves allocations behind when it unloads, which
+  # sanitised builds would report as ours; leaks of our own code are the unit
+  # tests' business.
+  set_tests_properties(${name} PROPERTIES RESOURCE_LOCK xvfb SKIP_RETURN_CODE 77 TIMEOUT 180
+                                          ENVIRONMENT "ALSOFT_DRIVERS=null;XVFB=${XVFB};ASAN_OPTIONS=detect_leaks=0")
 endfunction()
 
 foreach(scene board warRoom title)

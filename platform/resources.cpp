@@ -46,6 +46,7 @@ std::optional<std::string> Resources::assetFile(std::string_view path) const {
 
 void Resources::addTexture(std::string_view folder, std::string_view name, ImageMaker make, int width, int height) {
   std::string key = folder.empty() ? std::string(name) : std::string(folder) + "/" + std::string(name);
+  std::lock_guard lock(textureMutex_);
   textures_[std::move(key)] = TextureEntry{std::move(make), width, height, nullptr};
 }
 
@@ -67,10 +68,15 @@ std::pair<int, int> Resources::textureSize(std::string_view key) const {
 }
 
 const ImageData& Resources::image(std::string_view key) {
-  auto it = textures_.find(key);
-  if (it == textures_.end()) throw std::out_of_range("no texture named " + std::string(key));
-  if (!it->second.made) it->second.made = std::make_unique<ImageData>(it->second.make());
-  return *it->second.made;
+  TextureEntry* entry = nullptr;
+  {
+    std::lock_guard lock(textureMutex_);
+    auto it = textures_.find(key);
+    if (it == textures_.end()) throw std::out_of_range("no texture named " + std::string(key));
+    entry = &it->second;
+  }
+  std::call_once(*entry->once, [entry] { entry->made = std::make_unique<ImageData>(entry->make()); });
+  return *entry->made;
 }
 
 std::vector<std::string> Resources::textureKeys() const {

@@ -73,6 +73,7 @@ class Resources {
   // Size known without making the pixels.
   std::pair<int, int> textureSize(std::string_view key) const;
   // Makes the pixels on first use; later calls return the cached image.
+  // Thread-safe: the window backend paints textures in the background.
   const ImageData& image(std::string_view key);
   std::vector<std::string> textureKeys() const;
 
@@ -89,6 +90,7 @@ class Resources {
     ImageMaker make;
     int width = 0, height = 0;
     std::unique_ptr<ImageData> made;
+    std::shared_ptr<std::once_flag> once = std::make_shared<std::once_flag>();
   };
   struct ClipEntry {
     SoundMaker make;
@@ -100,6 +102,7 @@ class Resources {
   std::map<std::string, TextureEntry, std::less<>> textures_;
   std::map<std::string, ClipEntry, std::less<>> clips_;
   mutable std::mutex clipMutex_;
+  mutable std::mutex textureMutex_;
 };
 
 }  // namespace tw

@@ -9,6 +9,13 @@ namespace tw {
 
 enum class ImageFill { none, horizontal, vertical, radial };
 
+// Borders of a sprite, in texture pixels, that keep their size when the image
+// is stretched (nine slices: corners fixed, edges stretch one way, the middle both).
+struct SliceBorder {
+  int left = 0, top = 0, right = 0, bottom = 0;
+  bool empty() const { return left == 0 && top == 0 && right == 0 && bottom == 0; }
+};
+
 class Image : public Component {
  public:
   Sprite sprite;  // empty: a plain rectangle of `color`
@@ -18,6 +25,7 @@ class Image : public Component {
   ImageFill fill = ImageFill::none;
   float fillAmount = 1.0f;   // 0..1 of the fill direction that is shown
   float cornerRadius = 0.0f; // rounded plain rectangles, in scene units
+  SliceBorder slice;         // stretch a sprite by nine slices; borders drawn one scene unit per pixel
 };
 
 }  // namespace tw

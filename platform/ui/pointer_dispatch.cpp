@@ -57,6 +57,27 @@ void setBarFromPoint(Bar& bar, Vec2 p) {
   bar.setValue(bar.minValue() + std::clamp(u, 0.0f, 1.0f) * (bar.maxValue() - bar.minValue()));
 }
 
+// Whether a scene point lands on `o` as drawn: rows inside scroll content are
+// moved by its scroll and cut off at its edges.
+bool hits(const GameObject& o, Vec2 p) {
+  std::vector<const GameObject*> chain;
+  for (const GameObject* a = o.parent(); a; a = a->parent()) chain.push_back(a);
+  Vec2 shift;
+  auto inside = [&](const GameObject& g) {
+    Rect r = g.worldRect();
+    r.x += shift.x;
+    r.y += shift.y;
+    return r.contains(p);
+  };
+  for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+    auto* scroll = (*it)->getComponent<ScrollContent>();
+    if (!scroll || !scroll->isActiveAndEnabled()) continue;
+    if (!inside(**it)) return false;
+    shift = shift + Vec2{-scroll->scroll.x, scroll->scroll.y};
+  }
+  return inside(o);
+}
+
 }  // namespace
 
 GameObject* pointerTarget(const Engine& engine, float x, float y) {
@@ -64,7 +85,7 @@ GameObject* pointerTarget(const Engine& engine, float x, float y) {
   for (auto it = items.rbegin(); it != items.rend(); ++it) {
     GameObject& o = *it->object;
     if (o.transform.size.x <= 0 || o.transform.size.y <= 0) continue;
-    if (!o.worldRect().contains({x, y})) continue;
+    if (!hits(o, {x, y})) continue;
     if (takesPresses(o)) return &o;
   }
   return nullptr;

@@ -96,3 +96,30 @@ TEST(Markup, TagsNestInEitherOrderAndNeverShowAsText) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Widgets, RowsInsideScrollContentAreHitWhereTheyAreDrawn) {
+  engine().setScreenSize(720, 1280);
+  auto& view = engine().createObject("view");
+  view.transform.localPosition = {360, 600};
+  view.transform.size = {400, 200};  // shows y 500..700
+  auto& scroll = view.addComponent<tw::ScrollContent>();
+  scroll.contentSize = {400, 1000};
+  auto& row = makeButton(engine(), "row", {0, -250}, &view);  // at y 350: below the view until scrolled
+  int clicks = 0;
+  row.onClick.add([&] { ++clicks; });
+  auto tapAt = [&](float x, float y) {
+    engine().input().setTouch(0, tw::TouchPhase::began, {x, y});
+    frames(1);
+    engine().input().setTouch(0, tw::TouchPhase::ended, {x, y});
+    frames(1);
+  };
+  tapAt(360, 350);
+  EXPECT_EQ(clicks, 0) << "cut off by the view";
+  scroll.scroll = {0, 250};  // the row is now drawn at y 600
+  tapAt(360, 600);
+  EXPECT_EQ(clicks, 1);
+}
+
+}  // namespace

@@ -1,0 +1,151 @@
+#include "platform/sfml/audio_player.h"
+
+#include <algorithm>
+
+#include "platform/engine.h"
+#include "platform/present/audio_channel.h"
+
+namespace tw::sfml {
+namespace {
+
+constexpr std::size_t shotVoices = 16;
+// A one-shot whose clip is still being made waits this many frames, then is dropped.
+constexpr int shotPatience = 20;
+
+float sfVolume(const AudioChannel& ch, float scale = 1.0f) {
+  return ch.mute ? 0.0f : std::clamp(ch.volume * scale, 0.0f, 1.0f) * 100.0f;
+}
+
+}  // namespace
+
+AudioPlayer::AudioPlayer(Resources& resources) : resources_(resources), worker_([this] { work(); }) {}
+
+AudioPlayer::~AudioPlayer() {
+  {
+    std::lock_guard lock(mutex_);
+    stopping_ = true;
+  }
+  wake_.notify_all();
+  worker_.join();
+  for (auto& [_, slot] : slots_)
+    if (slot.sound) slot.sound->stop();
+  slots_.clear();
+  shots_.clear();
+}
+
+void AudioPlayer::work() {
+  for (;;) {
+    std::string clip;
+    {
+      std::unique_lock lock(mutex_);
+      wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+      if (stopping_) return;
+      clip = std::move(queue_.front());
+      queue_.pop_front();
+    }
+    const SoundData& data = resources_.sound(clip);
+    auto made = std::make_shared<sf::SoundBuffer>();
+    if (data.samples.empty() || data.channels <= 0 ||
+        !made->loadFromSamples(data.samples.data(), data.samples.size(), static_cast<unsigned>(data.channels),
+                               static_cast<unsigned>(data.sampleRate)))
+      made.reset();
+    std::lock_guard lock(mutex_);
+    done_.emplace_back(std::move(clip), std::move(made));
+  }
+}
+
+const sf::SoundBuffer* AudioPlayer::buffer(const std::string& clip) {
+  if (clip.empty()) return nullptr;
+  if (auto it = ready_.find(clip); it != ready_.end()) return it->second.get();
+  if (requested_.insert(clip).second && resources_.hasClip(clip)) {
+    {
+      std::lock_guard lock(mutex_);
+      queue_.push_back(clip);
+    }
+    wake_.notify_one();
+  }
+  return nullptr;
+}
+
+void AudioPlayer::playShot(const sf::SoundBuffer& b, float volume) {
+  sf::Sound* voice = nullptr;
+  for (auto& s : shots_)
+    if (s->getStatus() == sf::Sound::Stopped) voice = s.get();
+  if (!voice && shots_.size() < shotVoices) voice = shots_.emplace_back(std::make_unique<sf::Sound>()).get();
+  if (!voice) {
+    // Every voice is busy: the one nearest its end gives way.
+    voice = std::max_element(shots_.begin(), shots_.end(), [](auto& a, auto& c) {
+              return a->getPlayingOffset() < c->getPlayingOffset();
+            })->get();
+  }
+  voice->stop();
+  voice->setBuffer(b);
+  voice->setVolume(volume);
+  voice->play();
+}
+
+void AudioPlayer::update(Engine& engine) {
+  {
+    std::lock_guard lock(mutex_);
+    for (auto& [clip, made] : done_) ready_[clip] = std::move(made);
+    done_.clear();
+  }
+  for (auto& [_, slot] : slots_) slot.seen = false;
+
+  for (AudioChannel* ch : engine.findObjectsOfType<AudioChannel>()) {
+    Slot& slot = slots_[ch];
+    if (!slot.alive || !*slot.alive) {
+      slot = Slot{};
+      slot.alive = ch->aliveFlag();
+      slot.sound = std::make_unique<sf::Sound>();
+    }
+    slot.seen = true;
+    if (ch->clip != slot.clip) {
+      slot.sound->stop();
+      slot.sound->resetBuffer();
+      slot.clip = ch->clip;
+      slot.pendingStart = ch->isPlaying();
+    }
+    if (ch->playCount() != slot.playCount) {
+      slot.playCount = ch->playCount();
+      slot.pendingStart = ch->isPlaying();
+    }
+    const sf::SoundBuffer* b = buffer(slot.clip);
+    if (!ch->isPlaying()) {
+      slot.pendingStart = false;
+      if (slot.sound->getStatus() != sf::Sound::Stopped) slot.sound->stop();
+    } else if (slot.pendingStart && b) {
+      slot.pendingStart = false;
+      slot.sound->stop();
+      slot.sound->setBuffer(*b);
+      // A clip that was still being made starts where the channel says it is.
+      const float at = ch->time();
+      if (at > 0.1f && at < b->getDuration().asSeconds()) slot.sound->setPlayingOffset(sf::seconds(at));
+      slot.sound->play();
+    }
+    slot.sound->setVolume(sfVolume(*ch));
+    slot.sound->setPitch(std::max(0.01f, ch->pitch));
+    slot.sound->setLoop(ch->loop);
+
+    for (auto& shot : ch->takeOneShots()) {
+      const float volume = sfVolume(*ch, shot.volume);
+      if (const sf::SoundBuffer* sb = buffer(shot.clip)) playShot(*sb, volume);
+      else if (resources_.hasClip(shot.clip) && !ready_.count(shot.clip)) pendingShots_.push_back({shot.clip, volume, shotPatience});
+    }
+  }
+  // Channels that went away (destroyed or inactive) fall silent.
+  std::erase_if(slots_, [](auto& entry) {
+    if (entry.second.seen) return false;
+    if (entry.second.sound) entry.second.sound->stop();
+    return true;
+  });
+  std::erase_if(pendingShots_, [this](PendingShot& p) {
+    if (const sf::SoundBuffer* sb = buffer(p.clip)) {
+      playShot(*sb, p.volume);
+      return true;
+    }
+    return --p.framesLeft <= 0 || ready_.count(p.clip) > 0;
+  });
+}
+
+}  // namespace tw::sfml

@@ -1,0 +1,73 @@
+#pragma once
+// Plays the engine's audio channels through SFML. Clips are synthesised on
+// first use, which can take a tenth of a second for a music track, so buffers
+// are prepared on a worker thread and a channel starts when its buffer is
+// ready; the frame never waits for it.
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <set>
+#include <string>
+#include <thread>
+#include <unordered_map>
+#include <vector>
+
+#include <SFML/Audio.hpp>
+
+namespace tw {
+class Engine;
+class Resources;
+class AudioChannel;
+}  // namespace tw
+
+namespace tw::sfml {
+
+class AudioPlayer {
+ public:
+  explicit AudioPlayer(Resources& resources);
+  ~AudioPlayer();
+  AudioPlayer(const AudioPlayer&) = delete;
+  AudioPlayer& operator=(const AudioPlayer&) = delete;
+
+  void update(Engine& engine);
+
+ private:
+  struct Slot {
+    std::shared_ptr<const bool> alive;
+    std::unique_ptr<sf::Sound> sound;
+    std::string clip;
+    std::uint64_t playCount = 0;
+    bool pendingStart = false;
+    bool seen = false;
+  };
+  struct PendingShot {
+    std::string clip;
+    float volume;
+    int framesLeft;
+  };
+
+  // The buffer of a clip if it is ready; otherwise asks the worker for it.
+  const sf::SoundBuffer* buffer(const std::string& clip);
+  void playShot(const sf::SoundBuffer& buffer, float volume);
+  void work();
+
+  Resources& resources_;
+  // Buffers outlive every sound that plays them: declared first, freed last.
+  std::map<std::string, std::shared_ptr<sf::SoundBuffer>> ready_;
+  std::set<std::string> requested_;
+  std::unordered_map<const AudioChannel*, Slot> slots_;
+  std::vector<std::unique_ptr<sf::Sound>> shots_;
+  std::vector<PendingShot> pendingShots_;
+
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  std::deque<std::string> queue_;
+  std::vector<std::pair<std::string, std::shared_ptr<sf::SoundBuffer>>> done_;
+  bool stopping_ = false;
+  std::thread worker_;
+};
+
+}  // namespace tw::sfml

@@ -1,0 +1,84 @@
+#include "platform/sfml/canvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/engine.h"
+#include "platform/sfml/frame_stats.h"
+
+namespace tw::sfml {
+
+sf::Color toSf(Color c) {
+  auto byte = [](float v) { return static_cast<sf::Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+  return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
+}
+
+void Canvas::setWindowSize(unsigned width, unsigned height) {
+  flush();
+  width_ = std::max(1u, width);
+  height_ = std::max(1u, height);
+  scale_ = std::min(static_cast<float>(width_) / Engine::sceneWidth, static_cast<float>(height_) / Engine::sceneHeight);
+  applyView();
+}
+
+void Canvas::applyView() {
+  // The same fit as Engine::screenToScene, so what is drawn is what is hit.
+  Rect area{0, 0, Engine::sceneWidth, Engine::sceneHeight};
+  if (clip_) {
+    const float x0 = std::max(area.x, clip_->x), y0 = std::max(area.y, clip_->y);
+    const float x1 = std::min(area.x + area.width, clip_->x + clip_->width);
+    const float y1 = std::min(area.y + area.height, clip_->y + clip_->height);
+    area = {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+  }
+  const float w = static_cast<float>(width_), h = static_cast<float>(height_);
+  const float offX = (w - Engine::sceneWidth * scale_) * 0.5f;
+  const float offY = (h - Engine::sceneHeight * scale_) * 0.5f;
+  // Window pixels have y down; the scene has y up.
+  const float left = offX + area.x * scale_;
+  const float top = h - (offY + (area.y + area.height) * scale_);
+  sf::View view(sf::FloatRect(area.x, area.y + area.height, area.width, -area.height));
+  view.setViewport({left / w, top / h, area.width * scale_ / w, area.height * scale_ / h});
+  const double start = threadMs();
+  target_.setView(view);
+  driverMs_ += threadMs() - start;
+}
+
+void Canvas::setClip(const std::optional<Rect>& clip) {
+  if (clip == clip_) return;
+  flush();
+  clip_ = clip;
+  applyView();
+}
+
+void Canvas::setTexture(const sf::Texture* texture, const sf::Shader* shader, const void* shaderInput) {
+  if (texture == texture_ && shader == shader_ && shaderInput == shaderInput_) return;
+  flush();
+  texture_ = texture;
+  shader_ = shader;
+  shaderInput_ = shaderInput;
+}
+
+void Canvas::quad(const sf::Vector2f (&p)[4], const sf::Vector2f (&uv)[4], sf::Color color) {
+  const int order[6] = {0, 1, 2, 0, 2, 3};
+  for (int i : order) vertices_.emplace_back(p[i], color, uv[i]);
+}
+
+void Canvas::triangle(sf::Vector2f a, sf::Vector2f b, sf::Vector2f c, sf::Color color) {
+  vertices_.emplace_back(a, color);
+  vertices_.emplace_back(b, color);
+  vertices_.emplace_back(c, color);
+}
+
+void Canvas::flush() {
+  if (vertices_.empty()) return;
+  sf::RenderStates states;
+  states.texture = texture_;
+  states.shader = shader_;
+  const double start = threadMs();
+  target_.draw(vertices_.data(), vertices_.size(), sf::Triangles, states);
+  driverMs_ += threadMs() - start;
+  vertices_.clear();
+  ++drawCalls_;
+}
+
+}  // namespace tw::sfml

@@ -1,0 +1,77 @@
+#pragma once
+// Draws the presentation model of an engine, back to front in the same paint
+// order the pointer hit-tests with. Animator poses and button looks apply to an
+// object and everything under it; scroll content moves and clips its children.
+#include <cstdint>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+#include <SFML/Graphics.hpp>
+
+#include "platform/engine.h"
+#include "platform/math.h"
+#include "platform/present/particle_emitter.h"
+#include "platform/sfml/canvas.h"
+#include "platform/sfml/font_set.h"
+#include "platform/sfml/shaders.h"
+#include "platform/sfml/text_layout.h"
+#include "platform/sfml/texture_cache.h"
+
+namespace tw {
+class Engine;
+class GameObject;
+class Image;
+class Label;
+class SpriteRenderer;
+class Bar;
+class Toggle;
+class TextInput;
+class ScrollContent;
+}  // namespace tw
+
+namespace tw::sfml {
+
+class Painter {
+ public:
+  Painter(Engine& engine, FontSet& fonts) : engine_(engine), fonts_(fonts), textures_(engine.resources()) {}
+
+  void paint(Canvas& canvas);
+  TextureCache& textures() { return textures_; }
+
+ private:
+  struct Node {
+    sf::Transform xf;  // from the model's world placement to where it is drawn
+    Color tint = Color::white();
+    std::optional<Rect> clip;
+    int frame = 0;
+  };
+  struct CachedText {
+    TextRequest request;
+    TextLayout layout;
+    std::uint64_t seen = 0;
+  };
+
+  const Node& node(const GameObject& o);
+  void drawImage(Canvas& c, const GameObject& o, const Image& image, const Node& n);
+  void drawSprite(Canvas& c, const GameObject& o, const SpriteRenderer& sprite, const Node& n);
+  void drawLabel(Canvas& c, const GameObject& o, const Label& label, const Node& n);
+  void drawBar(Canvas& c, const GameObject& o, const Bar& bar, const Node& n);
+  void drawToggle(Canvas& c, const GameObject& o, const Toggle& toggle, const Node& n);
+  void drawTextInput(Canvas& c, const GameObject& o, const TextInput& input, const Node& n);
+  void drawScrollIndicator(Canvas& c, const GameObject& o, const ScrollContent& scroll, const Node& n);
+  void drawParticles(Canvas& c, const ParticleEmitter& emitter, const Node& n);
+  const TextLayout& layout(const void* owner, const TextRequest& request);
+  void drawText(Canvas& c, const TextLayout& text, const sf::Transform& xf, Color tint);
+
+  Engine& engine_;
+  FontSet& fonts_;
+  TextureCache textures_;
+  Shaders shaders_;
+  std::unordered_map<const GameObject*, Node> nodes_;
+  std::unordered_map<const void*, CachedText> texts_;
+  std::vector<Particle> particles_;
+  std::uint64_t paintCount_ = 0;
+};
+
+}  // namespace tw::sfml

@@ -1,0 +1,87 @@
+#include "platform/sfml/texture_cache.h"
+
+#include "platform/resources.h"
+
+namespace tw::sfml {
+
+TextureCache::TextureCache(Resources& resources) : resources_(resources), worker_([this] { work(); }) {}
+
+TextureCache::~TextureCache() {
+  {
+    std::lock_guard lock(mutex_);
+    stopping_ = true;
+  }
+  wake_.notify_all();
+  worker_.join();
+}
+
+void TextureCache::work() {
+  std::unique_lock lock(mutex_);
+  for (;;) {
+    wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+    if (stopping_) return;
+    std::string key = std::move(queue_.front());
+    queue_.pop_front();
+    busy_ = true;
+    lock.unlock();
+    resources_.image(key);  // paints once; later calls return the same pixels
+    lock.lock();
+    busy_ = false;
+    painted_.insert(std::move(key));
+    idle_.notify_all();
+  }
+}
+
+bool TextureCache::known(std::string_view key) const { return resources_.hasTexture(key); }
+
+const sf::Texture* TextureCache::get(std::string_view key) {
+  if (auto it = textures_.find(key); it != textures_.end()) return it->second.get();
+  if (!resources_.hasTexture(key)) {
+    // A missing key is remembered too, so it is looked up once.
+    textures_.emplace(std::string(key), nullptr);
+    return nullptr;
+  }
+  {
+    std::lock_guard lock(mutex_);
+    if (auto p = painted_.find(key); p == painted_.end()) {
+      if (requested_.insert(std::string(key)).second) {
+        queue_.emplace_back(key);
+        wake_.notify_one();
+      }
+      return nullptr;
+    } else {
+      painted_.erase(p);
+    }
+  }
+  const ImageData& image = resources_.image(key);
+  auto texture = std::make_unique<sf::Texture>();
+  if (image.width > 0 && image.height > 0 && texture->create(static_cast<unsigned>(image.width), static_cast<unsigned>(image.height))) {
+    texture->update(image.rgba.data());
+    texture->setSmooth(true);
+    // Icons and figures are drawn smaller than they are painted; mipmaps keep
+    // them from shimmering. Software drivers take a tenth of a second to build
+    // them for sizes that are not powers of two, so those (interface pieces,
+    // drawn near their own size) go without.
+    auto pow2 = [](int v) { return (v & (v - 1)) == 0; };
+    if (pow2(image.width) && pow2(image.height)) texture->generateMipmap();
+  } else {
+    texture.reset();
+  }
+  requested_.erase(std::string(key));
+  return textures_.emplace(std::string(key), std::move(texture)).first->second.get();
+}
+
+const sf::Texture* TextureCache::getRepeated(std::string_view key) {
+  auto* t = const_cast<sf::Texture*>(get(key));
+  if (t && !t->isRepeated()) t->setRepeated(true);
+  return t;
+}
+
+bool TextureCache::pending() const { return !requested_.empty(); }
+
+void TextureCache::waitUntilPainted() {
+  std::unique_lock lock(mutex_);
+  idle_.wait(lock, [this] { return stopping_ || (queue_.empty() && !busy_); });
+}
+
+}  // namespace tw::sfml

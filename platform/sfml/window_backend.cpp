@@ -1,0 +1,206 @@
+#include "platform/sfml/window_backend.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <optional>
+#include <sstream>
+
+#include <SFML/Graphics.hpp>
+
+#include "platform/engine.h"
+#include "platform/headless/script_runner.h"
+#include "platform/present/widgets.h"
+#include "platform/shutdown_signal.h"
+#include "platform/sfml/audio_player.h"
+#include "platform/sfml/canvas.h"
+#include "platform/sfml/font_set.h"
+#include "platform/sfml/frame_stats.h"
+#include "platform/sfml/input_feed.h"
+#include "platform/sfml/painter.h"
+#include "platform/sfml/script_steps.h"
+#include "platform/sfml/sound_device.h"
+#include "platform/ui/pointer_dispatch.h"
+
+namespace tw::sfml {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double msSince(Clock::time_point t) { return std::chrono::duration<double, std::milli>(Clock::now() - t).count(); }
+
+// The window takes the engine's screen size, made smaller (aspect kept) until it
+// fits the desktop, so a phone-sized screen opens on any monitor.
+sf::Vector2u windowSize(const Engine& engine, bool screenshot) {
+  const sf::VideoMode desktop = sf::VideoMode::getDesktopMode();
+  const float room = screenshot ? 1.0f : 0.9f;
+  const float w = static_cast<float>(engine.screenWidth()), h = static_cast<float>(engine.screenHeight());
+  const float fit = std::min({1.0f, static_cast<float>(desktop.width) * room / w, static_cast<float>(desktop.height) * room / h});
+  return {static_cast<unsigned>(std::max(1.0f, std::floor(w * fit))), static_cast<unsigned>(std::max(1.0f, std::floor(h * fit)))};
+}
+
+// The wheel scrolls the scroll content under the pointer.
+void scrollWith(Engine& engine, const WheelScroll& wheel) {
+  const Vec2 p = engine.screenToScene(wheel.position);
+  for (GameObject* o = pointerTarget(engine, p.x, p.y); o; o = o->parent())
+    if (auto* s = o->getComponent<ScrollContent>(); s && s->isActiveAndEnabled()) {
+      s->scrollBy({0.0f, -wheel.delta * 60.0f});
+      return;
+    }
+}
+
+bool haveDisplay() { return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY"); }
+
+}  // namespace
+
+int runWindow(Engine& engine, const WindowOptions& options) {
+  const auto started = Clock::now();
+  // Without a display SFML aborts the process; say so instead.
+  if (!haveDisplay()) {
+    std::cerr << "tallowick: there is no display to open a window on (DISPLAY is not set); "
+                 "use --headless, or run under xvfb-run\n";
+    return 1;
+  }
+  prepareSoundOutput();
+  FontSet fonts;
+  std::string fontError;
+  if (!loadFonts(fonts, fontError)) {
+    std::cerr << "tallowick: " << fontError << "\n";
+    return 1;
+  }
+
+  std::vector<ScriptStep> steps;
+  if (options.scriptPath) {
+    if (*options.scriptPath == "-") {
+      steps = splitScript(std::cin);
+    } else {
+      std::ifstream file(*options.scriptPath);
+      if (!file) {
+        std::cerr << "tallowick: cannot open script " << *options.scriptPath << "\n";
+        return 2;
+      }
+      steps = splitScript(file);
+    }
+  }
+  const bool screenshot = options.screenshotPath.has_value();
+  // Screenshots and scripts run on the fixed step, so they repeat exactly.
+  const bool fixedStep = screenshot || !steps.empty();
+  const int framesAfterScript = options.frames > 0 ? options.frames : 60;
+
+  const sf::Vector2u size = windowSize(engine, screenshot);
+  sf::RenderWindow window(sf::VideoMode(size.x, size.y), options.title, sf::Style::Default);
+  window.setKeyRepeatEnabled(false);
+  if (!screenshot) window.setFramerateLimit(60);
+  const sf::Vector2u actual = window.getSize();
+  engine.setScreenSize(static_cast<int>(actual.x), static_cast<int>(actual.y));
+  Canvas canvas(window);
+  canvas.setWindowSize(actual.x, actual.y);
+
+  Painter painter(engine, fonts);
+  AudioPlayer audio(engine.resources());
+  InputFeed feed;
+  std::ostringstream scriptOut;
+  ScriptRunner runner(engine, std::cout);
+  std::size_t nextStep = 0;
+  int framesLeft = framesAfterScript;
+  const bool wantStats = std::getenv("TALLOWICK_FRAME_STATS") != nullptr;
+  FrameStats stats;
+  bool firstShown = false;
+  int status = 0;
+  auto lastFrame = Clock::now();
+
+  for (;;) {
+    sf::Event event;
+    bool closed = false;
+    while (window.pollEvent(event)) {
+      switch (event.type) {
+        case sf::Event::Closed: closed = true; break;
+        case sf::Event::Resized:
+          engine.setScreenSize(static_cast<int>(event.size.width), static_cast<int>(event.size.height));
+          canvas.setWindowSize(event.size.width, event.size.height);
+          break;
+        case sf::Event::LostFocus:
+          feed.cancelPointer();
+          engine.setFocused(false);
+          break;
+        case sf::Event::GainedFocus: engine.setFocused(true); break;
+        default: feed.handle(event, window.getSize().y); break;
+      }
+    }
+    if (closed || shutdownRequested()) {
+      engine.quit();
+      break;
+    }
+
+    const double updateStart = threadMs();
+    const bool scripted = nextStep < steps.size();
+    if (scripted) {
+      // Lines that take no frame (pause, focus, dump) run with the next one.
+      const auto framesBefore = engine.clock().frameCount();
+      while (nextStep < steps.size() && engine.clock().frameCount() == framesBefore && !runner.finished()) {
+        std::string error;
+        const ScriptStep& step = steps[nextStep++];
+        if (!runner.runLine(step.text, error)) {
+          std::cerr << "tallowick: script line " << step.line << ": " << error << "\n";
+          engine.quit();
+          return 2;
+        }
+      }
+      feed.takeWheel();
+    } else if (fixedStep) {
+      engine.frame(ScriptRunner::frameStep);
+      engine.input().beginFrame();
+      --framesLeft;
+    } else {
+      feed.beginFrame(engine.input());
+      for (const auto& w : feed.takeWheel()) scrollWith(engine, w);
+      const auto now = Clock::now();
+      // A long stall (a dragged window, a breakpoint) counts as one slow frame, not a jump.
+      const double dt = std::clamp(std::chrono::duration<double>(now - lastFrame).count(), 0.0, 0.1);
+      lastFrame = now;
+      engine.frame(dt);
+    }
+    audio.update(engine);
+    const double updateMs = threadMs() - updateStart;
+
+    const double paintStart = threadMs();
+    canvas.resetStats();
+    window.clear(sf::Color(12, 10, 16));
+    painter.paint(canvas);
+    const double paintMs = threadMs() - paintStart - canvas.driverMs();
+    if (wantStats) stats.add(updateMs, paintMs);
+
+    const bool done = runner.finished() || engine.quitRequested() || (fixedStep && nextStep >= steps.size() && framesLeft <= 0);
+    if (screenshot && done) {
+      // A screenshot shows every picture: wait for those still being painted.
+      for (int round = 0; round < 8 && painter.textures().pending(); ++round) {
+        painter.textures().waitUntilPainted();
+        window.clear(sf::Color(12, 10, 16));
+        painter.paint(canvas);
+      }
+      sf::Texture shot;
+      if (shot.create(window.getSize().x, window.getSize().y)) shot.update(window);
+      if (!shot.copyToImage().saveToFile(*options.screenshotPath)) {
+        std::cerr << "tallowick: cannot write the screenshot " << *options.screenshotPath << "\n";
+        status = 1;
+      }
+    }
+    window.display();
+    if (!firstShown) {
+      firstShown = true;
+      stats.firstFrameShown(msSince(started));
+    }
+    if (done && (screenshot || engine.quitRequested() || runner.finished())) {
+      engine.quit();
+      break;
+    }
+    // A script without a screenshot hands over to the player when it ends.
+  }
+  if (wantStats) stats.print(stderr);
+  window.close();
+  return status;
+}
+
+}  // namespace tw::sfml

@@ -1,0 +1,45 @@
+# The window backend's tests: screenshots under a virtual X screen, judged by a
+# small checker that needs no display.
+if(NOT TALLOWICK_WINDOW)
+  return()
+endif()
+
+set(WINDOW_TEST_DIR ${CMAKE_CURRENT_LIST_DIR})
+
+add_executable(window-image-check ${WINDOW_TEST_DIR}/image_check.cpp)
+target_link_libraries(window-image-check PRIVATE sfml-graphics)
+
+add_executable(window-showcase ${WINDOW_TEST_DIR}/showcase.cpp ${WINDOW_TEST_DIR}/art_scene.cpp)
+target_link_libraries(window-showcase PRIVATE tallowick_window tallowick_game)
+
+# The parts of the backend that need no display.
+file(GLOB WINDOW_UNIT_TESTS CONFIGURE_DEPENDS ${WINDOW_TEST_DIR}/*_test.cpp)
+add_executable(tallowick_window_tests ${WINDOW_UNIT_TESTS})
+target_link_libraries(tallowick_window_tests PRIVATE tallowick_window GTest::gtest_main)
+gtest_discover_tests(tallowick_window_tests DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "ALSOFT_DRIVERS=null")
+
+find_program(XVFB Xvfb)
+if(NOT XVFB)
+  message(STATUS "Xvfb not found: the window screenshot tests are left out")
+  return()
+endif()
+
+set(SHOTS ${CMAKE_CURRENT_BINARY_DIR}/window-shots)
+function(window_screenshot_test name)
+  add_test(NAME ${name} COMMAND sh ${WINDOW_TEST_DIR}/screenshot_test.sh ${ARGN})
+  # Each test starts its own X server; the lock keeps several from loading the machine at once.
+  # The software GL driver leaves allocations behind when it unloads, which
+  # sanitised builds would report as ours; leaks of our own code are the unit
+  # tests' business.
+  set_tests_properties(${name} PROPERTIES RESOURCE_LOCK xvfb SKIP_RETURN_CODE 77 TIMEOUT 180
+                                          ENVIRONMENT "ALSOFT_DRIVERS=null;XVFB=${XVFB};ASAN_OPTIONS=detect_leaks=0")
+endfunction()
+
+foreach(scene board warRoom title)
+  window_screenshot_test(window.scene.${scene} scene $<TARGET_FILE:tallowick> $<TARGET_FILE:window-image-check> ${SHOTS} ${scene})
+endforeach()
+# Until the board's own rules land, the stand-in board does not answer a swipe.
+if(EXISTS ${PROJECT_SOURCE_DIR}/board)
+  window_screenshot_test(window.board.swipe swipe $<TARGET_FILE:tallowick> $<TARGET_FILE:window-image-check> ${SHOTS} ${WINDOW_TEST_DIR})
+endif()
+window_screenshot_test(window.showcase showcase $<TARGET_FILE:window-showcase> $<TARGET_FILE:window-image-check> ${SHOTS} ${WINDOW_TEST_DIR})

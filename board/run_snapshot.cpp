@@ -81,6 +81,11 @@ tw::Sequence gameManager::WaitOnEnemy() {
   auto generated = [] { return enemyManager::em && enemyManager::em->currentEnemy.level > 0; };
   co_await tw::until(generated);
   auto* em = enemyManager::em;
+  if (currentState.currentEnemy.hp <= 0) {
+    // Saved in the middle of its fall: the fall ends now rather than at the next merge.
+    co_await em->FinishRestoredFall(currentState.currentEnemy);
+    co_return;
+  }
   em->currentEnemy = currentState.currentEnemy;
   em->UpdateEnemyInfo();
 }

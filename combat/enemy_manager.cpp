@@ -185,4 +185,14 @@ void enemyManager::EnemyAttack() {
 
 void enemyManager::UpdateEnemyInfo() { enemyUpdate.raise(currentEnemy); }
 
+tw::Sequence enemyManager::FinishRestoredFall(const enemy& fallen) {
+  // Not announced: listeners heard of this fall before the run was saved (the
+  // player's defeat heal among them), and hearing it again would pay twice.
+  currentEnemy = fallen;
+  dead = true;
+  // A boss figure does not come back with a run, but its blockers do.
+  if (fallen.isBoss && gameManager::gm) gameManager::gm->ClearBlockerTiles();
+  return defeat(tw::Ref<enemyManager>(this));
+}
+
 }  // namespace tk

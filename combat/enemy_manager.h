@@ -54,6 +54,9 @@ class enemyManager : public tw::Component {
   tw::Sequence EnemyHurt(int dmg, DamageType dt);
   void EnemyAttack();
   void UpdateEnemyInfo();
+  // Takes back an adventurer from a run saved while it was falling, and lets
+  // the fall end: its gold, experience and mana are paid and the next one comes.
+  tw::Sequence FinishRestoredFall(const enemy& fallen);
 
  protected:
   void onCreated() override;

@@ -212,3 +212,25 @@ TEST_F(RunStartUp, AnsweringYesEndsTheRunOnTheGameOverScreen) {
 }
 
 }  // namespace
+
+namespace {
+
+// A run saved while its adventurer was falling: the fall ends after the
+// restore, paying once, instead of leaving a fallen adventurer on its feet.
+using RunRestore = tktest::RunTest;
+
+TEST_F(RunRestore, AFallInterruptedBySavingEndsAfterTheRestore) {
+  auto saved = midRun();
+  saved.currentEnemy.hp = 0;
+  previousLaunch(saved, woundedPlayer(90));
+  launch();
+  seconds(2.0f);
+  auto& em = *tk::enemyManager::em;
+  EXPECT_EQ(board().currentState.accumulatedGold, 57 + 40) << "the fallen adventurer's gold, once";
+  EXPECT_EQ(em.currentEnemy.level, 5) << "the next adventurer has come";
+  EXPECT_GT(em.currentEnemy.hp, 0);
+  EXPECT_EQ(tk::playerInfo::pi->player.currentHP, 90) << "the defeat heal was had before the save";
+  EXPECT_EQ(board().State, tk::GameState::Playing);
+}
+
+}  // namespace

@@ -134,15 +134,16 @@ def decode(path):
 def relaunch_dump(data_dir):
     probe = os.path.join(data_dir, "..", os.path.basename(data_dir) + "-probe.script")
     with open(probe, "w") as f:
-        f.write("frames 3\ndump\n")
+        # A second look once an interrupted fall (1 s) has had time to end.
+        f.write("frames 3\ndump\nwait 1.5\ndump\n")
     out = subprocess.run([GAME, "--headless", "--seed", SEED, "--scene", "board", "--data-dir", data_dir, "--script",
                           probe], capture_output=True, text=True, timeout=60)
     if out.returncode != 0:
         fail("relaunch failed: " + out.stderr)
     if "\nerror " in "\n" + out.stdout:
         fail("relaunch logged an error:\n" + out.stdout)
-    dumps = [l[5:] for l in out.stdout.splitlines() if l.startswith("dump ")]
-    return json.loads(dumps[-1])
+    dumps = [json.loads(l[5:]) for l in out.stdout.splitlines() if l.startswith("dump ")]
+    return dumps[0], dumps[-1]
 
 
 def board_file_fell(board_file):
@@ -158,16 +159,14 @@ def check_files(data_dir, label):
     if "player.dat" not in saves:
         fail(label + ": the player file is gone")
     board_file, player_file = saves.get("currentBoard.dat"), saves["player.dat"]
-    shown = relaunch_dump(data_dir)
+    shown, settled = relaunch_dump(data_dir)
 
     p = shown["player"]
-    # An adventurer saved in the middle of its fall is shown again at 0 health,
-    # and the player hears that fall (and its small heal) once more.
+    # An adventurer saved in the middle of its fall finishes falling after the
+    # relaunch; until then the player is exactly what the file holds.
     fell = board_file_fell(saves.get("currentBoard.dat"))
     for field, key in (("gold", "gold"), ("gems", "gems"), ("expLevel", "level"), ("currentXP", "xp"),
                        ("currentHP", "health")):
-        if fell and key == "health":
-            continue
         if p[key] != player_file[field]:
             fail("%s: relaunched player %s is %r, the file holds %r" % (label, key, p[key], player_file[field]))
 
@@ -186,6 +185,9 @@ def check_files(data_dir, label):
                                                                            shown["gold"]))
         return "finished"
     saved = board_file["tileValues"]
+    if fell and board_file["currentEnemy"]["isBoss"]:
+        # A fallen boss takes its blockers with it.
+        saved = [0 if v < 0 else v for v in saved]
     for i, value in enumerate(saved):
         if value != 0 and cells[i] != value:
             fail("%s: cell %d was saved as %d, came back as %d" % (label, i, value, cells[i]))
@@ -195,6 +197,14 @@ def check_files(data_dir, label):
         fail("%s: at full health the restored board gets two more tiles" % label)
     if shown["gold"] != board_file["accumulatedGold"]:
         fail("%s: run gold %r came back as %r" % (label, board_file["accumulatedGold"], shown["gold"]))
+    if fell:
+        fallen = board_file["currentEnemy"]
+        if settled["state"] != "Playing" or settled["enemy"]["hp"] <= 0:
+            fail("%s: the interrupted fall did not end: %r" % (label, settled["state"]))
+        if settled["gold"] != board_file["accumulatedGold"] + fallen["gold"]:
+            fail("%s: the fall paid %r, not its %r gold once" % (label, settled["gold"] - board_file["accumulatedGold"],
+                                                                  fallen["gold"]))
+        return "fell"
     if shown["state"] != "Playing":
         fail("%s: the restored board is %s" % (label, shown["state"]))
     foe = shown["enemy"]

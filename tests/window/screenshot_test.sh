@@ -108,7 +108,13 @@ showcase)
   exit $status
   ;;
 display)
-  "$program"
+  for try in 1 2 3; do
+    "$program" >"$out/run-$kind.out" 2>&1 && exit 0
+    grep -q "open X11 display" "$out/run-$kind.out" || break
+    start_server
+  done
+  cat "$out/run-$kind.out"
+  exit 1
   ;;
 *)
   echo "screenshot_test.sh: unknown kind '$kind'" >&2

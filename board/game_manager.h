@@ -108,6 +108,7 @@ class gameManager : public tw::Component {
   void saveRun();
   bool linesBuilt_ = false;
   bool snapshotFound_ = false;  // the last LoadCurrentTileSetup read a board file
+  bool snapshotRead_ = false;   // the cells hold the run, so the notifications may save it
 };
 
 }  // namespace tk

@@ -40,6 +40,7 @@ std::vector<tile*> gameManager::cellsInSnapshotOrder() const {
 void gameManager::LoadCurrentTileSetup() {
   auto snapshot = SaveSystem::LoadBoardSetup();
   snapshotFound_ = snapshot.has_value();
+  snapshotRead_ = true;
   if (snapshot) currentState = *snapshot;
   // Started afresh: the list may still hold cells from before the last move
   // that have since been filled, and a tile must never land on one of those.
@@ -93,7 +94,9 @@ void gameManager::SaveCurrentTileSetup() {
 }
 
 void gameManager::saveRun() {
-  if (gm != this) return;
+  // Until the board has read the snapshot its cells are blank, and saving
+  // them would throw the run away; a window hears of its focus that early.
+  if (gm != this || !snapshotRead_) return;
   SaveCurrentTileSetup();
   if (auto* pi = playerInfo::pi) SaveSystem::SaveData(pi->player);
 }

@@ -12,14 +12,7 @@
 namespace tk::savetool {
 namespace {
 
-// "[3]", built by appending: g++ 12 warns falsely (-Wrestrict) about a
-// literal prefixed to a temporary string.
-std::string indexPath(std::size_t i) {
-  std::string s(1, '[');
-  s += std::to_string(i);
-  s += ']';
-  return s;
-}
+using save::indexPath;
 
 using json = nlohmann::ordered_json;
 

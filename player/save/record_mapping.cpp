@@ -10,14 +10,6 @@
 namespace tk::save {
 namespace {
 
-// "[3]", built by appending: g++ 12 warns falsely (-Wrestrict) about a
-// literal prefixed to a temporary string.
-std::string indexPath(std::size_t i) {
-  std::string s(1, '[');
-  s += std::to_string(i);
-  s += ']';
-  return s;
-}
 
 using nrbf::ArrayNode;
 using nrbf::ClassNode;
@@ -308,5 +300,14 @@ TALLOWICK_SAVED(std::vector<Minion>)
 TALLOWICK_SAVED(std::vector<Spell>)
 
 #undef TALLOWICK_SAVED
+
+// "[3]", built by appending: g++ 12 warns falsely (-Wrestrict) about a
+// literal prefixed to a temporary string.
+std::string indexPath(std::size_t i) {
+  std::string s(1, '[');
+  s += std::to_string(i);
+  s += ']';
+  return s;
+}
 
 }  // namespace tk::save

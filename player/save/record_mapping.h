@@ -6,6 +6,7 @@
 // and are saved as text.
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <span>
 #include <stdexcept>
 #include <string_view>
@@ -42,6 +43,9 @@ std::vector<std::uint8_t> encodeRecord(const T& record, std::string_view library
 // that is not a T.
 template <class T>
 T decodeRecord(std::span<const std::uint8_t> bytes);
+
+// How an error names the i-th element of a list: "[3]".
+std::string indexPath(std::size_t i);
 
 // Which of the six files a graph is, told by the class at its root.
 std::optional<SaveKind> kindOf(const nrbf::Graph& graph);

@@ -142,3 +142,23 @@ TEST_F(GameOver, TheSwipeThatEndsTheRunLeavesTheBoardClosed) {
 }
 
 }  // namespace
+
+namespace {
+
+// Gone from the game-over screen before continuing: the unpaid gold stays with
+// the finished run's record and the next run starts out holding it.
+TEST_F(GameOver, QuittingOnTheGameOverScreenCarriesTheUnpaidGoldIntoTheNextRun) {
+  auto run = midRun();
+  run.accumulatedGold = 120;
+  previousLaunch(run, woundedPlayer(90));
+  launch();
+  board().CancelRun();
+  frames(1);
+  engine().quit();
+  launch();
+  EXPECT_EQ(tiles(cells()), 2) << "a new run";
+  EXPECT_EQ(board().currentState.accumulatedGold, 120);
+  EXPECT_EQ(player().gold, 0);
+}
+
+}  // namespace

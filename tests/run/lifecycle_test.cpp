@@ -117,6 +117,19 @@ TEST_F(RunStartUp, EveryApplicationNotificationSavesTheRunAndThePlayer) {
   }
 }
 
+// A window hears that it has focus before the scene's first frame, when the
+// board has not read its snapshot yet: saving then would write blank cells
+// over the run.
+TEST_F(RunStartUp, ANotificationBeforeTheBoardStartsLeavesTheSnapshotAlone) {
+  const auto saved = midRun();
+  previousLaunch(saved, woundedPlayer(90));
+  open();
+  engine().setFocused(true);
+  frames(2);
+  EXPECT_EQ(cells(), saved.tileValues);
+  EXPECT_EQ(tk::enemyManager::em->currentEnemy, saved.currentEnemy);
+}
+
 // A start-up after no moves left reads the file again: the board, the
 // adventurer and the gold go back to the last save.
 TEST_F(RunStartUp, NoMovesLeftGoesBackToTheLastSnapshot) {

@@ -41,7 +41,8 @@ class RunTest : public ::testing::Test {
     if (player) tk::SaveSystem::SaveData(*player);
   }
 
-  void launch(bool noAds = false) {
+  // The board scene loaded, its components made but not yet started.
+  void open(bool noAds = false) {
     engine_.reset();
     tw::EngineOptions o;
     o.dataDir = dir_;
@@ -49,6 +50,9 @@ class RunTest : public ::testing::Test {
     engine_ = std::make_unique<tw::Engine>(o);
     tk::registerGame(*engine_);
     engine_->loadSceneNow("board");
+  }
+  void launch(bool noAds = false) {
+    open(noAds);
     frames(2);
   }
 

@@ -23,8 +23,8 @@ void buildTitleScene(tw::Engine& e) {
   auto& canvas = e.createObject("Canvas");
   canvas.addComponent<tw::ScreenLayer>();
   ui::panel(canvas, "Backdrop", {360, 640}, {720, 1280}, ui::stone, 0.0f);
-  // The keeper's hall behind the keeper, wider than the screen so a wide
-  // window shows more of it rather than a bare edge.
+  // The keeper's hall behind the keeper, at its own 2:1 shape: twice the
+  // screen's width, so the screen shows its middle undistorted.
   auto& hall = canvas.createChild("Hall");
   hall.transform.localPosition = {360, 700};
   hall.transform.size = {1440, 720};

@@ -65,8 +65,9 @@ void uiManager::onStarted() {
 
 void uiManager::UpdatePlayer(int hp, int max, bool /*heal*/) {
   if (playerSlider) {
-    playerSlider->setValue(static_cast<float>(hp));
+    // The range first: a value set against the old maximum would be clamped to it.
     playerSlider->setMaxValue(static_cast<float>(max));
+    playerSlider->setValue(static_cast<float>(hp));
   }
   if (playerHPDisplay) playerHPDisplay->text = labels::health(hp, max);
   startSequence(PlayerTextScaler(hp, max));

@@ -6,6 +6,7 @@
 #include "scenes/board_combat.h"
 
 #include <string>
+#include <string_view>
 
 #include "art/art_names.h"
 #include "art/layouts.h"
@@ -40,7 +41,19 @@ tw::Label& addLabel(tw::GameObject& parent, const std::string& name, tw::Vec2 at
   auto& l = o.addComponent<tw::Label>();
   l.fontSize = fontSize;
   l.wrap = false;
+  // An outline keeps numbers readable over a bar's fill and the backdrop alike.
+  l.outline = tw::Color::rgb8(0x10, 0x0c, 0x14, 220);
   return l;
+}
+
+void addIcon(tw::GameObject& parent, const std::string& name, std::string_view key, tw::Vec2 at, float side) {
+  auto& o = parent.createChild(name);
+  o.transform.localPosition = at;
+  o.transform.size = {side, side};
+  auto& img = o.addComponent<tw::Image>();
+  img.sprite = {std::string(key), {}};
+  img.preserveAspect = true;
+  img.raycastTarget = false;
 }
 
 tw::Bar& addBar(tw::GameObject& parent, const std::string& name, tw::Vec2 at, tw::Vec2 size, tw::Color fill) {
@@ -124,31 +137,49 @@ void addCombat(tw::Engine& e, gameManager& board, tw::GameObject& canvas) {
   auto& hud = canvas.createChild("CombatDisplay");
   auto& ui = hud.addComponent<uiManager>();
   ui.floatingText = combatLook::floatingNumber();
-  ui.enemyName = &addLabel(hud, "EnemyName", {520.0f, 1040.0f}, {360.0f, 40.0f}, 30.0f);
-  ui.enemySlider = &addBar(hud, "EnemyHealthBar", {520.0f, 1000.0f}, {260.0f, 30.0f}, tw::Color::rgb8(0xc8, 0x30, 0x30));
-  ui.enemyHPDisplay = &addLabel(hud, "EnemyHealth", {520.0f, 1000.0f}, {260.0f, 30.0f}, 24.0f);
+  ui.enemyName = &addLabel(hud, "EnemyName", {520.0f, 1050.0f}, {380.0f, 40.0f}, 30.0f);
+  ui.enemyName->bold = true;
+  ui.enemySlider = &addBar(hud, "EnemyHealthBar", {520.0f, 1008.0f}, {260.0f, 30.0f}, tw::Color::rgb8(0xc8, 0x30, 0x30));
+  ui.enemyHPDisplay = &addLabel(hud, "EnemyHealth", {520.0f, 1008.0f}, {250.0f, 28.0f}, 24.0f);
   {
     auto& icon = hud.createChild("EnemyStatus");
-    icon.transform.localPosition = {670.0f, 1000.0f};
-    icon.transform.size = {44.0f, 44.0f};
+    icon.transform.localPosition = {678.0f, 1008.0f};
+    icon.transform.size = {48.0f, 48.0f};
     ui.enemyStatusEffect = &icon.addComponent<tw::Image>();
     for (std::size_t i = 0; i < 3; ++i) ui.statusEffects[i] = {std::string(art::key::statusIcons[i]), {}};
     icon.setActive(false);
   }
   {
     auto& holder = hud.createChild("EnemyShields");
-    holder.transform.localPosition = {420.0f, 1000.0f};
+    holder.transform.localPosition = {362.0f, 1008.0f};
     ui.enemyShieldHolder = &holder;
     ui.shield = combatLook::shieldIcon();
   }
-  ui.playerName = &addLabel(hud, "PlayerName", {200.0f, 1000.0f}, {300.0f, 40.0f}, 30.0f);
-  ui.playerSlider = &addBar(hud, "PlayerHealthBar", {200.0f, 1200.0f}, {300.0f, 34.0f}, tw::Color::rgb8(0xd0, 0x38, 0x38));
-  ui.playerHPDisplay = &addLabel(hud, "PlayerHealth", {200.0f, 1200.0f}, {300.0f, 34.0f}, 26.0f);
-  ui.playerManaSlider = &addBar(hud, "PlayerManaBar", {200.0f, 1155.0f}, {300.0f, 26.0f}, tw::Color::rgb8(0x38, 0x70, 0xe0));
-  ui.playerManaDisplay = &addLabel(hud, "PlayerMana", {200.0f, 1155.0f}, {300.0f, 26.0f}, 22.0f);
-  ui.playerXPBar = &addBar(hud, "PlayerXPBar", {360.0f, 1262.0f}, {700.0f, 12.0f}, tw::Color::rgb8(0xf0, 0xc8, 0x40));
-  ui.goldAmnt = &addLabel(hud, "RunGold", {600.0f, 1200.0f}, {200.0f, 34.0f}, 28.0f);
-  ui.highScore = &addLabel(hud, "HighestTile", {600.0f, 1155.0f}, {200.0f, 30.0f}, 24.0f);
+  ui.playerName = &addLabel(hud, "PlayerName", {190.0f, 1012.0f}, {300.0f, 40.0f}, 30.0f);
+
+  // The keeper's bars and the run's counters along the top, on a dark strip so
+  // they read over any backdrop.
+  auto& strip = hud.createChild("TopStrip");
+  strip.transform.localPosition = {360.0f, 1205.0f};
+  strip.transform.size = {720.0f, 150.0f};
+  strip.addComponent<tw::Image>().color = tw::Color::rgb8(0x0c, 0x0a, 0x12, 170);
+  strip.getComponent<tw::Image>()->raycastTarget = false;
+  addIcon(hud, "HealthIcon", art::key::heart, {40.0f, 1210.0f}, 46.0f);
+  ui.playerSlider = &addBar(hud, "PlayerHealthBar", {225.0f, 1210.0f}, {330.0f, 36.0f}, tw::Color::rgb8(0xd0, 0x38, 0x38));
+  ui.playerHPDisplay = &addLabel(hud, "PlayerHealth", {225.0f, 1210.0f}, {320.0f, 32.0f}, 26.0f);
+  addIcon(hud, "ManaIcon", art::key::mana, {40.0f, 1158.0f}, 40.0f);
+  ui.playerManaSlider = &addBar(hud, "PlayerManaBar", {225.0f, 1158.0f}, {330.0f, 28.0f}, tw::Color::rgb8(0x38, 0x70, 0xe0));
+  ui.playerManaDisplay = &addLabel(hud, "PlayerMana", {225.0f, 1158.0f}, {320.0f, 26.0f}, 22.0f);
+  ui.playerXPBar = &addBar(hud, "PlayerXPBar", {360.0f, 1264.0f}, {700.0f, 14.0f}, tw::Color::rgb8(0xf0, 0xc8, 0x40));
+  addIcon(hud, "GoldIcon", art::key::coin, {530.0f, 1210.0f}, 44.0f);
+  ui.goldAmnt = &addLabel(hud, "RunGold", {625.0f, 1210.0f}, {140.0f, 40.0f}, 32.0f);
+  ui.goldAmnt->align = tw::TextAlign::left;
+  ui.goldAmnt->bold = true;
+  ui.goldAmnt->color = tw::Color::rgb8(0xff, 0xd8, 0x6a);
+  addIcon(hud, "HighestTileIcon", art::key::trophy, {530.0f, 1158.0f}, 40.0f);
+  ui.highScore = &addLabel(hud, "HighestTile", {625.0f, 1158.0f}, {140.0f, 34.0f}, 28.0f);
+  ui.highScore->align = tw::TextAlign::left;
+  ui.highScore->bold = true;
   ui.LevelUpMessage = combatLook::levelUpMessage();
   ui.gameOverCanvas = combatLook::gameOverScreen();
   if (auto* keeper = canvas.find("Player")) ui.playerAnimator = keeper->getComponent<tw::Animator>();
@@ -156,7 +187,9 @@ void addCombat(tw::Engine& e, gameManager& board, tw::GameObject& canvas) {
   // The countdown under the adventurer; made before the spells, which look it up.
   auto& timerObject = canvas.createChild("EnemyCountdown");
   auto& timer = timerObject.addComponent<moveTimer>();
-  timer.timerUI = &addBar(timerObject, "CountdownBar", {520.0f, 722.0f}, {240.0f, 18.0f}, tw::Color::rgb8(0xe8, 0x9a, 0x30));
+  // A sword at its head says what runs out: the time to the adventurer's next blow.
+  addIcon(timerObject, "CountdownIcon", art::key::sword, {392.0f, 728.0f}, 40.0f);
+  timer.timerUI = &addBar(timerObject, "CountdownBar", {535.0f, 728.0f}, {230.0f, 22.0f}, tw::Color::rgb8(0xe8, 0x9a, 0x30));
   timer.timerUI->wholeNumbers = true;
 
   // The adventurer's component.
@@ -172,7 +205,7 @@ void addCombat(tw::Engine& e, gameManager& board, tw::GameObject& canvas) {
 
   // The spell panel over the board's top edge, under the keeper.
   auto& panel = canvas.createChild("SpellPanel");
-  panel.transform.localPosition = {200.0f, 712.0f};
+  panel.transform.localPosition = {190.0f, 712.0f};
   ui.spellPanel = &panel;
   auto& book = panel.addComponent<spells>();
   book.worldUnit = worldUnit;
@@ -183,9 +216,11 @@ void addCombat(tw::Engine& e, gameManager& board, tw::GameObject& canvas) {
   book.padlock = combatLook::padlock();
   for (int i = 0; i < 3; ++i) {
     auto& b = panel.createChild("Spell" + std::to_string(i));
-    b.transform.localPosition = {static_cast<float>(i - 1) * 96.0f, 0.0f};
-    b.transform.size = {84.0f, 72.0f};
-    b.addComponent<tw::Image>().sprite = {std::string(art::key::spellIcons[static_cast<std::size_t>(i)]), {}};
+    b.transform.localPosition = {static_cast<float>(i - 1) * 100.0f, 0.0f};
+    b.transform.size = {86.0f, 86.0f};
+    auto& badge = b.addComponent<tw::Image>();
+    badge.sprite = {std::string(art::key::spellIcons[static_cast<std::size_t>(i)]), {}};
+    badge.preserveAspect = true;
     auto& button = b.addComponent<tw::Button>();
     button.onClick.add([&book, i] { book.CastSpell(i); });
     book.buttons.emplace_back(&button);

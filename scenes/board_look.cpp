@@ -1,39 +1,11 @@
 #include "scenes/board_look.h"
 
-#include <array>
+#include "art/art_names.h"
+#include "art/layouts.h"
+#include "art/tile_styles.h"
 
 namespace tk {
 namespace {
-
-using tw::Color;
-
-struct PaletteEntry {
-  int label;
-  Color tile;
-  Color text;
-};
-
-// A dungeon by torchlight: cold stone for the small numbers, moss and torch
-// fire in the middle, gold and soul-light at the top. Blockers are darker
-// than any number so they read as walls.
-const std::array<PaletteEntry, 14> palette{{
-    {2, Color::rgb8(0x4a, 0x4e, 0x5a), Color::rgb8(0xe4, 0xdd, 0xcc)},
-    {4, Color::rgb8(0x5a, 0x52, 0x62), Color::rgb8(0xec, 0xe3, 0xd0)},
-    {8, Color::rgb8(0x3f, 0x62, 0x3c), Color::rgb8(0xf2, 0xea, 0xcc)},
-    {16, Color::rgb8(0x2c, 0x72, 0x60), Color::rgb8(0xf2, 0xf0, 0xe0)},
-    {32, Color::rgb8(0xa8, 0x5a, 0x28), Color::rgb8(0xff, 0xf2, 0xdc)},
-    {64, Color::rgb8(0xa4, 0x30, 0x2a), Color::rgb8(0xff, 0xec, 0xe0)},
-    {128, Color::rgb8(0xb8, 0x8e, 0x3a), Color::rgb8(0x2a, 0x1c, 0x10)},
-    {256, Color::rgb8(0xd2, 0xac, 0x42), Color::rgb8(0x2a, 0x1c, 0x10)},
-    {512, Color::rgb8(0x7c, 0x40, 0x90), Color::rgb8(0xf6, 0xe8, 0xff)},
-    {1024, Color::rgb8(0x4c, 0x40, 0xa8), Color::rgb8(0xee, 0xea, 0xff)},
-    {2048, Color::rgb8(0x2a, 0xa2, 0xb4), Color::rgb8(0x0c, 0x20, 0x28)},
-    {4096, Color::rgb8(0xea, 0xe2, 0xca), Color::rgb8(0x30, 0x18, 0x18)},
-    // A blocker's label is hidden; 0 rather than -1 keeps a start-up from taking
-    // a boss's blocker for one of the scene's fixed blockers.
-    {0, Color::rgb8(0x1a, 0x18, 0x1e), Color::rgb8(0x8a, 0x84, 0x7c)},
-    {0, Color::rgb8(0x5c, 0x1c, 0x1c), Color::rgb8(0xff, 0xe0, 0xd0)},
-}};
 
 tw::TweenTrack track(tw::TweenProperty p, std::vector<tw::TweenKey> keys) { return {p, std::move(keys)}; }
 
@@ -47,11 +19,16 @@ tw::AnimationState once(float duration, std::vector<tw::TweenTrack> tracks) {
 
 }  // namespace
 
-std::vector<TileStyle> boardTileStyles(const tw::Resources& resources) {
+std::vector<TileStyle> boardTileStyles() {
+  auto colour = [](art::Rgba8 c) { return tw::Color::rgb8(c.r, c.g, c.b, c.a); };
   std::vector<TileStyle> styles;
-  for (const auto& p : palette) styles.push_back({p.label, p.tile, p.text, {}});
-  // Every style without a face of its own borrows style 0's.
-  if (resources.hasTexture(tileFaceTexture)) styles.front().tileBackgroundImage = {tileFaceTexture, {}};
+  for (int i = 0; i < art::tileStyleCount; ++i) {
+    const art::TileStyle& look = art::tileStyles()[static_cast<std::size_t>(i)];
+    // A blocker's label is hidden; 0 rather than -1 keeps a start-up from taking
+    // a boss's blocker for one of the scene's fixed blockers.
+    const int label = i < art::plainBlockerStyle ? look.number : 0;
+    styles.push_back({label, colour(look.tileColor), colour(look.textColor), {std::string(look.face), {}}});
+  }
   return styles;
 }
 
@@ -86,17 +63,30 @@ std::shared_ptr<const tw::AnimatorController> tileAnimations() {
 std::shared_ptr<const tw::AnimatorController> playerFigureAnimations() {
   using tw::Ease;
   using P = tw::TweenProperty;
+  using namespace art::sheet;
+  auto frame = [](float at, int f) { return tw::TweenKey{at, {static_cast<float>(f), 0, 0, 0}}; };
   auto c = std::make_shared<tw::AnimatorController>();
   c->defaultState = "idle";
+  // The keeper breathes, its staff's crystal flickering between the two idle frames.
   tw::AnimationState idle;
-  idle.duration = 2.0f;
+  idle.duration = 1.6f;
   idle.loop = true;
-  idle.tracks = {track(P::scale, {{0.0f, {1, 1, 0, 0}, Ease::inOutSine}, {1.0f, {1.0f, 1.04f, 0, 0}, Ease::inOutSine}, {2.0f, {1, 1, 0, 0}}})};
+  idle.tracks = {track(P::frame, {frame(0.0f, keeperIdle0), frame(0.8f, keeperIdle1)}),
+                 track(P::scale, {{0.0f, {1, 1, 0, 0}, Ease::inOutSine}, {0.8f, {1.0f, 1.035f, 0, 0}, Ease::inOutSine}, {1.6f, {1, 1, 0, 0}}}),
+                 track(P::offset, {{0.0f, {0, 0, 0, 0}, Ease::inOutSine}, {0.8f, {0, 5, 0, 0}, Ease::inOutSine}, {1.6f, {0, 0, 0, 0}}})};
   c->states["idle"] = idle;
-  // The keeper lunges at the adventurer and steps back.
-  c->states["attack"] = once(0.3f, {track(P::offset, {{0.0f, {0, 0, 0, 0}, Ease::outQuad}, {0.1f, {70, 24, 0, 0}, Ease::inQuad}, {0.3f, {0, 0, 0, 0}}}),
-                                    track(P::rotation, {{0.0f, {0, 0, 0, 0}}, {0.1f, {-12, 0, 0, 0}}, {0.3f, {0, 0, 0, 0}}})});
-  c->triggers["attack"] = "attack";
+  // The keeper raises the staff, lunges at the adventurer and steps back.
+  c->states["attack"] = once(0.36f, {track(P::frame, {frame(0.0f, keeperCast0), frame(0.08f, keeperAttack), frame(0.28f, keeperIdle0)}),
+                                     track(P::offset, {{0.0f, {0, 0, 0, 0}, Ease::outQuad}, {0.12f, {70, 16, 0, 0}, Ease::inQuad}, {0.36f, {0, 0, 0, 0}}})});
+  // Fallen: the flinch frame, sinking and greying; it stays down.
+  tw::AnimationState dead;
+  dead.duration = 0.8f;
+  dead.tracks = {track(P::frame, {frame(0.0f, keeperHurt)}),
+                 track(P::rotation, {{0.0f, {0, 0, 0, 0}, Ease::inQuad}, {0.6f, {14, 0, 0, 0}}}),
+                 track(P::offset, {{0.0f, {0, 0, 0, 0}, Ease::inQuad}, {0.6f, {-10, -30, 0, 0}}}),
+                 track(P::tint, {{0.0f, {1, 0.5f, 0.5f, 1}}, {0.8f, {0.55f, 0.5f, 0.6f, 1}}})};
+  c->states["dead"] = dead;
+  c->triggers = {{"attack", "attack"}, {"dead", "dead"}};
   return c;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // How the board screen looks: the tile palette and the animation controllers of
-// the cells, the player's figure and the transition overlay. All colours of the
-// tiles sit in one table so a new palette is one edit.
+// the cells, the player's figure and the transition overlay. The tiles' colours
+// and faces are the art's (art/tile_styles.h), so a new palette is one edit there.
 #include <memory>
 #include <vector>
 
@@ -11,11 +11,9 @@
 
 namespace tk {
 
-// The tile face texture the art provides; plain rounded squares until it exists.
-inline constexpr const char* tileFaceTexture = "tiles/face";
-
-// The fourteen styles: 2 .. 4096, then the plain and the countdown blocker.
-std::vector<TileStyle> boardTileStyles(const tw::Resources& resources);
+// The fourteen styles: 2 .. 4096, then the plain and the countdown blocker,
+// in the art's colours and faces.
+std::vector<TileStyle> boardTileStyles();
 
 std::shared_ptr<const tw::AnimatorController> tileAnimations();
 std::shared_ptr<const tw::AnimatorController> playerFigureAnimations();

@@ -2,39 +2,52 @@
 // them where the adventurer will stand across, and the board's own components.
 #include <string>
 
+#include "art/art_names.h"
+#include "art/layouts.h"
+#include "art/tile_styles.h"
 #include "board/game_manager.h"
 #include "board/game_state_name.h"
 #include "board/input_manager.h"
 #include "board/tile.h"
 #include "board/tile_style_holder.h"
+#include "combat/enemy_manager.h"
 #include "platform/engine.h"
 #include "platform/headless/dump_sections.h"
 #include "platform/present/animator.h"
 #include "platform/present/image.h"
 #include "platform/present/label.h"
 #include "platform/present/particle_emitter.h"
+#include "platform/present/sprite_renderer.h"
 #include "platform/present/widgets.h"
 #include "scenes/board_combat.h"
 #include "scenes/kept_objects.h"
 #include "scenes/run_screens.h"
+#include "player/player_info.h"
 #include "scenes/board_look.h"
 #include "scenes/scene_builders.h"
+#include "scenes/story_objects.h"
+#include "story/dialog_text.h"
 
 namespace tk {
 namespace {
 
-// The grid: 4 cells of 140 with gaps of 12, a 620-unit square whose centre
-// sits at (360, 350), leaving the upper half of the screen to the fight.
-constexpr float cellSize = 140.0f;
-constexpr float cellGap = 12.0f;
-constexpr float boardSize = 4 * cellSize + 5 * cellGap;
+// The grid sits in the painted board frame, a 620-unit square whose centre is
+// at (360, 350), leaving the upper half of the screen to the fight. Cells and
+// gaps are the frame's wells scaled to that square, so every tile lands in a well.
+constexpr float boardSize = 620.0f;
+constexpr float frameScale = boardSize / static_cast<float>(art::boardFrameSize);
+constexpr float cellSize = static_cast<float>(art::boardCell()) * frameScale;
+constexpr float cellGap = static_cast<float>(art::boardGap) * frameScale;
+constexpr float boardMargin = static_cast<float>(art::boardMargin) * frameScale;
 constexpr tw::Vec2 boardCentre{360.0f, 350.0f};
+// The keeper's spot on the fighting ground, across from the adventurer.
+constexpr tw::Vec3 keeperSpot{190.0f, 860.0f, 0.0f};
 // A short pause between the steps of a line, so a slide reads as motion.
 constexpr float stepDelay = 0.05f;
 
 tw::Vec3 cellCentre(int row, int col) {
-  const float left = boardCentre.x - boardSize / 2 + cellGap + cellSize / 2;
-  const float top = boardCentre.y + boardSize / 2 - cellGap - cellSize / 2;
+  const float left = boardCentre.x - boardSize / 2 + boardMargin + cellSize / 2;
+  const float top = boardCentre.y + boardSize / 2 - boardMargin - cellSize / 2;
   return {left + static_cast<float>(col) * (cellSize + cellGap), top - static_cast<float>(row) * (cellSize + cellGap)};
 }
 
@@ -93,16 +106,10 @@ tw::Image& addImage(tw::GameObject& o, tw::Vec2 size, tw::Color color, float rad
 }
 
 void addCells(tw::Engine& e, tw::GameObject& canvas) {
+  // The frame's own wells are the empty slots.
   auto& frame = e.createObject("BoardFrame", &canvas);
   frame.transform.localPosition = boardCentre;
-  addImage(frame, {boardSize, boardSize}, tw::Color::rgb8(0x14, 0x12, 0x18), 18.0f);
-
-  for (int r = 0; r < 4; ++r)
-    for (int c = 0; c < 4; ++c) {
-      auto& slot = e.createObject("Slot " + std::to_string(r) + " " + std::to_string(c), &canvas);
-      slot.transform.localPosition = cellCentre(r, c);
-      addImage(slot, {cellSize, cellSize}, tw::Color::rgb8(0x24, 0x21, 0x2a), 12.0f);
-    }
+  addImage(frame, {boardSize, boardSize}, tw::Color::white()).sprite = {std::string(art::key::boardFrame), {}};
 
   auto animations = tileAnimations();
   auto& cells = e.createObject("Cells", &canvas);
@@ -113,11 +120,12 @@ void addCells(tw::Engine& e, tw::GameObject& canvas) {
       cell.transform.size = {cellSize, cellSize};
       cell.addComponent<tw::Animator>().controller = animations;
       auto& face = cell.createChild("Face");
-      addImage(face, {cellSize, cellSize}, tw::Color::white(), 12.0f).preserveAspect = true;
+      addImage(face, {cellSize, cellSize}, tw::Color::white()).preserveAspect = true;
       auto& number = cell.createChild("Number");
-      number.transform.size = {cellSize - 16, cellSize - 24};
+      // The art's margins for the widest label, so 4096 keeps the size 2 has.
+      number.transform.size = {cellSize * art::tileLabelMaxWidth, cellSize * 0.6f};
       auto& label = number.addComponent<tw::Label>();
-      label.fontSize = 56.0f;
+      label.fontSize = cellSize * art::tileLabelScale(2);
       label.bold = true;
       label.wrap = false;
       auto& t = cell.addComponent<tile>();
@@ -157,17 +165,23 @@ void buildBoardScene(tw::Engine& e) {
 
   auto& styles = e.createObject("TileStyles", &canvas);
   auto& holder = styles.addComponent<tileStyleHolder>();
-  holder.TileStyles = boardTileStyles(e.resources());
+  holder.TileStyles = boardTileStyles();
   holder.Fire = blastEffect();
 
   addCells(e, canvas);
 
-  // The keeper of the dungeon, on the left of the fighting ground.
+  // The keeper of the dungeon, on the left of the fighting ground, from its sheet.
   auto& player = e.createObject("Player", &canvas);
-  player.transform.localPosition = {200.0f, 860.0f};
-  addImage(player, {150.0f, 210.0f}, tw::Color::rgb8(0x6a, 0x5a, 0x8c), 24.0f);
+  player.transform.localPosition = keeperSpot;
+  player.transform.size = {250.0f, 250.0f};
+  auto& keeper = player.addComponent<tw::SpriteRenderer>();
+  keeper.sprite = {std::string(art::key::keeper), art::sheet::keeper.frame(art::sheet::keeperIdle0)};
   auto& playerAnim = player.addComponent<tw::Animator>();
   playerAnim.controller = playerFigureAnimations();
+  // The player's record shows its slash and numbers where it stands: on the keeper.
+  e.forEachObject([](tw::GameObject& o) {
+    if (o.getComponent<playerInfo>()) o.setPosition(keeperSpot + tw::Vec3{0.0f, 20.0f, 0.0f});
+  });
 
   auto& overlayLayer = e.createObject("TransitionLayer");
   overlayLayer.addComponent<tw::ScreenLayer>().sortingOrder = 100;
@@ -190,6 +204,9 @@ void buildBoardScene(tw::Engine& e) {
   addCombat(e, board, canvas);
   addRunScreens(e, board, canvas);
   addDumpSections(e);
+  // Last: the tutorial pauses the board, so it must start after the board does.
+  addStoryToScene(e, canvas, StoryScreen::board);
+  if (auto* foe = e.findObjectOfType<enemyManager>()) foe->triggerDialog = [](int id) { requestDialog(id); };
 }
 
 }  // namespace tk

@@ -10,6 +10,7 @@
 #include "platform/present/label.h"
 #include "platform/present/particle_emitter.h"
 #include "platform/present/widgets.h"
+#include "player/lent_effects.h"
 #include "scenes/story_templates.h"
 #include "story/destroy_over_time.h"
 
@@ -133,6 +134,9 @@ CommonItems& addCommonItems(tw::Engine& engine, tw::GameObject& parent) {
   ci.padlock = padlockTemplate();
   ci.toolTip = toolTipTemplate();
   ci.starBurstVFX = starBurstTemplate();
+  // The keeper's wounds show the same slash as every other hit, for as long as
+  // this scene's shared effects live.
+  playerEffects(engine).slashEffect.lend(o, ci.slashEffect);
   return ci;
 }
 

@@ -65,12 +65,14 @@ tw::Label& statCard(tw::GameObject& canvas, const std::string& name, tw::Vec2 at
   return value;
 }
 
-// Puts an icon at the button's left and moves its caption to the right of it.
+// Puts an icon at the button's left and moves its caption to the right of it,
+// at one size for every room so the four captions read as a set.
 void withIcon(tw::Button& button, std::string_view key) {
-  ui::icon(button.gameObject(), "Icon", key, {-90, 0}, {64, 64});
+  ui::icon(button.gameObject(), "Icon", key, {-88, 0}, {64, 64});
   if (auto* caption = button.gameObject().find("Caption")) {
-    caption->transform.localPosition.x = 35.0f;
-    caption->transform.size.x = 180.0f;
+    caption->transform.localPosition.x = 36.0f;
+    caption->transform.size = {170.0f, 60.0f};
+    if (auto* text = caption->getComponent<tw::Label>()) text->fontSize = 38.0f;
   }
 }
 
@@ -165,7 +167,9 @@ void buildHubScene(tw::Engine& e) {
   withIcon(minions, art::key::summon);
   minions.interactable = false;  // until trigger 15 unlocks it
   hub.minionButton = &minions.gameObject();
+  // The padlock sits on the room's icon, leaving its name readable.
   hub.lockImage = &e.instantiate(padlockTemplate(), &dungeon.gameObject());
+  hub.lockImage->transform.localPosition = {-70, -22, 0};
 
   ui::button(canvas, "BoardButton", {360, 200}, {420, 140}, "Defend!", ui::ember,
              [&hub] { hub.LoadScene("board"); });

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "art/art_names.h"
 #include "board/game_manager.h"
 #include "combat/ui_manager.h"
 #include "hub/common_items.h"
@@ -61,12 +62,17 @@ void addRunScreens(tw::Engine& e, gameManager& board, tw::GameObject& canvas) {
   // Every third start-up shows a video from here; it pays nothing.
   board.gameObject().addComponent<RewardAd>().GameOverAd = false;
 
-  // The return question comes from the shared prompt.
-  if (!e.findObjectOfType<CommonItems>()) addCommonItems(e, canvas);
+  // The return question comes from the shared prompt, which the story's
+  // objects bring to the scene after these.
   tw::Ref<gameManager> self = &board;
-  ui::button(canvas, "ReturnButton", {80, 1080}, {130, 56}, "Return", ui::stoneLight, [self] {
+  auto& back = ui::button(canvas, "ReturnButton", {82, 1088}, {140, 58}, "Return", ui::stoneLight, [self] {
     if (self) self->ReturnButton();
   });
+  ui::icon(back.gameObject(), "Icon", art::key::back, {-44, 0}, {38, 38});
+  if (auto* caption = back.gameObject().find("Caption")) {
+    caption->transform.localPosition.x = 18.0f;
+    caption->transform.size = {90, 40};
+  }
 
   if (auto* hud = canvas.find("CombatDisplay")) {
     if (auto* display = hud->getComponent<uiManager>()) display->gameOverCanvas = gameOverScreen(display->gameOverCanvas);

@@ -124,12 +124,9 @@ std::vector<Line> breakLines(const std::vector<Char>& chars, const Measurer& m, 
       }
       newLine();
     }
-    for (; i < end; ++i) {
-      const float adv = m.advance(chars[i]);
-      // A word wider than the line is broken where it has to be.
-      if (maxWidth > 0.0f && !lines.back().glyphs.empty() && lines.back().width + adv > maxWidth) newLine();
-      place(i, adv);
-    }
+    // A word is never split, even when it is wider than the line: the line
+    // overflows and the caller shrinks the font until the word fits.
+    for (; i < end; ++i) place(i, m.advance(chars[i]));
   }
   for (auto& l : lines) {
     while (!l.glyphs.empty() && chars[l.glyphs.back().index].cp == U' ') {
@@ -139,6 +136,16 @@ std::vector<Line> breakLines(const std::vector<Char>& chars, const Measurer& m, 
     if (l.height <= 0.0f) l.height = baseLineHeight;
   }
   return lines;
+}
+
+float longestWord(const std::vector<Char>& chars, const Measurer& m) {
+  float longest = 0.0f, word = 0.0f;
+  for (const Char& c : chars) {
+    const bool gap = c.cp == U' ' || c.cp == U'\t' || c.cp == U'\n';
+    word = gap ? 0.0f : word + m.advance(c);
+    longest = std::max(longest, word);
+  }
+  return longest;
 }
 
 }  // namespace
@@ -169,7 +176,9 @@ TextLayout layoutText(FontSet& fonts, const TextRequest& req) {
     if ((fitsW && fitsH) || size <= req.minFontSize) break;
     // Jump close to the size that fits, then creep down: wrapping changes with size.
     float factor = 0.92f;
-    if (!fitsW && !req.wrap) factor = std::min(factor, req.box.x / width);
+    // Without wrapping, or when one word alone is too wide, no other break can
+    // help: only the size can.
+    if (!fitsW && (!req.wrap || longestWord(chars, m) > req.box.x)) factor = std::min(factor, req.box.x / width);
     if (!fitsH && lines.size() == 1) factor = std::min(factor, req.box.y / height);
     size = std::max(req.minFontSize, size * std::max(factor, 0.5f));
   }

@@ -1,7 +1,8 @@
 #pragma once
 // Lays out a label's marked-up text inside its rectangle: runs of colour and
-// size from the markup, word wrapping, and shrinking until everything fits, so
-// a label never spills out of the space the scene gave it.
+// size from the markup, wrapping at spaces only, and shrinking until everything
+// fits (the longest word included, since a word is never split), so a label
+// never spills out of the space the scene gave it.
 #include <string>
 #include <vector>
 

@@ -7,6 +7,7 @@
 #include "board/game_manager.h"
 #include "platform/engine.h"
 #include "scenes/game.h"
+#include "tests/board/board_story.h"
 #include "tests/platform/engine_fixture.h"
 
 namespace tktest {
@@ -23,6 +24,7 @@ class BoardTest : public EngineTest {
     tk::registerGame(engine());
     engine().loadSceneNow("board");
     frames(1);
+    withoutBoardStory(engine(), [this](int n) { frames(n); });
     board().enemyHurt = [this](int damage) {
       hits.push_back(damage);
       return finishedAtOnce();

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "board/game_manager.h"
+#include "tests/board/board_story.h"
 #include "board/move_timer.h"
 #include "combat/effects/floating_numbers.h"
 #include "combat/enemy_manager.h"
@@ -23,7 +24,8 @@ class CombatScene : public EngineTest {
     if (!registered_) tk::registerGame(engine());
     registered_ = true;
     engine().loadSceneNow("board");
-    frames(2);
+    frames(1);
+    withoutBoardStory(engine(), [this](int n) { frames(n); });
     ASSERT_NE(em(), nullptr);
     ASSERT_NE(gm(), nullptr);
     ASSERT_NE(pi(), nullptr);

@@ -34,6 +34,13 @@ TEST_F(CombatDisplay, OnlyALevelUpMovesTheExperienceBarsMinimum) {
   EXPECT_EQ(ui()->playerXPBar->value(), 150.0f);
 }
 
+TEST_F(CombatDisplay, HealthBarIsFullWhenHealthRisesWithItsMaximum) {
+  ui()->UpdatePlayer(180, 180, true);
+  ui()->UpdatePlayer(240, 240, true);
+  EXPECT_EQ(ui()->playerSlider->maxValue(), 240.0f);
+  EXPECT_EQ(ui()->playerSlider->value(), 240.0f);
+}
+
 TEST_F(CombatDisplay, DefeatedTextComesFirstThenThePulseWithZeroHealth) {
   foe().hp = 5;
   foe().maxHP = 200;

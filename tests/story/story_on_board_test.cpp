@@ -9,6 +9,7 @@
 #include "scenes/story_objects.h"
 #include "story/tutorial_controller.h"
 #include "story_fixture.h"
+#include "tests/board/board_story.h"
 
 namespace {
 
@@ -25,10 +26,12 @@ class StoryOnBoard : public tktest::EngineTest {
     engine().createObject("player").addComponent<playerInfo>();
     frames(1);
   }
+  // The board without its own story pieces, so a test brings the ones it needs.
   void loadBoard() {
     engine().loadSceneNow("board");
     canvas = &engine().createObject("StoryCanvas");
     frames(1);
+    tktest::withoutBoardStory(engine(), [this](int n) { frames(n); });
   }
   tk::dialogManager& addDialogs(std::vector<tk::ChatEvents> dialogs) {
     auto& dm = tk::buildDialogBox(engine(), *canvas);
@@ -106,9 +109,8 @@ class BoardTutorial : public StoryOnBoard {
  protected:
   // The game's own board tutorial, dialogs and all.
   tk::tuorialController* loadWithStory() {
-    loadBoard();
-    tk::addStoryToScene(engine(), *canvas, tk::StoryScreen::board);
-    frames(1);
+    engine().loadSceneNow("board");
+    frames(2);
     return engine().findObjectOfType<tk::tuorialController>();
   }
   void hold() {

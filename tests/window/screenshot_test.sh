@@ -4,6 +4,7 @@
 #   screenshot_test.sh scene    GAME CHECK OUT NAME      the scene NAME is not blank (skipped when it does not exist)
 #   screenshot_test.sh swipe    GAME CHECK OUT SCRIPTS   a swipe on the board changes the picture
 #   screenshot_test.sh showcase SHOW CHECK OUT SCRIPTS   every widget draws, SwapTwo recolours, layers sort, scroll clips
+#   screenshot_test.sh display  PROGRAM - OUT -          PROGRAM (a test program that needs a display) passes
 set -u
 kind=$1 program=$2 check=$3 out=$4 arg=$5
 mkdir -p "$out"
@@ -105,6 +106,15 @@ showcase)
   "$check" pixel "$out/showcase-swiped.png" 360 1100 FFFFFF 12 || status=1
   "$check" differ "$shot" "$out/showcase-swiped.png" || status=1
   exit $status
+  ;;
+display)
+  for try in 1 2 3; do
+    "$program" >"$out/run-$kind.out" 2>&1 && exit 0
+    grep -q "open X11 display" "$out/run-$kind.out" || break
+    start_server
+  done
+  cat "$out/run-$kind.out"
+  exit 1
   ;;
 *)
   echo "screenshot_test.sh: unknown kind '$kind'" >&2

@@ -1,4 +1,5 @@
 #include "board/game_manager.h"
+#include "player/player_info.h"
 
 #include "platform/log.h"
 #include "shell/sfx_controller.h"
@@ -74,7 +75,7 @@ bool gameManager::mergeInto(tile& target, tile& source) {
   if (enemyHurt) startSequence(enemyHurt(merged));
   if (!Merge.hasSubscribers()) return true;
   Merge.raise();
-  if (playerHighestTileStandIn < merged) playerHighestTileStandIn = merged;
+  if (auto* pi = playerInfo::pi; pi && pi->player.highestTile < merged) pi->player.highestTile = merged;
   if (auto* sfx = sfxController::sfxCon) {
     sfx->SwitchTrack(3);
     sfx->SwitchTrack(7);

@@ -49,8 +49,6 @@ class gameManager : public tw::Component {
   std::function<void(int damage)> damagePlayer;
   // The countdown blockers' turn at the end of an animated move.
   std::function<void()> checkForSpecialTiles;
-  // Stands in for the player record's highestTile until playerInfo exists.
-  int playerHighestTileStandIn = 0;
 
   bool MakeOneMoveDownIndex(const Line& lineOfTiles);
   bool MakeOneMoveUpIndex(const Line& lineOfTiles);

@@ -147,7 +147,7 @@ void addDumpSections(tw::Engine& e) {
     if (auto* board = gameManager::gm) j["state"] = std::string(gameStateName(board->State));
   });
   dump.add("highestTile", [](tw::Engine&, nlohmann::json& j) {
-    if (auto* board = gameManager::gm) j["highestTile"] = board->playerHighestTileStandIn;
+    if (auto* pi = playerInfo::pi) j["highestTile"] = pi->player.highestTile;
   });
 }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "player/player_info.h"
 #include "shell/sfx_controller.h"
 #include "tests/board/board_fixture.h"
 
@@ -82,15 +83,17 @@ TEST_F(BoardTest, LinesShareTheGridsCells) {
 }
 
 TEST_F(BoardTest, MergeRaisesTheHighestTileOnlyUpward) {
-  board().playerHighestTileStandIn = 16;
+  ASSERT_NE(tk::playerInfo::pi, nullptr);
+  int& highest = tk::playerInfo::pi->player.highestTile;
+  highest = 16;
   setGrid({{{8, 8, 0, 0}, {}, {}, {}}});
   board().Move(MoveDirection::Left);
   frames(30);
-  EXPECT_EQ(board().playerHighestTileStandIn, 16);
+  EXPECT_EQ(highest, 16);
   setGrid({{{16, 16, 0, 0}, {}, {}, {}}});
   board().Move(MoveDirection::Left);
   frames(30);
-  EXPECT_EQ(board().playerHighestTileStandIn, 32);
+  EXPECT_EQ(highest, 32);
 }
 
 TEST_F(BoardTest, MergePlaysItsSoundsAndTheKeepersAttack) {

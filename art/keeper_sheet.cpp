@@ -1,4 +1,4 @@
-// The dungeon keeper: a small hooded figure in a violet robe with glowing eyes
+// The keeper of the dungeon: a small hooded figure in a violet robe with glowing eyes
 // and a staff topped by a torch-amber crystal. Faces right, towards the raiders.
 #include "art/figure_parts.h"
 #include "art/palette.h"

@@ -25,8 +25,12 @@ class VideoClip : public Component {
  protected:
   void onStarted() override { startSequence(play()); }
   void onDestroyed() override {
-    // Taken away before its end (a scene change): nothing was watched.
-    if (!closed_) RewardedVideo::of(engine()).finished(ShowResult::Failed);
+    if (closed_) return;
+    // Taken away before its end by a scene change: nothing was watched. When
+    // the whole game is closing nobody is left to hear the answer.
+    auto& service = RewardedVideo::of(engine());
+    if (engine().quitRequested()) service.abandon();
+    else service.finished(ShowResult::Failed);
   }
 
  private:
@@ -115,6 +119,11 @@ void RewardedVideo::show(std::string_view placementName, std::function<void(Show
     skipObj.setActive(false);
   }};
   e.instantiate(clip);
+}
+
+void RewardedVideo::abandon() {
+  showing_ = false;
+  done_ = nullptr;
 }
 
 void RewardedVideo::finished(ShowResult result) {

@@ -33,6 +33,7 @@ class RewardedVideo {
 
   // Used by the clip's own component.
   void finished(ShowResult result);
+  void abandon();  // the game is closing: no answer is given
 
  private:
   friend class Engine;

@@ -51,3 +51,24 @@ TEST(RewardedVideoSwitchedOff, IsNeverReady) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RewardedVideoService, AClipCutShortByASceneChangeFailsButClosingTheGameSaysNothing) {
+  engine().registerScene("elsewhere", [](tw::Engine&) {});
+  auto& ads = tw::RewardedVideo::of(engine());
+  std::optional<tw::ShowResult> result;
+  ads.show("rewardedVideo", [&](tw::ShowResult r) { result = r; });
+  frames(30);
+  engine().loadScene("elsewhere");
+  frames(1);
+  EXPECT_EQ(result, tw::ShowResult::Failed);
+
+  result.reset();
+  ads.show("rewardedVideo", [&](tw::ShowResult r) { result = r; });
+  engine().quit();
+  engine_.reset();
+  EXPECT_FALSE(result);
+}
+
+}  // namespace

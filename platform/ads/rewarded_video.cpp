@@ -1,7 +1,9 @@
 #include "platform/ads/rewarded_video.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "platform/engine.h"
 #include "platform/log.h"
@@ -19,6 +21,7 @@ class VideoClip : public Component {
   Label* caption = nullptr;
   GameObject* skip = nullptr;
   Image* glow = nullptr;
+  std::vector<GameObject*> spikes;
 
   void skipPressed() { close(ShowResult::Skipped); }
 
@@ -39,11 +42,16 @@ class VideoClip : public Component {
     for (;;) {
       const float t = engine().clock().time() - start;
       if (t >= RewardedVideo::clipSeconds) break;
-      countdown->text = std::to_string(static_cast<int>(std::ceil(RewardedVideo::clipSeconds - t)));
+      countdown->text = "Reward in " + std::to_string(static_cast<int>(std::ceil(RewardedVideo::clipSeconds - t)));
       skip->setActive(t >= RewardedVideo::skipAfterSeconds);
       // A slow pulse so the clip is never a still picture.
       glow->color.a = 0.35f + 0.25f * std::sin(t * 4.0f);
       caption->fontSize = 40.0f + 4.0f * std::sin(t * 3.0f);
+      // The spikes snap up one after another, as a good trap should.
+      for (std::size_t i = 0; i < spikes.size(); ++i) {
+        const float phase = t * 5.0f - static_cast<float>(i) * 0.6f;
+        spikes[i]->transform.localPosition.y = -190.0f + 40.0f * std::max(0.0f, std::sin(phase));
+      }
       co_await nextFrame();
     }
     close(ShowResult::Finished);
@@ -84,7 +92,7 @@ void RewardedVideo::show(std::string_view placementName, std::function<void(Show
     root.transform.localPosition = {Engine::sceneWidth / 2, Engine::sceneHeight / 2};
     root.transform.size = {Engine::sceneWidth, Engine::sceneHeight};
     auto& backdrop = root.addComponent<Image>();
-    backdrop.color = Color::rgb8(12, 8, 20, 245);
+    backdrop.color = Color::rgb8(12, 8, 20, 255);
     auto& glowObj = root.createChild("Glow");
     glowObj.transform.size = {560, 560};
     auto& glow = glowObj.addComponent<Image>();
@@ -98,15 +106,30 @@ void RewardedVideo::show(std::string_view placementName, std::function<void(Show
     caption.text = "The Guild of Honest Trapmakers\n<size=60%>Spikes that stay sharp. Pits that stay deep.</size>";
     caption.fontSize = 40;
     caption.color = Color::rgb8(255, 226, 170);
+    std::vector<GameObject*> spikes;
+    for (int i = 0; i < 7; ++i) {
+      auto& spike = root.createChild("Spike");
+      spike.transform.localPosition = {-180.0f + 60.0f * static_cast<float>(i), -190.0f};
+      spike.transform.size = {38, 38};
+      spike.transform.localRotation = 45.0f;
+      auto& steel = spike.addComponent<Image>();
+      steel.color = Color::rgb8(200, 205, 220);
+      steel.raycastTarget = false;
+      spikes.push_back(&spike);
+    }
     auto& countObj = root.createChild("Countdown");
-    countObj.transform.localPosition = {300, 580};
-    countObj.transform.size = {80, 80};
+    countObj.transform.localPosition = {200, 580};
+    countObj.transform.size = {280, 70};
     auto& countdown = countObj.addComponent<Label>();
-    countdown.fontSize = 44;
+    countdown.fontSize = 36;
+    countdown.align = TextAlign::right;
+    countdown.color = Color::rgb8(255, 226, 170);
     auto& skipObj = root.createChild("Skip");
     skipObj.transform.localPosition = {250, -560};
     skipObj.transform.size = {180, 80};
-    skipObj.addComponent<Image>().color = Color::rgb8(60, 50, 80);
+    auto& skipFace = skipObj.addComponent<Image>();
+    skipFace.color = Color::rgb8(90, 70, 120);
+    skipFace.cornerRadius = 20;
     auto& skipLabel = skipObj.createChild("Text");
     skipLabel.transform.size = {180, 80};
     skipLabel.addComponent<Label>().text = "Skip";
@@ -115,6 +138,7 @@ void RewardedVideo::show(std::string_view placementName, std::function<void(Show
     player.caption = &caption;
     player.skip = &skipObj;
     player.glow = &glow;
+    player.spikes = spikes;
     skipObj.addComponent<Button>().onClick.add([&player] { player.skipPressed(); });
     skipObj.setActive(false);
   }};

@@ -120,9 +120,10 @@ void metaManager::ShowMinionLock() {
   }
   if (lockedMinionButton || !lockImage) return;
   // A copy of the hub's padlock, shown even when the hub's own one is hidden.
+  // It keeps the original's offset: both rooms' buttons hold their icon in the
+  // same place, so it lands on the icon and leaves the caption readable.
   tw::GameObject& lock = engine().createObject(lockImage->name, minionButton.get());
   lock.transform = lockImage->transform;
-  lock.transform.localPosition = {0, 0, 0};
   if (auto* source = lockImage->getComponent<tw::Image>()) {
     auto& image = lock.addComponent<tw::Image>();
     image.sprite = source->sprite;

@@ -31,17 +31,19 @@ void addTutorial(tw::Engine& engine, tw::GameObject& canvas, const char* which, 
   tutorial.levelActivated = content.levelActivated;
   tutorial.dialogTrigger = content.dialogTrigger;
   tutorial.onGameBoard = onGameBoard;
-  // Over the board the messages sit above the grid so the tiles stay visible.
-  const float y = onGameBoard ? 1040.0f : 640.0f;
+  // Over the board the messages sit on the fighters, between their names and
+  // health above and the hero's move count below, so the labels and the grid
+  // the player swipes during messages 2 and 5 stay in sight.
+  const float y = onGameBoard ? 862.0f : 640.0f;
   for (std::size_t i = 0; i < content.messages.size(); ++i) {
     auto& panel = root.createChild("TutorialMessage" + std::to_string(i));
     panel.transform.localPosition = {360, y, 0};
-    panel.transform.size = {660, 190};
+    panel.transform.size = {660, 170};
     auto& img = panel.addComponent<tw::Image>();
     img.sprite = tw::Sprite{std::string(art::key::panel), {}};
     img.raycastTarget = false;  // presses go through, so the board takes swipes on messages 2 and 5
     auto& text = panel.createChild("text");
-    text.transform.size = {610, 150};
+    text.transform.size = {610, 130};
     auto& label = text.addComponent<tw::Label>();
     label.text = content.messages[i];
     label.fontSize = 30.0f;

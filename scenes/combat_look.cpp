@@ -239,9 +239,10 @@ tw::Template gameOverScreen() {
             auto& shade = o.createChild("Shade");
             shade.transform.localPosition = {360.0f, 640.0f};
             shade.transform.size = {720.0f, 1280.0f};
-            shade.addComponent<tw::Image>().color = tw::Color::rgb8(0, 0, 0, 190);
+            shade.addComponent<tw::Image>().color = tw::Color::rgb8(0, 0, 0, 210);
+            // Over the fighters: lower down it would run through the hero's countdown.
             auto& text = o.createChild("Text");
-            text.transform.localPosition = {360.0f, 700.0f};
+            text.transform.localPosition = {360.0f, 850.0f};
             text.transform.size = {640.0f, 140.0f};
             auto& label = text.addComponent<tw::Label>();
             label.text = "<color=#FF6A58>The keeper has fallen</color>";

@@ -169,7 +169,7 @@ void buildHubScene(tw::Engine& e) {
   hub.minionButton = &minions.gameObject();
   // The padlock sits on the room's icon, leaving its name readable.
   hub.lockImage = &e.instantiate(padlockTemplate(), &dungeon.gameObject());
-  hub.lockImage->transform.localPosition = {-70, -22, 0};
+  hub.lockImage->transform.localPosition = {-80, -24, 0};
 
   ui::button(canvas, "BoardButton", {360, 200}, {420, 140}, "Defend!", ui::ember,
              [&hub] { hub.LoadScene("board"); });

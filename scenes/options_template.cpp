@@ -18,7 +18,9 @@ void buildOptionsPanel(tw::GameObject& root) {
   auto& panel = root.addComponent<OptionsPanel>();
   ui::label(card, "Heading", {0, 300}, {520, 80}, "Options", 56.0f, ui::ink).bold = true;
 
-  ui::label(card, "VolumeCaption", {0, 200}, {520, 50}, "Music", 34.0f, ui::ink);
+  // The settings' captions line up with the slider's left end and their
+  // controls with its right end.
+  ui::label(card, "VolumeCaption", {-90, 195}, {300, 50}, "Music", 34.0f, ui::ink).align = tw::TextAlign::left;
   auto& bar = card.createChild("VolumeBar");
   bar.transform.localPosition = {0, 140};
   bar.transform.size = {480, 36};
@@ -30,8 +32,11 @@ void buildOptionsPanel(tw::GameObject& root) {
   volume.onValueChanged.add([&panel](float) { panel.MusicValueChange(); });
   panel.volume = &volume;
 
-  ui::label(card, "VibrationCaption", {-60, 60}, {300, 50}, "Vibration", 34.0f, ui::ink);
-  auto& toggleObject = ui::panel(card, "VibrationToggle", {150, 60}, {70, 70}, ui::stoneLight, 12.0f);
+  ui::label(card, "VibrationCaption", {-90, 60}, {300, 50}, "Vibration", 34.0f, ui::ink).align = tw::TextAlign::left;
+  // The toggle draws its own switch; a backing panel would box it in.
+  auto& toggleObject = card.createChild("VibrationToggle");
+  toggleObject.transform.localPosition = {190, 60};
+  toggleObject.transform.size = {100, 56};
   panel.vibration = &toggleObject.addComponent<tw::Toggle>();
 
   ui::button(card, "SignInButton", {0, -50}, {420, 90}, "Sign in", ui::stoneLight, [&panel] { panel.SignIn(); });

@@ -26,6 +26,7 @@ constexpr int kWarningLayer = 70;
 
 const tw::Color kInk{0.96f, 0.92f, 0.84f, 1.0f};
 const tw::Color kShade{0.0f, 0.0f, 0.0f, 0.55f};
+const tw::Color kButtonInk{0.25f, 0.13f, 0.05f, 1.0f};
 tw::Sprite whole(std::string_view key) { return tw::Sprite{std::string(key), {}}; }
 const tw::Sprite kPanel = whole(art::key::panel);
 const tw::Sprite kButton = whole(art::key::button);
@@ -55,7 +56,10 @@ tw::Button& button(tw::GameObject& parent, const char* name, tw::Vec2 at, tw::Ve
   auto& o = place(parent, name, at, size);
   o.addComponent<tw::Image>().sprite = kButton;
   auto& b = o.addComponent<tw::Button>();
-  auto& text = label(o, "text", {0, 0}, {size.x - 24, size.y - 12}, 30);
+  // Dark and bold: pale text would wash out on the button's amber.
+  auto& text = label(o, "text", {0, 0}, {size.x - 24, size.y - 12}, 32);
+  text.bold = true;
+  text.color = kButtonInk;
   if (caption) *caption = &text;
   return b;
 }
@@ -92,20 +96,23 @@ dialogManager& buildDialogBox(tw::Engine& engine, tw::GameObject& canvas) {
   root.addComponent<tw::Animator>().controller = dialogAnimation();
   auto& dm = root.addComponent<dialogManager>();
 
+  // Low on the screen, with its name plate under the hub's lowest row of
+  // rooms, so a page never cuts through a room's caption.
   auto& box = root.createChild("DialogBox");
-  box.transform.localPosition = {360, 200, 0};
-  box.transform.size = {700, 320};
+  box.transform.localPosition = {360, 165, 0};
+  box.transform.size = {700, 290};
   // The whole box takes presses so a tap that turns a page never reaches the board.
   box.addComponent<tw::Image>().sprite = whole(art::key::dialogBox);
-  auto& frame = place(box, "PortraitFrame", {-225, 10}, {200, 200});
+  auto& frame = place(box, "PortraitFrame", {-225, -5}, {190, 190});
   frame.addComponent<tw::Image>().sprite = whole(art::key::portraitFrame);
-  auto& portrait = place(frame, "Portrait", {0, 0}, {180, 180}).addComponent<tw::Image>();
+  auto& portrait = place(frame, "Portrait", {0, 0}, {170, 170}).addComponent<tw::Image>();
   portrait.preserveAspect = true;
-  auto& text = label(box, "DialogText", {100, -10}, {440, 260}, 30);
+  // Clear of the portrait on the left and inside the frame's inner line on the right.
+  auto& text = label(box, "DialogText", {95, -5}, {400, 200}, 30);
   text.align = tw::TextAlign::left;
   text.autoShrink = false;
 
-  auto& plate = place(box, "NamePlate", {-225, 150}, {240, 60});
+  auto& plate = place(box, "NamePlate", {-225, 130}, {240, 60});
   plate.addComponent<tw::Image>().sprite = kButton;
   auto& name = label(plate, "SpeakerName", {0, 0}, {220, 48}, 28);
   name.bold = true;
@@ -127,7 +134,8 @@ tw::Template promptTemplate() {
             auto& p = root.addComponent<Prompt>();
             tw::Ref<Prompt> ref(p);
             auto& body = panel(root, "panel", {360, 660}, {620, 440}).gameObject();
-            p.questionText = &label(body, "question", {0, 80}, {540, 220}, 34);
+            // The question sits over the buttons, not up against the frame.
+            p.questionText = &label(body, "question", {0, 55}, {520, 190}, 34);
             tw::Label* caption = nullptr;
             button(body, "PromptPositive", {-140, -130}, {240, 90}, &caption).onClick.add([ref] {
               if (ref) ref->PositiveClickEvent();

@@ -43,6 +43,24 @@ INSTANTIATE_TEST_SUITE_P(
                       LockCase{"minionsOnly", false, false, true, true, false, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A padlock marks the room's icon and leaves its name readable.
+TEST_F(HubTest, PadlocksSitOnTheRoomsIconsClearOfTheirCaptions) {
+  openHub(returning());
+  const auto overlap = [](const tw::Rect& a, const tw::Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+  };
+  ASSERT_NE(hub().lockedMinion(), nullptr);
+  for (const tw::GameObject* lock : {hub().lockImage.get(), hub().lockedMinion()}) {
+    const tw::GameObject* button = lock->parent();
+    SCOPED_TRACE(button->name);
+    const auto* icon = button->find("Icon");
+    const auto* caption = button->find("Caption");
+    ASSERT_TRUE(icon && caption);
+    EXPECT_TRUE(overlap(lock->worldRect(), icon->worldRect()));
+    EXPECT_FALSE(overlap(lock->worldRect(), caption->worldRect()));
+  }
+}
+
 TEST_F(HubTest, AchievementBadgeShowsTheUnclaimedCount) {
   openHub(returning());
   hub().AchievementBadgeUpdate(2);

@@ -131,22 +131,23 @@ void buildHubScene(tw::Engine& e) {
   hub.mp = &statCard(canvas, "Mana", {360, 960}, "Mana", tw::Color::rgb8(60, 100, 210), art::key::mana);
   hub.damage = &statCard(canvas, "Damage", {580, 960}, "Damage", ui::ember, art::key::sword);
 
-  auto& goldCard = ui::panel(canvas, "GoldCard", {250, 800}, {300, 90}, ui::parchment, 20.0f);
+  auto& goldCard = ui::panel(canvas, "GoldCard", {250, 755}, {300, 84}, ui::parchment, 20.0f);
   ui::icon(goldCard, "Coin", art::key::coin, {-110, 0}, {60, 60});
   hub.gold = &ui::label(goldCard, "Gold", {30, 0}, {200, 70}, "0", 44.0f, ui::ink);
-  auto& gemCard = ui::panel(canvas, "GemCard", {470, 800}, {300, 90}, ui::parchment, 20.0f);
+  auto& gemCard = ui::panel(canvas, "GemCard", {470, 755}, {300, 84}, ui::parchment, 20.0f);
   ui::icon(gemCard, "Gem", art::key::gem, {-110, 0}, {60, 60});
   hub.gemCount = &ui::label(gemCard, "Gems", {30, 0}, {200, 70}, "0", 44.0f, ui::ink);
 
-  // Stat points: a banner and a plus button under each card.
-  auto& banner = ui::panel(canvas, "StatBanner", {360, 690}, {520, 70}, ui::gold, 20.0f);
+  // Stat points: a banner and a plus button hanging from each card's lower
+  // edge, with room between them and the purse below.
+  auto& banner = ui::panel(canvas, "StatBanner", {360, 665}, {520, 64}, ui::gold, 20.0f);
   hub.titleText = &ui::label(banner, "PointsLeft", {0, 0}, {500, 60}, "", 36.0f, ui::ink);
-  hub.hpPlus = &ui::button(canvas, "HpPlus", {140, 870}, {70, 70}, "+", ui::ember, [&hub] { hub.hpPlusButton(); })
+  hub.hpPlus = &ui::button(canvas, "HpPlus", {140, 860}, {70, 70}, "+", ui::ember, [&hub] { hub.hpPlusButton(); })
                     .gameObject();
-  hub.mpPlus = &ui::button(canvas, "MpPlus", {360, 870}, {70, 70}, "+", ui::ember, [&hub] { hub.mpPlusButton(); })
+  hub.mpPlus = &ui::button(canvas, "MpPlus", {360, 860}, {70, 70}, "+", ui::ember, [&hub] { hub.mpPlusButton(); })
                     .gameObject();
   hub.dmgPlus =
-      &ui::button(canvas, "DmgPlus", {580, 870}, {70, 70}, "+", ui::ember, [&hub] { hub.dmgPlusButton(); })
+      &ui::button(canvas, "DmgPlus", {580, 860}, {70, 70}, "+", ui::ember, [&hub] { hub.dmgPlusButton(); })
            .gameObject();
   hub.buttonFX = tw::Template{"StatPointFX", buildButtonFX};
 

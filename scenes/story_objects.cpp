@@ -33,17 +33,19 @@ void addTutorial(tw::Engine& engine, tw::GameObject& canvas, const char* which, 
   tutorial.onGameBoard = onGameBoard;
   // Over the board the messages sit on the fighters, between their names and
   // health above and the hero's move count below, so the labels and the grid
-  // the player swipes during messages 2 and 5 stay in sight.
-  const float y = onGameBoard ? 862.0f : 640.0f;
+  // the player swipes during messages 2 and 5 stay in sight. In the hub, whose
+  // buttons they talk about, they take the free strip under the Defend! button.
+  const float y = onGameBoard ? 862.0f : 68.0f;
+  const float height = onGameBoard ? 170.0f : 124.0f;
   for (std::size_t i = 0; i < content.messages.size(); ++i) {
     auto& panel = root.createChild("TutorialMessage" + std::to_string(i));
     panel.transform.localPosition = {360, y, 0};
-    panel.transform.size = {660, 170};
+    panel.transform.size = {660, height};
     auto& img = panel.addComponent<tw::Image>();
     img.sprite = tw::Sprite{std::string(art::key::panel), {}};
     img.raycastTarget = false;  // presses go through, so the board takes swipes on messages 2 and 5
     auto& text = panel.createChild("text");
-    text.transform.size = {610, 130};
+    text.transform.size = {540, height - 40.0f};  // inside the frame's inner line
     auto& label = text.addComponent<tw::Label>();
     label.text = content.messages[i];
     label.fontSize = 30.0f;

@@ -34,14 +34,18 @@ tw::Template gameOverScreen(tw::Template look) {
             auto& gold = ui::label(panel, "GoldAmount", {0, 60}, {500, 70}, "0", 56.0f, ui::ink);
             gold.bold = true;
             screen.gold = &gold;
-            auto& adButton = ui::button(panel, "AdButton", {0, -40}, {420, 80}, "Watch to double", ui::ember, [self, video] {
-              if (video) video->ShowRewardedAd();
-              if (self) self->AdButton();
-            });
-            screen.adButton = &adButton.gameObject();
-            ui::button(panel, "ContinueButton", {0, -135}, {420, 80}, "Continue", ui::stoneLight, [self] {
+            auto& continueButton = ui::button(panel, "ContinueButton", {0, -135}, {420, 80}, "Continue", ui::stoneLight, [self] {
               if (self) self->LoadPlayfield();
             });
+            tw::Ref<tw::GameObject> continueObject = &continueButton.gameObject();
+            auto& adButton = ui::button(panel, "AdButton", {0, -40}, {420, 80}, "Watch to double", ui::ember,
+                                        [self, video, continueObject] {
+                                          if (video) video->ShowRewardedAd();
+                                          if (self) self->AdButton();
+                                          // With the video spent, the way out moves up into the gap it leaves.
+                                          if (continueObject) continueObject->transform.localPosition.y = -85.0f;
+                                        });
+            screen.adButton = &adButton.gameObject();
           }};
 }
 

@@ -6,6 +6,7 @@
 #include "combat/hit_rules.h"
 #include "combat/spells.h"
 #include "combat/ui_manager.h"
+#include "hub/common_items.h"
 #include "platform/log.h"
 #include "player/player_info.h"
 
@@ -125,7 +126,7 @@ tw::Sequence enemyManager::hurt(tw::Ref<enemyManager> self, int dmg, DamageType 
 
   if (m.dead) co_return;
 
-  if (m.slashEffect) m.engine().instantiate(m.slashEffect, m.figurePosition());
+  if (auto* ci = CommonItems::ci; ci && ci->slashEffect) m.engine().instantiate(ci->slashEffect, m.figurePosition());
   if (e.hp - dmg <= 0) {
     m.dead = true;
     e.hp = 0;

@@ -42,7 +42,6 @@ class enemyManager : public tw::Component {
   std::vector<tw::Template> bosses;
   tw::Ref<tw::GameObject> currentBoss;
   tw::Template bossEnterVFX;
-  tw::Template slashEffect;  // the shared hit slash
   std::vector<enemyNames> enemyNameList;
   enemy currentEnemy;
   // Plays a story dialog by number; wired by the scene to its dialog table.

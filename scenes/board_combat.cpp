@@ -201,7 +201,6 @@ void addCombat(tw::Engine& e, gameManager& board, tw::GameObject& canvas) {
   em.texSwap = &swap;
   for (int i = 0; i < static_cast<int>(art::key::bosses.size()); ++i) em.bosses.push_back(combatLook::boss(i));
   em.bossEnterVFX = combatLook::bossArrival();
-  em.slashEffect = combatLook::slash();
 
   // The spell panel over the board's top edge, under the keeper.
   auto& panel = canvas.createChild("SpellPanel");

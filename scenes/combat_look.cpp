@@ -140,23 +140,6 @@ tw::Template bossArrival() {
           }};
 }
 
-tw::Template slash() {
-  return {"Slash", [](tw::GameObject& o) {
-            o.transform.size = {180.0f, 180.0f};
-            auto& r = o.addComponent<tw::SpriteRenderer>();
-            r.sprite = frameOf(art::key::slash, art::sheet::slash, 0);
-            r.sortingOrder = 5;
-            auto& anim = o.addComponent<tw::Animator>();
-            auto c = std::make_shared<tw::AnimatorController>();
-            c->defaultState = "sweep";
-            c->states["sweep"] = once(0.3f, {track(P::frame, {{0.0f, {0, 0, 0, 0}}, {0.06f, {1, 0, 0, 0}}, {0.12f, {2, 0, 0, 0}},
-                                                              {0.18f, {3, 0, 0, 0}}, {0.24f, {4, 0, 0, 0}}})},
-                                      "");
-            anim.controller = c;
-            o.engine().destroyAfter(o, 0.3f);
-          }};
-}
-
 tw::Template fireball() {
   return {"Fireball", [](tw::GameObject& o) {
             o.transform.size = {90.0f, 90.0f};

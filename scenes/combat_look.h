@@ -14,7 +14,6 @@ std::shared_ptr<const tw::AnimatorController> bossAnimations();
 tw::Template floatingNumber();
 tw::Template boss(int index);
 tw::Template bossArrival();
-tw::Template slash();
 tw::Template fireball();
 tw::Template freezeOverlay();
 tw::Template healSparkle();

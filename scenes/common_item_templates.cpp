@@ -72,6 +72,8 @@ tw::Template celebrationTemplate() {
 
 tw::Template slashTemplate() {
   return {"SlashEffect", [](tw::GameObject& root) {
+            // Its own layer: made at a fighter's feet, it must still cross the fighter.
+            root.addComponent<tw::ScreenLayer>().sortingOrder = kEffectLayer;
             root.transform.size = {220, 220};
             root.addComponent<tw::Image>().sprite = tw::Sprite{std::string(art::key::slash), art::sheet::slash.frame(0)};
             root.getComponent<tw::Image>()->raycastTarget = false;

@@ -139,3 +139,21 @@ TEST_F(CombatScene, AttackTakesDamageAndGivesTwoMana) {
 
 }  // namespace
 }  // namespace tk
+
+namespace {
+
+using tktest::CombatScene;
+
+// Hits on either side use the one slash of the scene's shared effects.
+TEST_F(CombatScene, AHitOnTheAdventurerMakesTheSharedSlashAtItsFigure) {
+  auto slashes = [this] {
+    int n = 0;
+    engine().forEachObject([&](tw::GameObject& o) { n += o.name == "SlashEffect" && !o.pendingDestroy(); });
+    return n;
+  };
+  ASSERT_EQ(slashes(), 0);
+  hit(2);
+  EXPECT_EQ(slashes(), 1);
+}
+
+}  // namespace

@@ -6,11 +6,11 @@
 #include <array>
 #include <cstdint>
 
-#include "board/game_manager.h"
+#include "board/board_controller.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "scenes/game.h"
-#include "shell/music_controller.h"
+#include "shell/music_player.h"
 
 namespace {
 
@@ -36,25 +36,25 @@ void BM_MoveThroughComponents(benchmark::State& state) {
   engine.frame(1.0 / 60.0);
   // No music: a fresh board asks for a new track with a fade, and a bench that
   // makes a thousand boards a second would stack fades no player could cause.
-  if (auto* music = tk::musicController::mcCon) engine.destroy(music->gameObject());
+  if (auto* music = tk::MusicPlayer::mcCon) engine.destroy(music->gameObject());
   engine.frame(1.0 / 60.0);
-  auto& board = *tk::gameManager::gm;
+  auto& board = *tk::BoardController::gm;
   board.delay = 0.0f;  // instant moves
   // The board alone: no adventurer takes the hits, no blockers count down.
   board.enemyHurt = nullptr;
   board.enemyDamage = nullptr;
   board.damagePlayer = nullptr;
-  board.checkForSpecialTiles = nullptr;
+  board.blockersTakeTurnHook = nullptr;
   Xorshift dirs;
   std::int64_t n = 0;
   for (auto _ : state) {
-    board.Move(static_cast<tk::MoveDirection>(dirs.next() & 3));
+    board.move(static_cast<tk::MoveDirection>(dirs.next() & 3));
     // The merge effects are objects with their own lifetime; let a frame go
     // by now and then so they end, as they would on screen.
     if ((++n & 255) == 0) {
       engine.frame(1.0);
-      for (auto& row : board.AllTiles)
-        for (tk::tile* t : row) t->anim->clearRequests();
+      for (auto& row : board.grid)
+        for (tk::TileCell* t : row) t->anim->clearRequests();
       if (auto* a = board.playerAnimator.get()) a->clearRequests();
     }
   }

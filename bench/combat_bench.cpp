@@ -7,12 +7,12 @@
 
 #include <filesystem>
 
-#include "board/game_manager.h"
-#include "board/input_manager.h"
-#include "combat/enemy_manager.h"
+#include "board/board_controller.h"
+#include "board/board_input.h"
+#include "combat/adventurer_controller.h"
 #include "platform/engine.h"
 #include "platform/log.h"
-#include "player/player_info.h"
+#include "player/player_state.h"
 #include "scenes/game.h"
 
 namespace {
@@ -27,22 +27,22 @@ void FullMoveWithMerges(benchmark::State& state) {
   tk::registerGame(engine);
   engine.loadSceneNow("board");
   engine.frame(1.0 / 60.0);
-  auto* gm = tk::gameManager::gm;
+  auto* gm = tk::BoardController::gm;
   gm->delay = 0.0f;  // the instant move: the work of a move without its waits
   const tk::MoveDirection ways[] = {tk::MoveDirection::Left, tk::MoveDirection::Up, tk::MoveDirection::Right,
                                     tk::MoveDirection::Down};
   std::size_t i = 0;
   for (auto _ : state) {
-    if (gm->State == tk::GameState::GameOver || !gm->CanMove()) {
+    if (gm->boardState == tk::GameState::GameOver || !gm->canMove()) {
       state.PauseTiming();
-      if (tk::playerInfo::pi) tk::playerInfo::pi->player.currentHP = 1000000;
-      gm->State = tk::GameState::Playing;
-      gm->StartUp();
+      if (tk::PlayerState::pi) tk::PlayerState::pi->player.currentHP = 1000000;
+      gm->boardState = tk::GameState::Playing;
+      gm->startUp();
       state.ResumeTiming();
     }
-    if (tk::playerInfo::pi) tk::playerInfo::pi->player.currentHP = 1000000;
-    tk::inputManager::mm.raise();
-    gm->Move(ways[i++ % 4]);
+    if (tk::PlayerState::pi) tk::PlayerState::pi->player.currentHP = 1000000;
+    tk::BoardInput::mm.raise();
+    gm->move(ways[i++ % 4]);
     engine.frame(1.0 / 60.0);
     engine.input().beginFrame();
   }

@@ -20,7 +20,7 @@ tk::Player samplePlayer() {
 tk::SavedGameState sampleBoard() {
   tk::SavedGameState s;
   for (std::size_t i = 0; i < s.tileValues.size(); ++i) s.tileValues[i] = static_cast<std::int32_t>(2u << (i % 10));
-  s.currentEnemy.name = "lv12 Grim Hollow Tusk";
+  s.currentAdventurer.name = "lv12 Grim Hollow Tusk";
   s.savedState = tk::GameState::Paused;
   return s;
 }
@@ -55,19 +55,19 @@ void RoundTripAllSixKinds(benchmark::State& state) {
     a.type = tk::GoalType::KillXAmount;
   });
   const auto upgrades = sampleList<tk::DungeonUpgrade>(15, [](tk::DungeonUpgrade& u, std::int32_t i) {
-    u.ID = i;
+    u.id = i;
     u.title = "Upgrade " + std::to_string(i);
     u.text = "Makes the dungeon a little stronger";
     u.startTime = "10:00:00";
     u.type = tk::UpgradeType::HealthBoost;
   });
   const auto minions = sampleList<tk::Minion>(20, [](tk::Minion& m, std::int32_t i) {
-    m.ID = i;
+    m.id = i;
     m.name = "Minion " + std::to_string(i);
     m.rarity = tk::Rarity::epic;
   });
-  const auto spells = sampleList<tk::Spell>(3, [](tk::Spell& s, std::int32_t i) {
-    s.ID = i;
+  const auto SpellPanel = sampleList<tk::Spell>(3, [](tk::Spell& s, std::int32_t i) {
+    s.id = i;
     s.spellName = "Spell";
     s.description = "Does a thing";
   });
@@ -77,7 +77,7 @@ void RoundTripAllSixKinds(benchmark::State& state) {
     benchmark::DoNotOptimize(tk::save::decodeRecord<std::vector<tk::Achievement>>(tk::save::encodeRecord(meta)));
     benchmark::DoNotOptimize(tk::save::decodeRecord<std::vector<tk::DungeonUpgrade>>(tk::save::encodeRecord(upgrades)));
     benchmark::DoNotOptimize(tk::save::decodeRecord<std::vector<tk::Minion>>(tk::save::encodeRecord(minions)));
-    benchmark::DoNotOptimize(tk::save::decodeRecord<std::vector<tk::Spell>>(tk::save::encodeRecord(spells)));
+    benchmark::DoNotOptimize(tk::save::decodeRecord<std::vector<tk::Spell>>(tk::save::encodeRecord(SpellPanel)));
   }
 }
 BENCHMARK(RoundTripAllSixKinds)->Unit(benchmark::kMicrosecond);

@@ -3,9 +3,9 @@
 // whenever the application is paused, resumed, changes focus or quits.
 #include <algorithm>
 
-#include "board/game_manager.h"
-#include "combat/enemy_manager.h"
-#include "player/player_info.h"
+#include "board/board_controller.h"
+#include "combat/adventurer_controller.h"
+#include "player/player_state.h"
 #include "player/save/save_system.h"
 
 namespace tk {
@@ -24,90 +24,90 @@ constexpr int restoredCountdown = 3;
 
 }  // namespace
 
-std::vector<tile*> gameManager::cellsInSnapshotOrder() const {
-  std::vector<tile*> cells;
-  for (tile* t : engine().findObjectsOfType<tile>())
-    if (t->indRow >= 0 && t->indRow <= 3 && t->indCol >= 0 && t->indCol <= 3) cells.push_back(t);
+std::vector<TileCell*> BoardController::cellsInSnapshotOrder() const {
+  std::vector<TileCell*> cells;
+  for (TileCell* t : engine().findObjectsOfType<TileCell>())
+    if (t->gridRow >= 0 && t->gridRow <= 3 && t->gridColumn >= 0 && t->gridColumn <= 3) cells.push_back(t);
   // By position, never by creation order, so a scene that builds its cells
   // differently still reads old files the same way.
-  std::stable_sort(cells.begin(), cells.end(), [](const tile* a, const tile* b) {
-    return a->indRow != b->indRow ? a->indRow < b->indRow : a->indCol < b->indCol;
+  std::stable_sort(cells.begin(), cells.end(), [](const TileCell* a, const TileCell* b) {
+    return a->gridRow != b->gridRow ? a->gridRow < b->gridRow : a->gridColumn < b->gridColumn;
   });
   if (cells.size() > 16) cells.resize(16);
   return cells;
 }
 
-void gameManager::LoadCurrentTileSetup() {
-  auto snapshot = SaveSystem::LoadBoardSetup();
+void BoardController::loadSnapshot() {
+  auto snapshot = SaveSystem::loadBoard();
   snapshotFound_ = snapshot.has_value();
   snapshotRead_ = true;
-  if (snapshot) currentState = *snapshot;
+  if (snapshot) runSnapshot = *snapshot;
   // Started afresh: the list may still hold cells from before the last move
   // that have since been filled, and a tile must never land on one of those.
-  emptyTiles.clear();
+  emptyCells.clear();
   const auto cells = cellsInSnapshotOrder();
-  for (tile* t : cells) AllTiles[static_cast<std::size_t>(t->indRow)][static_cast<std::size_t>(t->indCol)] = t;
+  for (TileCell* t : cells) grid[static_cast<std::size_t>(t->gridRow)][static_cast<std::size_t>(t->gridColumn)] = t;
 
   if (snapshot && snapshot->savedState != GameState::GameOver) {
-    State = restoredState(snapshot->savedState);
+    boardState = restoredState(snapshot->savedState);
     for (std::size_t i = 0; i < cells.size(); ++i) {
-      tile* t = cells[i];
+      TileCell* t = cells[i];
       const int value = snapshot->tileValues[i];
-      t->setNumber(value);
+      t->setValue(value);
       t->mergedThisTurn = false;
       if (value == -2) {
         t->countDown = restoredCountdown;
-        if (t->tileText) t->tileText->text = std::to_string(restoredCountdown);
+        if (t->numberLabel) t->numberLabel->text = std::to_string(restoredCountdown);
       }
-      if (value == 0) emptyTiles.push_back(t);
+      if (value == 0) emptyCells.push_back(t);
     }
-    startSequence(WaitOnEnemy());
+    startSequence(restoreAdventurer());
     return;
   }
-  for (tile* t : cells) {
+  for (TileCell* t : cells) {
     // A cell the scene labels "-1" is one of its fixed blockers.
-    if (t->tileText && t->tileText->text == "-1") {
-      t->setNumber(-1);
+    if (t->numberLabel && t->numberLabel->text == "-1") {
+      t->setValue(-1);
     } else {
-      t->setNumber(0);
-      emptyTiles.push_back(t);
+      t->setValue(0);
+      emptyCells.push_back(t);
     }
   }
 }
 
 // The adventurer component makes a fresh adventurer when it starts; the one
 // from the snapshot takes its place once it has.
-tw::Sequence gameManager::WaitOnEnemy() {
-  auto generated = [] { return enemyManager::em && enemyManager::em->currentEnemy.level > 0; };
+tw::Sequence BoardController::restoreAdventurer() {
+  auto generated = [] { return AdventurerController::em && AdventurerController::em->currentAdventurer.level > 0; };
   co_await tw::until(generated);
-  auto* em = enemyManager::em;
-  if (currentState.currentEnemy.hp <= 0) {
+  auto* em = AdventurerController::em;
+  if (runSnapshot.currentAdventurer.hp <= 0) {
     // Saved in the middle of its fall: the fall ends now rather than at the next merge.
-    co_await em->FinishRestoredFall(currentState.currentEnemy);
+    co_await em->finishRestoredFall(runSnapshot.currentAdventurer);
     co_return;
   }
-  em->currentEnemy = currentState.currentEnemy;
-  em->UpdateEnemyInfo();
+  em->currentAdventurer = runSnapshot.currentAdventurer;
+  em->announceAdventurer();
 }
 
-void gameManager::SaveCurrentTileSetup() {
+void BoardController::saveSnapshot() {
   const auto cells = cellsInSnapshotOrder();
-  if (auto* em = enemyManager::em) currentState.currentEnemy = em->currentEnemy;
-  for (std::size_t i = 0; i < cells.size(); ++i) currentState.tileValues[i] = cells[i]->Number();
-  currentState.savedState = State;
-  SaveSystem::SaveBoardSetup(currentState);
+  if (auto* em = AdventurerController::em) runSnapshot.currentAdventurer = em->currentAdventurer;
+  for (std::size_t i = 0; i < cells.size(); ++i) runSnapshot.tileValues[i] = cells[i]->value();
+  runSnapshot.savedState = boardState;
+  SaveSystem::saveBoard(runSnapshot);
 }
 
-void gameManager::saveRun() {
+void BoardController::saveRun() {
   // Until the board has read the snapshot its cells are blank, and saving
   // them would throw the run away; a window hears of its focus that early.
   if (gm != this || !snapshotRead_) return;
-  SaveCurrentTileSetup();
-  if (auto* pi = playerInfo::pi) SaveSystem::SaveData(pi->player);
+  saveSnapshot();
+  if (auto* pi = PlayerState::pi) SaveSystem::saveData(pi->player);
 }
 
-void gameManager::onPauseChanged(bool) { saveRun(); }
-void gameManager::onFocusChanged(bool) { saveRun(); }
-void gameManager::onQuitting() { saveRun(); }
+void BoardController::onPauseChanged(bool) { saveRun(); }
+void BoardController::onFocusChanged(bool) { saveRun(); }
+void BoardController::onQuitting() { saveRun(); }
 
 }  // namespace tk

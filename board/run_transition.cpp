@@ -1,9 +1,9 @@
 // Leaving the board: the curtain closes before the next scene loads, and the
 // return button asks before it throws a run away.
-#include "board/game_manager.h"
-#include "combat/ui_manager.h"
-#include "hub/common_items.h"
-#include "shell/game_over_controller.h"
+#include "board/board_controller.h"
+#include "combat/combat_display.h"
+#include "hub/shared_effects.h"
+#include "shell/game_over_screen.h"
 #include "story/prompt.h"
 
 namespace tk {
@@ -12,39 +12,39 @@ namespace {
 constexpr float curtainSeconds = 0.75f;
 }  // namespace
 
-tw::Sequence gameManager::Transition(std::string sceneName) {
-  if (auto* t = transistionAnim.get()) t->play("sceneChange");
+tw::Sequence BoardController::transition(std::string sceneName) {
+  if (auto* t = transitionAnim.get()) t->play("sceneChange");
   co_await tw::seconds(curtainSeconds);
   engine().loadScene(sceneName);
 }
 
-void gameManager::LoadPlayfield(const std::string& sceneName) { startSequence(Transition(sceneName)); }
+void BoardController::loadPlayfield(const std::string& sceneName) { startSequence(transition(sceneName)); }
 
-void gameManager::ReturnButton() {
-  auto* ci = CommonItems::ci;
+void BoardController::askToReturn() {
+  auto* ci = SharedEffects::ci;
   // Without the question there is no way back to Playing, so the board is
   // left as it is rather than paused for good.
-  if (!ci || !ci->prompt || State == GameState::GameOver) return;
-  State = GameState::Paused;
+  if (!ci || !ci->prompt || boardState == GameState::GameOver) return;
+  boardState = GameState::Paused;
   auto& question = engine().instantiate(ci->prompt);
   auto* prompt = question.getComponentInChildren<Prompt>(true);
   if (!prompt) {
-    State = GameState::Playing;
+    boardState = GameState::Playing;
     engine().destroy(question);
     return;
   }
-  tw::Ref<gameManager> self = this;
-  prompt->SetValues([self] { if (self) self->CancelRun(); }, "Returning will end this current run. Are you sure?", "yes", "no",
+  tw::Ref<BoardController> self = this;
+  prompt->ask([self] { if (self) self->cancelRun(); }, "Returning will end this current run. Are you sure?", "yes", "no",
                     [self] {
-                      if (self && self->State == GameState::Paused) self->State = GameState::Playing;
+                      if (self && self->boardState == GameState::Paused) self->boardState = GameState::Playing;
                     });
 }
 
-void gameManager::CancelRun() {
-  State = GameState::GameOver;
+void BoardController::cancelRun() {
+  boardState = GameState::GameOver;
   // One game-over screen per run, however the end was reached.
-  if (engine().findObjectOfType<gameOverController>()) return;
-  if (auto* ui = uiManager::uiman; ui && ui->gameOverCanvas) engine().instantiate(ui->gameOverCanvas);
+  if (engine().findObjectOfType<GameOverScreen>()) return;
+  if (auto* ui = CombatDisplay::uiman; ui && ui->gameOverCanvas) engine().instantiate(ui->gameOverCanvas);
 }
 
 }  // namespace tk

@@ -4,13 +4,13 @@
 #include <cstdint>
 
 #include "board/game_state.h"
-#include "combat/enemy_record.h"
+#include "combat/adventurer_record.h"
 
 namespace tk {
 
 struct SavedGameState {
   std::array<std::int32_t, 16> tileValues{};  // in the board's tile order; 0 is an empty cell
-  enemy currentEnemy;
+  Adventurer currentAdventurer;
   GameState savedState = GameState::Playing;
   std::int32_t accumulatedGold = 0;  // the run's gold, not yet paid out
 

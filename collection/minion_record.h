@@ -18,7 +18,7 @@ constexpr std::string_view enumTypeName(Rarity) { return "Rarity"; }
 constexpr std::span<const std::string_view> enumMemberNames(Rarity) { return kRarityNames; }
 
 struct Minion {
-  std::int32_t ID = 0;
+  std::int32_t id = 0;
   std::int32_t level = 0;  // 0: never summoned
   std::string name;        // a missing text in the file loads as empty
   std::int32_t dmg = 0;

@@ -4,25 +4,25 @@
 
 namespace tk {
 
-StatusOutcome applyStatus(tw::Random& random, enemy& e, int dmg, DamageType type) {
+StatusOutcome applyStatus(tw::Random& random, Adventurer& e, int dmg, DamageType type) {
   StatusOutcome out;
   switch (type) {
     case DamageType::freeze:
-      if (random.range(0, 11) == 0 && e.StatusEffectTurnsLeft <= 0) {
-        e.StatusEffectTurnsLeft = 10;
+      if (random.range(0, 11) == 0 && e.statusEffectTurnsLeft <= 0) {
+        e.statusEffectTurnsLeft = 10;
         out.freezeStarted = true;
       }
       break;
     case DamageType::poison:
       if (random.range(0, 11) < 4) {
         e.damageStatus = DamageType::poison;
-        e.StatusEffectTurnsLeft = 8;
+        e.statusEffectTurnsLeft = 8;
       }
       break;
     case DamageType::fire:
       if (random.range(0, 11) < 3) {
         e.damageStatus = DamageType::fire;
-        e.StatusEffectTurnsLeft = 3;
+        e.statusEffectTurnsLeft = 3;
       }
       break;
     case DamageType::none:
@@ -37,8 +37,8 @@ StatusOutcome applyStatus(tw::Random& random, enemy& e, int dmg, DamageType type
     out.extraColor = kFireColor;
   }
 
-  if (e.damageStatus != DamageType::none) e.StatusEffectTurnsLeft -= 1;
-  if (e.StatusEffectTurnsLeft <= 0) e.damageStatus = DamageType::none;
+  if (e.damageStatus != DamageType::none) e.statusEffectTurnsLeft -= 1;
+  if (e.statusEffectTurnsLeft <= 0) e.damageStatus = DamageType::none;
   return out;
 }
 

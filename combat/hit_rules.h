@@ -2,7 +2,7 @@
 // The arithmetic of one hit on the adventurer: status effects that a hit's
 // damage type may start, and the extra damage of the status now running.
 #include "combat/damage_type.h"
-#include "combat/enemy_record.h"
+#include "combat/adventurer_record.h"
 #include "platform/math.h"
 #include "platform/random.h"
 
@@ -24,6 +24,6 @@ struct StatusOutcome {
 // Starts a status by `type` (one draw from 0 to 11 for every type but none),
 // works out the extra of the status now on the adventurer from the base `dmg`,
 // and counts the status down by one hit.
-StatusOutcome applyStatus(tw::Random& random, enemy& e, int dmg, DamageType type);
+StatusOutcome applyStatus(tw::Random& random, Adventurer& e, int dmg, DamageType type);
 
 }  // namespace tk

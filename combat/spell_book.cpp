@@ -29,7 +29,7 @@ std::vector<Spell> parseSpellBook(std::string_view json) {
     const auto doc = nlohmann::json::parse(json);
     for (const auto& s : doc.at("spells")) {
       Spell spell;
-      spell.ID = s.value("ID", 0);
+      spell.id = s.value("ID", 0);
       spell.level = s.value("level", 0);
       spell.spellName = s.value("spellName", std::string());
       spell.manaCost = s.value("manaCost", 0);

@@ -16,7 +16,7 @@ constexpr std::string_view enumTypeName(SpellType) { return "SpellType"; }
 constexpr std::span<const std::string_view> enumMemberNames(SpellType) { return kSpellTypeNames; }
 
 struct Spell {
-  std::int32_t ID = 0;
+  std::int32_t id = 0;
   std::int32_t level = 0;
   std::string spellName;  // a missing text in the file loads as empty
   std::int32_t manaCost = 0;

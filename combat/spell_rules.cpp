@@ -4,7 +4,7 @@
 
 namespace tk::spellRules {
 
-int fireballDamage(const enemy& e) {
+int fireballDamage(const Adventurer& e) {
   return e.isBoss ? tw::roundedProduct(e.maxHP, 0.08f) : tw::roundedProduct(e.maxHP, 0.13f);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The fixed rules of the three castable spells. The spell book's own mana
 // costs are kept for the file's sake; casting always charges these.
-#include "combat/enemy_record.h"
+#include "combat/adventurer_record.h"
 
 namespace tk::spellRules {
 
@@ -13,7 +13,7 @@ inline constexpr float kFreezeTickSeconds = 0.01f;
 inline constexpr float kFreezeFadeSeconds = 0.5f;
 
 // A share of the adventurer's maximum health; bosses take a smaller share.
-int fireballDamage(const enemy& e);
+int fireballDamage(const Adventurer& e);
 // A quarter of the base maximum health, without bonuses.
 int healAmount(int baseMaxHP);
 

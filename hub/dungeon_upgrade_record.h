@@ -29,7 +29,7 @@ constexpr std::string_view enumTypeName(UpgradeType) { return "UpgradeType"; }
 constexpr std::span<const std::string_view> enumMemberNames(UpgradeType) { return kUpgradeTypeNames; }
 
 struct DungeonUpgrade {
-  std::int32_t ID = 0;
+  std::int32_t id = 0;
   float timeToComplete = 0.0f;  // minutes
   // Time of day text of the last start or collection. An upgrade never started
   // has none in the file; that loads as the empty text, which the rows already

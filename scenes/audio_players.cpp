@@ -4,8 +4,8 @@
 
 #include "platform/engine.h"
 #include "platform/present/audio_channel.h"
-#include "shell/music_controller.h"
-#include "shell/sfx_controller.h"
+#include "shell/music_player.h"
+#include "shell/sound_effects.h"
 
 namespace tk {
 namespace {
@@ -18,12 +18,12 @@ void addAudioPlayers(tw::Engine& e) {
   auto& channel = music.addComponent<tw::AudioChannel>();
   channel.loop = true;
   channel.volume = 0.8f;
-  auto& mc = music.addComponent<musicController>();
+  auto& mc = music.addComponent<MusicPlayer>();
   for (int i = 0; i < musicTrackCount; ++i) mc.musicTracks.push_back("music/" + std::to_string(i));
 
   auto& sfx = e.createObject("SoundPlayer");
   sfx.addComponent<tw::AudioChannel>();
-  auto& sc = sfx.addComponent<sfxController>();
+  auto& sc = sfx.addComponent<SoundEffects>();
   for (int i = 0; i < soundCount; ++i) sc.sfxClips.push_back("sfx/" + std::to_string(i));
 }
 

@@ -10,21 +10,21 @@
 
 #include "art/art_names.h"
 #include "art/layouts.h"
-#include "board/game_manager.h"
-#include "board/move_timer.h"
+#include "board/board_controller.h"
+#include "board/strike_countdown.h"
 #include "combat/effects/swapped_textures.h"
-#include "combat/effects/texture_scroller.h"
-#include "combat/enemy_manager.h"
+#include "combat/effects/scrolling_backdrop.h"
+#include "combat/adventurer_controller.h"
 #include "combat/spell_book.h"
-#include "combat/spells.h"
-#include "combat/ui_manager.h"
+#include "combat/spell_panel.h"
+#include "combat/combat_display.h"
 #include "platform/engine.h"
 #include "platform/headless/dump_sections.h"
 #include "platform/present/image.h"
 #include "platform/present/label.h"
 #include "platform/present/sprite_renderer.h"
 #include "platform/present/widgets.h"
-#include "player/player_info.h"
+#include "player/player_state.h"
 #include "scenes/combat_look.h"
 
 namespace tk {
@@ -68,12 +68,12 @@ tw::Bar& addBar(tw::GameObject& parent, const std::string& name, tw::Vec2 at, tw
 void addEnemyDump(tw::Engine& e) {
   auto& dump = e.extension<tw::DumpSections>();
   dump.add("enemy", [](tw::Engine&, nlohmann::json& j) {
-    auto* em = enemyManager::em;
+    auto* em = AdventurerController::em;
     if (!em) {
       j["enemy"] = nullptr;
       return;
     }
-    const enemy& a = em->currentEnemy;
+    const Adventurer& a = em->currentAdventurer;
     j["enemy"] = {{"name", a.name},
                   {"hp", a.hp},
                   {"maxHP", a.maxHP},
@@ -87,17 +87,17 @@ void addEnemyDump(tw::Engine& e) {
                   {"shieldValues", a.shieldValues},
                   {"isBoss", a.isBoss},
                   {"damageStatus", std::string(kDamageTypeNames[static_cast<std::size_t>(a.damageStatus)])},
-                  {"StatusEffectTurnsLeft", a.StatusEffectTurnsLeft},
+                  {"StatusEffectTurnsLeft", a.statusEffectTurnsLeft},
                   {"dead", em->dead}};
   });
   dump.add("gold", [](tw::Engine&, nlohmann::json& j) {
-    if (auto* gm = gameManager::gm) j["gold"] = gm->currentState.accumulatedGold;
+    if (auto* gm = BoardController::gm) j["gold"] = gm->runSnapshot.accumulatedGold;
   });
 }
 
 }  // namespace
 
-void addCombat(tw::Engine& e, gameManager& board, tw::GameObject& canvas) {
+void addCombat(tw::Engine& e, BoardController& board, tw::GameObject& canvas) {
   registerPlayerDump(e);
   addEnemyDump(e);
 
@@ -119,7 +119,7 @@ void addCombat(tw::Engine& e, gameManager& board, tw::GameObject& canvas) {
     c->states["swipe"] = swipe;
     anim.controller = c;
   }
-  auto& ts = scroller.addComponent<textureScroller>();
+  auto& ts = scroller.addComponent<ScrollingBackdrop>();
   for (auto key : art::key::backdrops) ts.tex.push_back({std::string(key), {}});
 
   // The adventurer: one animated figure, its look swapped per adventurer.
@@ -135,7 +135,7 @@ void addCombat(tw::Engine& e, gameManager& board, tw::GameObject& canvas) {
 
   // The combat display.
   auto& hud = canvas.createChild("CombatDisplay");
-  auto& ui = hud.addComponent<uiManager>();
+  auto& ui = hud.addComponent<CombatDisplay>();
   ui.floatingText = combatLook::floatingNumber();
   ui.enemyName = &addLabel(hud, "EnemyName", {520.0f, 1050.0f}, {380.0f, 40.0f}, 30.0f);
   ui.enemyName->bold = true;
@@ -172,46 +172,46 @@ void addCombat(tw::Engine& e, gameManager& board, tw::GameObject& canvas) {
   ui.playerManaDisplay = &addLabel(hud, "PlayerMana", {225.0f, 1158.0f}, {320.0f, 26.0f}, 22.0f);
   ui.playerXPBar = &addBar(hud, "PlayerXPBar", {360.0f, 1264.0f}, {700.0f, 14.0f}, tw::Color::rgb8(0xf0, 0xc8, 0x40));
   addIcon(hud, "GoldIcon", art::key::coin, {530.0f, 1210.0f}, 44.0f);
-  ui.goldAmnt = &addLabel(hud, "RunGold", {625.0f, 1210.0f}, {140.0f, 40.0f}, 32.0f);
-  ui.goldAmnt->align = tw::TextAlign::left;
-  ui.goldAmnt->bold = true;
-  ui.goldAmnt->color = tw::Color::rgb8(0xff, 0xd8, 0x6a);
+  ui.runGoldLabel = &addLabel(hud, "RunGold", {625.0f, 1210.0f}, {140.0f, 40.0f}, 32.0f);
+  ui.runGoldLabel->align = tw::TextAlign::left;
+  ui.runGoldLabel->bold = true;
+  ui.runGoldLabel->color = tw::Color::rgb8(0xff, 0xd8, 0x6a);
   addIcon(hud, "HighestTileIcon", art::key::trophy, {530.0f, 1158.0f}, 40.0f);
-  ui.highScore = &addLabel(hud, "HighestTile", {625.0f, 1158.0f}, {140.0f, 34.0f}, 28.0f);
-  ui.highScore->align = tw::TextAlign::left;
-  ui.highScore->bold = true;
-  ui.LevelUpMessage = combatLook::levelUpMessage();
+  ui.highestTileLabel = &addLabel(hud, "HighestTile", {625.0f, 1158.0f}, {140.0f, 34.0f}, 28.0f);
+  ui.highestTileLabel->align = tw::TextAlign::left;
+  ui.highestTileLabel->bold = true;
+  ui.levelUpMessage = combatLook::levelUpMessage();
   ui.gameOverCanvas = combatLook::gameOverScreen();
   if (auto* keeper = canvas.find("Player")) ui.playerAnimator = keeper->getComponent<tw::Animator>();
 
   // The countdown under the adventurer; made before the spells, which look it up.
   auto& timerObject = canvas.createChild("EnemyCountdown");
-  auto& timer = timerObject.addComponent<moveTimer>();
+  auto& timer = timerObject.addComponent<StrikeCountdown>();
   // A sword at its head says what runs out: the time to the adventurer's next blow.
   addIcon(timerObject, "CountdownIcon", art::key::sword, {392.0f, 728.0f}, 40.0f);
-  timer.timerUI = &addBar(timerObject, "CountdownBar", {535.0f, 728.0f}, {230.0f, 22.0f}, tw::Color::rgb8(0xe8, 0x9a, 0x30));
-  timer.timerUI->wholeNumbers = true;
+  timer.countdownBar = &addBar(timerObject, "CountdownBar", {535.0f, 728.0f}, {230.0f, 22.0f}, tw::Color::rgb8(0xe8, 0x9a, 0x30));
+  timer.countdownBar->wholeNumbers = true;
 
   // The adventurer's component.
   auto& foe = canvas.createChild("Enemy");
   foe.transform.localPosition = adventurerSpot;
-  auto& em = foe.addComponent<enemyManager>();
+  auto& em = foe.addComponent<AdventurerController>();
   em.worldUnit = worldUnit;
   em.spriteAnimator = &figureAnim;
-  em.texSwap = &swap;
+  em.textureSwap = &swap;
   for (int i = 0; i < static_cast<int>(art::key::bosses.size()); ++i) em.bosses.push_back(combatLook::boss(i));
-  em.bossEnterVFX = combatLook::bossArrival();
+  em.bossEntrance = combatLook::bossArrival();
 
   // The spell panel over the board's top edge, under the keeper.
   auto& panel = canvas.createChild("SpellPanel");
   panel.transform.localPosition = {190.0f, 712.0f};
   ui.spellPanel = &panel;
-  auto& book = panel.addComponent<spells>();
+  auto& book = panel.addComponent<SpellPanel>();
   book.worldUnit = worldUnit;
   book.spellBook = builtInSpellBook(e.resources());
   book.fireball = combatLook::fireball();
   book.freezeEffect = combatLook::freezeOverlay();
-  book.HealEffect = combatLook::healSparkle();
+  book.healEffect = combatLook::healSparkle();
   book.padlock = combatLook::padlock();
   for (int i = 0; i < 3; ++i) {
     auto& b = panel.createChild("Spell" + std::to_string(i));
@@ -221,19 +221,19 @@ void addCombat(tw::Engine& e, gameManager& board, tw::GameObject& canvas) {
     badge.sprite = {std::string(art::key::spellIcons[static_cast<std::size_t>(i)]), {}};
     badge.preserveAspect = true;
     auto& button = b.addComponent<tw::Button>();
-    button.onClick.add([&book, i] { book.CastSpell(i); });
+    button.onClick.add([&book, i] { book.castSpell(i); });
     book.buttons.emplace_back(&button);
   }
 
   // The board's seams into the fight.
   board.enemyHurt = [](int damage) {
-    return enemyManager::em ? enemyManager::em->EnemyHurt(damage, DamageType::none) : tw::Sequence();
+    return AdventurerController::em ? AdventurerController::em->hurtAdventurer(damage, DamageType::none) : tw::Sequence();
   };
-  board.enemyDamage = [] { return enemyManager::em ? enemyManager::em->currentEnemy.damage : 0; };
+  board.enemyDamage = [] { return AdventurerController::em ? AdventurerController::em->currentAdventurer.damage : 0; };
   board.damagePlayer = [](int damage) {
-    if (playerInfo::pi) playerInfo::pi->PlayerHealthChange(damage, false);
+    if (PlayerState::pi) PlayerState::pi->changeHealth(damage, false);
   };
-  board.checkForSpecialTiles = [&board] { board.CheckForSpecialTiles(); };
+  board.blockersTakeTurnHook = [&board] { board.blockersTakeTurn(); };
 }
 
 }  // namespace tk

@@ -9,8 +9,8 @@ class GameObject;
 
 namespace tk {
 
-class gameManager;
+class BoardController;
 
-void addCombat(tw::Engine& e, gameManager& board, tw::GameObject& canvas);
+void addCombat(tw::Engine& e, BoardController& board, tw::GameObject& canvas);
 
 }  // namespace tk

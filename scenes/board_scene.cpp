@@ -5,12 +5,12 @@
 #include "art/art_names.h"
 #include "art/layouts.h"
 #include "art/tile_styles.h"
-#include "board/game_manager.h"
+#include "board/board_controller.h"
 #include "board/game_state_name.h"
-#include "board/input_manager.h"
-#include "board/tile.h"
-#include "board/tile_style_holder.h"
-#include "combat/enemy_manager.h"
+#include "board/board_input.h"
+#include "board/tile_cell.h"
+#include "board/tile_style_table.h"
+#include "combat/adventurer_controller.h"
 #include "platform/engine.h"
 #include "platform/headless/dump_sections.h"
 #include "platform/present/animator.h"
@@ -22,11 +22,11 @@
 #include "scenes/board_combat.h"
 #include "scenes/kept_objects.h"
 #include "scenes/run_screens.h"
-#include "player/player_info.h"
+#include "player/player_state.h"
 #include "scenes/board_look.h"
 #include "scenes/scene_builders.h"
 #include "scenes/story_objects.h"
-#include "story/dialog_text.h"
+#include "story/dialog_table.h"
 
 namespace tk {
 namespace {
@@ -128,26 +128,26 @@ void addCells(tw::Engine& e, tw::GameObject& canvas) {
       label.fontSize = cellSize * art::tileLabelScale(2);
       label.bold = true;
       label.wrap = false;
-      auto& t = cell.addComponent<tile>();
-      t.indRow = r;
-      t.indCol = c;
+      auto& t = cell.addComponent<TileCell>();
+      t.gridRow = r;
+      t.gridColumn = c;
     }
 }
 
 void addDumpSections(tw::Engine& e) {
   auto& dump = e.extension<tw::DumpSections>();
   dump.add("board", [](tw::Engine&, nlohmann::json& j) {
-    auto* board = gameManager::gm;
+    auto* board = BoardController::gm;
     if (!board) return;
     nlohmann::json rows = nlohmann::json::array();
     for (const auto& row : board->values()) rows.push_back(row);
     j["board"] = rows;
   });
   dump.add("state", [](tw::Engine&, nlohmann::json& j) {
-    if (auto* board = gameManager::gm) j["state"] = std::string(gameStateName(board->State));
+    if (auto* board = BoardController::gm) j["state"] = std::string(gameStateName(board->boardState));
   });
   dump.add("highestTile", [](tw::Engine&, nlohmann::json& j) {
-    if (auto* pi = playerInfo::pi) j["highestTile"] = pi->player.highestTile;
+    if (auto* pi = PlayerState::pi) j["highestTile"] = pi->player.highestTile;
   });
 }
 
@@ -164,9 +164,9 @@ void buildBoardScene(tw::Engine& e) {
   addImage(backdrop, {tw::Engine::sceneWidth, tw::Engine::sceneHeight}, tw::Color::rgb8(0x0c, 0x0b, 0x10));
 
   auto& styles = e.createObject("TileStyles", &canvas);
-  auto& holder = styles.addComponent<tileStyleHolder>();
-  holder.TileStyles = boardTileStyles();
-  holder.Fire = blastEffect();
+  auto& holder = styles.addComponent<TileStyleTable>();
+  holder.styleEntries = boardTileStyles();
+  holder.blastEffect = blastEffect();
 
   addCells(e, canvas);
 
@@ -180,7 +180,7 @@ void buildBoardScene(tw::Engine& e) {
   playerAnim.controller = playerFigureAnimations();
   // The player's record shows its slash and numbers where it stands: on the keeper.
   e.forEachObject([](tw::GameObject& o) {
-    if (o.getComponent<playerInfo>()) o.setPosition(keeperSpot + tw::Vec3{0.0f, 20.0f, 0.0f});
+    if (o.getComponent<PlayerState>()) o.setPosition(keeperSpot + tw::Vec3{0.0f, 20.0f, 0.0f});
   });
 
   auto& overlayLayer = e.createObject("TransitionLayer");
@@ -192,21 +192,21 @@ void buildBoardScene(tw::Engine& e) {
   overlayAnim.controller = transitionAnimations();
 
   auto& boardObject = e.createObject("Board", &canvas);
-  auto& board = boardObject.addComponent<gameManager>();
+  auto& board = boardObject.addComponent<BoardController>();
   board.delay = stepDelay;
   board.tileHitEffect = hitEffect();
   board.playerAnimator = &playerAnim;
-  board.transistionAnim = &overlayAnim;
+  board.transitionAnim = &overlayAnim;
 
   auto& input = e.createObject("Input");
-  input.addComponent<inputManager>().fingerTrail = fingerTrail();
+  input.addComponent<BoardInput>().fingerTrail = fingerTrail();
 
   addCombat(e, board, canvas);
   addRunScreens(e, board, canvas);
   addDumpSections(e);
   // Last: the tutorial pauses the board, so it must start after the board does.
   addStoryToScene(e, canvas, StoryScreen::board);
-  if (auto* foe = e.findObjectOfType<enemyManager>()) foe->triggerDialog = [](int id) { requestDialog(id); };
+  if (auto* foe = e.findObjectOfType<AdventurerController>()) foe->triggerDialog = [](int id) { requestDialog(id); };
 }
 
 }  // namespace tk

@@ -146,7 +146,7 @@ tw::Template fireball() {
             auto& r = o.addComponent<tw::SpriteRenderer>();
             r.sprite = frameOf(art::key::fireball, art::sheet::fireball, 0);
             r.sortingOrder = 6;
-            o.addComponent<ArcTravel>().DestroyOnImpact = true;
+            o.addComponent<ArcTravel>().destroyOnImpact = true;
             o.setActive(false);
           }};
 }

@@ -4,7 +4,7 @@
 
 #include "art/art_names.h"
 #include "art/layouts.h"
-#include "hub/common_items.h"
+#include "hub/shared_effects.h"
 #include "platform/present/animator.h"
 #include "platform/present/image.h"
 #include "platform/present/label.h"
@@ -12,7 +12,7 @@
 #include "platform/present/widgets.h"
 #include "player/lent_effects.h"
 #include "scenes/story_templates.h"
-#include "story/destroy_over_time.h"
+#include "story/destroy_after_time.h"
 
 namespace tk {
 
@@ -31,7 +31,7 @@ tw::ParticleEmitter& emitter(tw::GameObject& o, std::string_view sheet, int fram
   return e;
 }
 
-void removeAfter(tw::GameObject& o, float seconds) { o.addComponent<destroyOverTime>().timeToDestroy = seconds; }
+void removeAfter(tw::GameObject& o, float seconds) { o.addComponent<DestroyAfterTime>().secondsLeft = seconds; }
 
 }  // namespace
 
@@ -124,9 +124,9 @@ tw::Template starBurstTemplate() {
           }};
 }
 
-CommonItems& addCommonItems(tw::Engine& engine, tw::GameObject& parent) {
+SharedEffects& addCommonItems(tw::Engine& engine, tw::GameObject& parent) {
   auto& o = engine.createObject("CommonItems", &parent);
-  auto& ci = o.addComponent<CommonItems>();
+  auto& ci = o.addComponent<SharedEffects>();
   ci.coinBurst = coinBurstTemplate();
   ci.celebration = celebrationTemplate();
   ci.slashEffect = slashTemplate();
@@ -134,8 +134,8 @@ CommonItems& addCommonItems(tw::Engine& engine, tw::GameObject& parent) {
   ci.gem = whole(art::key::gem);
   ci.prompt = promptTemplate();
   ci.padlock = padlockTemplate();
-  ci.toolTip = toolTipTemplate();
-  ci.starBurstVFX = starBurstTemplate();
+  ci.tooltip = toolTipTemplate();
+  ci.touchStar = starBurstTemplate();
   // The keeper's wounds show the same slash as every other hit, for as long as
   // this scene's shared effects live.
   playerEffects(engine).slashEffect.lend(o, ci.slashEffect);

@@ -1,11 +1,11 @@
 #pragma once
-// The shared effect templates that CommonItems hands out, and the one call that
-// puts a CommonItems with all of them into a scene.
+// The shared effect templates that SharedEffects hands out, and the one call that
+// puts a SharedEffects with all of them into a scene.
 #include "platform/engine.h"
 
 namespace tk {
 
-class CommonItems;
+class SharedEffects;
 
 tw::Template coinBurstTemplate();
 tw::Template celebrationTemplate();
@@ -15,6 +15,6 @@ tw::Template padlockTemplate();
 tw::Template toolTipTemplate();
 tw::Template starBurstTemplate();
 
-CommonItems& addCommonItems(tw::Engine& engine, tw::GameObject& parent);
+SharedEffects& addCommonItems(tw::Engine& engine, tw::GameObject& parent);
 
 }  // namespace tk

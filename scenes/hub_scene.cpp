@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "hub/meta_manager.h"
+#include "hub/hub_screen.h"
 #include "platform/engine.h"
 #include "platform/headless/dump_sections.h"
 #include "platform/present/animator.h"
@@ -16,7 +16,7 @@
 #include "scenes/story_objects.h"
 #include "scenes/story_templates.h"
 #include "scenes/ui_parts.h"
-#include "shell/name_enter.h"
+#include "shell/name_entry.h"
 
 namespace tk {
 
@@ -34,10 +34,10 @@ void buildNameEntry(tw::GameObject& root) {
   input.characterLimit = nameCharacterLimit;
   input.placeholder = "Your name";
   input.focused = true;  // ready for the keyboard the moment it opens
-  auto& entry = root.addComponent<nameEnter>();
+  auto& entry = root.addComponent<NameEntry>();
   entry.nameInput = &input;
-  input.onEndEdit.add([&entry](const std::string&) { entry.buttonOnClick(); });
-  ui::button(card, "NameConfirm", {0, -120}, {260, 90}, "OK", ui::ember, [&entry] { entry.buttonOnClick(); });
+  input.onEndEdit.add([&entry](const std::string&) { entry.confirm(); });
+  ui::button(card, "NameConfirm", {0, -120}, {260, 90}, "OK", ui::ember, [&entry] { entry.confirm(); });
 }
 
 // The hub's shimmer when a stat point is spent.
@@ -95,7 +95,7 @@ nlohmann::json badgeText(const tw::Ref<tw::GameObject>& badge) {
 }
 
 void dumpHub(tw::Engine& engine, nlohmann::json& out) {
-  auto* hub = engine.findObjectOfType<metaManager>();
+  auto* hub = engine.findObjectOfType<HubScreen>();
   if (!hub) return;
   out["hub"] = {{"playerName", labelText(hub->playerName)}, {"level", labelText(hub->level)},
                 {"hp", labelText(hub->hp)},                 {"mp", labelText(hub->mp)},
@@ -116,9 +116,9 @@ void buildHubScene(tw::Engine& e) {
   // The dialog box starts before the hub does, so the opening dialog the hub
   // asks for at its start finds a box to open in.
   addStoryToScene(e, canvas, StoryScreen::hub);
-  auto& hub = e.createObject("Hub", &canvas).addComponent<metaManager>();
+  auto& hub = e.createObject("Hub", &canvas).addComponent<HubScreen>();
   hub.popup = popUpTemplate();
-  hub.WarningConnectionPopUp = warningTemplate();
+  hub.connectionWarning = warningTemplate();
 
   // The keeper's card.
   auto& header = ui::panel(canvas, "Header", {360, 1150}, {560, 170}, ui::parchment, 28.0f);
@@ -153,18 +153,18 @@ void buildHubScene(tw::Engine& e) {
 
   // The dungeon's rooms.
   auto& feats = ui::button(canvas, "FeatsButton", {200, 540}, {260, 120}, "Feats", ui::stoneLight,
-                           [&hub] { hub.FeatsButton(); });
-  hub.featsButton = &feats;
+                           [&hub] { hub.openAchievements(); });
+  hub.achievementsButton = &feats;
   withIcon(feats, art::key::trophy);
   hub.achievementBadge = &badge(feats.gameObject(), "AchievementBadge");
   auto& ranks = ui::button(canvas, "LeaderboardButton", {520, 540}, {260, 120}, "Ranks", ui::stoneLight,
-                           [&hub] { hub.ShowLeaderboard(); });
+                           [&hub] { hub.showLeaderboard(); });
   withIcon(ranks, art::key::star);
   auto& dungeon = ui::button(canvas, "DungeonButton", {200, 390}, {260, 120}, "Dungeon", ui::stoneLight, {});
   withIcon(dungeon, art::key::hammer);
   hub.upgradeBadge = &badge(dungeon.gameObject(), "UpgradeBadge");
   auto& minions = ui::button(canvas, "MinionButton", {520, 390}, {260, 120}, "Minions", ui::stoneLight,
-                             [&hub] { hub.MinionButtonLaunch(); });
+                             [&hub] { hub.openMinions(); });
   withIcon(minions, art::key::summon);
   minions.interactable = false;  // until trigger 15 unlocks it
   hub.minionButton = &minions.gameObject();
@@ -173,7 +173,7 @@ void buildHubScene(tw::Engine& e) {
   hub.lockImage->transform.localPosition = {-80, -24, 0};
 
   ui::button(canvas, "BoardButton", {360, 200}, {420, 140}, "Defend!", ui::ember,
-             [&hub] { hub.LoadScene("board"); });
+             [&hub] { hub.leaveFor("board"); });
   addOptionsButton(canvas, {650, 1230});
 
   hub.newName = tw::Template{"NameEntry", buildNameEntry};

@@ -4,7 +4,7 @@
 #include "platform/engine.h"
 #include "platform/present/widgets.h"
 #include "scenes/ui_parts.h"
-#include "shell/options.h"
+#include "shell/options_button.h"
 #include "shell/options_panel.h"
 
 namespace tk {
@@ -29,7 +29,7 @@ void buildOptionsPanel(tw::GameObject& root) {
   volume.setMinValue(0.0f);
   volume.setMaxValue(1.0f);
   volume.fillColor = ui::ember;
-  volume.onValueChanged.add([&panel](float) { panel.MusicValueChange(); });
+  volume.onValueChanged.add([&panel](float) { panel.volumeChanged(); });
   panel.volume = &volume;
 
   ui::label(card, "VibrationCaption", {-90, 60}, {300, 50}, "Vibration", 34.0f, ui::ink).align = tw::TextAlign::left;
@@ -39,18 +39,18 @@ void buildOptionsPanel(tw::GameObject& root) {
   toggleObject.transform.size = {100, 56};
   panel.vibration = &toggleObject.addComponent<tw::Toggle>();
 
-  ui::button(card, "SignInButton", {0, -50}, {420, 90}, "Sign in", ui::stoneLight, [&panel] { panel.SignIn(); });
-  ui::button(card, "WipeButton", {0, -160}, {420, 90}, "Wipe progress", ui::badgeRed, [&panel] { panel.WipeButton(); });
+  ui::button(card, "SignInButton", {0, -50}, {420, 90}, "Sign in", ui::stoneLight, [&panel] { panel.signIn(); });
+  ui::button(card, "WipeButton", {0, -160}, {420, 90}, "Wipe progress", ui::badgeRed, [&panel] { panel.askToWipe(); });
   panel.closeButton = &ui::button(card, "CloseOptions", {0, -280}, {300, 90}, "Close", ui::ember, {});
 }
 
 }  // namespace
 
 void addOptionsButton(tw::GameObject& canvas, tw::Vec2 position) {
-  auto& options = canvas.addComponent<Options>();
+  auto& options = canvas.addComponent<OptionsButton>();
   options.optionPanel = tw::Template{"OptionsPanel", buildOptionsPanel};
   auto& button = ui::button(canvas, "OptionsButton", position, {110, 110}, "", ui::stoneLight,
-                            [&options] { options.OptionsButtonClick(); });
+                            [&options] { options.openPanel(); });
   ui::icon(button.gameObject(), "Icon", art::key::gear, {0, 0}, {80, 80});
 }
 

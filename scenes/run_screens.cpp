@@ -3,14 +3,14 @@
 #include <utility>
 
 #include "art/art_names.h"
-#include "board/game_manager.h"
-#include "combat/ui_manager.h"
-#include "hub/common_items.h"
+#include "board/board_controller.h"
+#include "combat/combat_display.h"
+#include "hub/shared_effects.h"
 #include "platform/engine.h"
 #include "platform/headless/dump_sections.h"
 #include "scenes/common_item_templates.h"
 #include "scenes/ui_parts.h"
-#include "shell/game_over_controller.h"
+#include "shell/game_over_screen.h"
 #include "shell/reward_ad.h"
 
 namespace tk {
@@ -22,10 +22,10 @@ namespace {
 tw::Template gameOverScreen(tw::Template look) {
   return {"GameOver", [look = std::move(look)](tw::GameObject& o) {
             if (look) look.build(o);
-            auto& screen = o.addComponent<gameOverController>();
+            auto& screen = o.addComponent<GameOverScreen>();
             auto& ad = o.addComponent<RewardAd>();
-            ad.GameOverAd = true;
-            tw::Ref<gameOverController> self = &screen;
+            ad.paysReward = true;
+            tw::Ref<GameOverScreen> self = &screen;
             tw::Ref<RewardAd> video = &ad;
 
             auto& panel = ui::panel(o, "GameOverPanel", {360, 470}, {560, 380}, ui::parchment);
@@ -35,13 +35,13 @@ tw::Template gameOverScreen(tw::Template look) {
             gold.bold = true;
             screen.gold = &gold;
             auto& continueButton = ui::button(panel, "ContinueButton", {0, -135}, {420, 80}, "Continue", ui::stoneLight, [self] {
-              if (self) self->LoadPlayfield();
+              if (self) self->loadPlayfield();
             });
             tw::Ref<tw::GameObject> continueObject = &continueButton.gameObject();
             auto& adButton = ui::button(panel, "AdButton", {0, -40}, {420, 80}, "Watch to double", ui::ember,
                                         [self, video, continueObject] {
-                                          if (video) video->ShowRewardedAd();
-                                          if (self) self->AdButton();
+                                          if (video) video->showVideo();
+                                          if (self) self->watchVideo();
                                           // With the video spent, the way out moves up into the gap it leaves.
                                           if (continueObject) continueObject->transform.localPosition.y = -85.0f;
                                         });
@@ -51,7 +51,7 @@ tw::Template gameOverScreen(tw::Template look) {
 
 void addRunDump(tw::Engine& e) {
   e.extension<tw::DumpSections>().add("run", [](tw::Engine& engine, nlohmann::json& j) {
-    auto* screen = engine.findObjectOfType<gameOverController>();
+    auto* screen = engine.findObjectOfType<GameOverScreen>();
     if (!screen) {
       j["gameOver"] = nullptr;
       return;
@@ -62,15 +62,15 @@ void addRunDump(tw::Engine& e) {
 
 }  // namespace
 
-void addRunScreens(tw::Engine& e, gameManager& board, tw::GameObject& canvas) {
+void addRunScreens(tw::Engine& e, BoardController& board, tw::GameObject& canvas) {
   // Every third start-up shows a video from here; it pays nothing.
-  board.gameObject().addComponent<RewardAd>().GameOverAd = false;
+  board.gameObject().addComponent<RewardAd>().paysReward = false;
 
   // The return question comes from the shared prompt, which the story's
   // objects bring to the scene after these.
-  tw::Ref<gameManager> self = &board;
+  tw::Ref<BoardController> self = &board;
   auto& back = ui::button(canvas, "ReturnButton", {82, 1088}, {140, 58}, "Return", ui::stoneLight, [self] {
-    if (self) self->ReturnButton();
+    if (self) self->askToReturn();
   });
   ui::icon(back.gameObject(), "Icon", art::key::back, {-44, 0}, {38, 38});
   if (auto* caption = back.gameObject().find("Caption")) {
@@ -79,7 +79,7 @@ void addRunScreens(tw::Engine& e, gameManager& board, tw::GameObject& canvas) {
   }
 
   if (auto* hud = canvas.find("CombatDisplay")) {
-    if (auto* display = hud->getComponent<uiManager>()) display->gameOverCanvas = gameOverScreen(display->gameOverCanvas);
+    if (auto* display = hud->getComponent<CombatDisplay>()) display->gameOverCanvas = gameOverScreen(display->gameOverCanvas);
   }
   addRunDump(e);
 }

@@ -9,10 +9,10 @@ class GameObject;
 
 namespace tk {
 
-class gameManager;
+class BoardController;
 
 // Call after the fight is on the board screen (it finishes the combat
 // display's game-over template).
-void addRunScreens(tw::Engine& engine, gameManager& board, tw::GameObject& canvas);
+void addRunScreens(tw::Engine& engine, BoardController& board, tw::GameObject& canvas);
 
 }  // namespace tk

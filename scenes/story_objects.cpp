@@ -10,10 +10,10 @@
 #include "platform/present/widgets.h"
 #include "scenes/common_item_templates.h"
 #include "scenes/story_templates.h"
-#include "story/dialog_manager.h"
-#include "story/dialog_text.h"
+#include "story/dialog_box.h"
+#include "story/dialog_table.h"
 #include "story/story_content.h"
-#include "story/tutorial_controller.h"
+#include "story/tutorial.h"
 
 namespace tk {
 
@@ -26,7 +26,7 @@ void addTutorial(tw::Engine& engine, tw::GameObject& canvas, const char* which, 
   if (content.messages.empty()) return;
   auto& root = engine.createObject(std::string("Tutorial_") + which, &canvas);
   root.addComponent<tw::ScreenLayer>().sortingOrder = kTutorialLayer;
-  auto& tutorial = root.addComponent<tuorialController>();
+  auto& tutorial = root.addComponent<Tutorial>();
   tutorial.trigger = content.trigger;
   tutorial.levelActivated = content.levelActivated;
   tutorial.dialogTrigger = content.dialogTrigger;
@@ -55,7 +55,7 @@ void addTutorial(tw::Engine& engine, tw::GameObject& canvas, const char* which, 
 }
 
 void writeDialogDump(tw::Engine&, nlohmann::json& out) {
-  const dialogManager* dm = dialogManager::dman;
+  const DialogBox* dm = DialogBox::dman;
   if (!dm) {
     out["dialog"] = {{"open", false}};
     return;
@@ -64,7 +64,7 @@ void writeDialogDump(tw::Engine&, nlohmann::json& out) {
          {"page", dm->currentlyDisplayingText},
          {"pages", dm->dialogueActive ? dm->chat.dialog.size() : 0},
          {"speaker", dm->speakerName && dm->dialogueActive ? dm->speakerName->text : std::string()},
-         {"text", dm->dText ? dm->dText->text : std::string()},
+         {"text", dm->pageText ? dm->pageText->text : std::string()},
          {"complete", dm->pageComplete()}};
 }
 
@@ -77,7 +77,7 @@ void addStoryToScene(tw::Engine& engine, tw::GameObject& canvas, StoryScreen scr
 
   buildDialogBox(engine, canvas);
   auto& table = engine.createObject("DialogText", &canvas);
-  table.addComponent<DialogText>().dialogList = loadDialogs(engine.resources());
+  table.addComponent<DialogTable>().dialogs = loadDialogs(engine.resources());
 
   if (screen == StoryScreen::board) addTutorial(engine, canvas, "board", true);
   if (screen == StoryScreen::hub) addTutorial(engine, canvas, "hub", false);

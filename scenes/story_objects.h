@@ -1,6 +1,6 @@
 #pragma once
 // What the story brings to a scene: the dialog box and the dialog table, the
-// screen's tutorial, the shared effects (CommonItems) and the runner's "dialog"
+// screen's tutorial, the shared effects (SharedEffects) and the runner's "dialog"
 // dump section.
 namespace tw {
 class Engine;

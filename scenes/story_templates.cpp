@@ -9,8 +9,8 @@
 #include "platform/present/image.h"
 #include "platform/present/label.h"
 #include "platform/present/widgets.h"
-#include "story/dialog_manager.h"
-#include "story/pop_up.h"
+#include "story/dialog_box.h"
+#include "story/yes_no_pop_up.h"
 #include "story/prompt.h"
 #include "story/warning_message.h"
 
@@ -87,14 +87,14 @@ std::shared_ptr<const tw::AnimatorController> dialogAnimation() {
 
 }  // namespace
 
-dialogManager& buildDialogBox(tw::Engine& engine, tw::GameObject& canvas) {
+DialogBox& buildDialogBox(tw::Engine& engine, tw::GameObject& canvas) {
   auto& root = engine.createObject("DialogManager", &canvas);
   root.addComponent<tw::ScreenLayer>().sortingOrder = kDialogLayer;
   auto& sound = root.addComponent<tw::AudioChannel>();
   sound.clip = art::sound::sfxName(art::sound::sfx::dialogBlip);
   sound.volume = 0.6f;
   root.addComponent<tw::Animator>().controller = dialogAnimation();
-  auto& dm = root.addComponent<dialogManager>();
+  auto& dm = root.addComponent<DialogBox>();
 
   // Low on the screen, with its name plate under the hub's lowest row of
   // rooms, so a page never cuts through a room's caption.
@@ -118,7 +118,7 @@ dialogManager& buildDialogBox(tw::Engine& engine, tw::GameObject& canvas) {
   name.bold = true;
 
   dm.dialogBox = &box;
-  dm.dText = &text;
+  dm.pageText = &text;
   dm.namePlate = &plate;
   dm.speakerName = &name;
   dm.speakerImage = &portrait;
@@ -138,16 +138,16 @@ tw::Template promptTemplate() {
             p.questionText = &label(body, "question", {0, 55}, {520, 190}, 34);
             tw::Label* caption = nullptr;
             button(body, "PromptPositive", {-140, -130}, {240, 90}, &caption).onClick.add([ref] {
-              if (ref) ref->PositiveClickEvent();
+              if (ref) ref->answerPositive();
             });
             p.positiveButtonText = caption;
             button(body, "PromptNegative", {140, -130}, {240, 90}, &caption).onClick.add([ref] {
-              if (ref) ref->NegativeClickEvent();
+              if (ref) ref->answerNegative();
             });
             p.negativeButtonText = caption;
             auto& third = button(body, "PromptThird", {0, -250}, {300, 80}, &caption);
             third.onClick.add([ref] {
-              if (ref) ref->ThirdOptionClickEvent();
+              if (ref) ref->answerThird();
             });
             p.thirdOptionText = caption;
             p.thirdOptionButton = &third.gameObject();
@@ -160,8 +160,8 @@ tw::Template popUpTemplate() {
             root.addComponent<tw::ScreenLayer>().sortingOrder = kQuestionLayer;
             shade(root);
             auto& body = panel(root, "panel", {360, 660}, {620, 480}).gameObject();
-            auto& p = root.addComponent<popUp>();
-            p.Parent = &root;
+            auto& p = root.addComponent<YesNoPopUp>();
+            p.parentObject = &root;
             p.titleText = &label(body, "title", {0, 170}, {540, 70}, 40);
             p.titleText->bold = true;
             p.bodyText = &label(body, "body", {0, 40}, {540, 180}, 30);

@@ -5,16 +5,16 @@
 
 namespace tk {
 
-class dialogManager;
+class DialogBox;
 
 // Builds the dialog box under `canvas`: a top-level layer object holding the
-// dialogManager, its typing sound and animator, and the hidden box.
-dialogManager& buildDialogBox(tw::Engine& engine, tw::GameObject& canvas);
+// DialogBox, its typing sound and animator, and the hidden box.
+DialogBox& buildDialogBox(tw::Engine& engine, tw::GameObject& canvas);
 
 // The three-button question (Prompt). Buttons: "PromptPositive",
 // "PromptNegative", "PromptThird" (hidden until a third option is given).
 tw::Template promptTemplate();
-// The yes/no pop-up (popUp). Buttons: "PopUpYes", "PopUpNo".
+// The yes/no pop-up (YesNoPopUp). Buttons: "PopUpYes", "PopUpNo".
 tw::Template popUpTemplate();
 // The connection warning (WarningMessage) with its flashing copy.
 tw::Template warningTemplate();

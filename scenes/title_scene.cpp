@@ -13,7 +13,7 @@
 #include "scenes/scene_builders.h"
 #include "scenes/story_objects.h"
 #include "scenes/ui_parts.h"
-#include "shell/load_scene.h"
+#include "shell/title_screen.h"
 
 namespace tk {
 
@@ -62,9 +62,9 @@ void buildTitleScene(tw::Engine& e) {
   ui::label(canvas, "Tagline", {360, 1000}, {580, 56}, "Guard the dungeon. Merge to strike.", 30.0f,
             ui::parchment);
 
-  auto& flow = canvas.addComponent<loadScene>();
+  auto& flow = canvas.addComponent<TitleScreen>();
   ui::button(canvas, "PlayButton", {360, 250}, {380, 130}, "Play", ui::ember,
-             [&flow] { flow.buttonClick("warRoom"); });
+             [&flow] { flow.openScene("warRoom"); });
   addOptionsButton(canvas, {640, 1200});
 
   auto& version = ui::label(canvas, "Version", {360, 60}, {600, 40}, "", 26.0f, ui::parchment);

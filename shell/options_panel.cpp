@@ -1,34 +1,34 @@
 #include "shell/options_panel.h"
 
-#include "hub/meta_manager.h"
+#include "hub/hub_screen.h"
 #include "platform/engine.h"
-#include "player/player_info.h"
-#include "shell/music_controller.h"
+#include "player/player_state.h"
+#include "shell/music_player.h"
 
 namespace tk {
 
 void OptionsPanel::onStarted() {
   if (closeButton) {
     closeButton->onClick.clear();
-    closeButton->onClick.add([this] { CloseWindow(); });
+    closeButton->onClick.add([this] { close(); });
   }
-  if (musicController::mcCon) music = musicController::mcCon->audioPlayer;
+  if (MusicPlayer::mcCon) music = MusicPlayer::mcCon->audioPlayer;
   // Only shows the volume of this moment: opening during a fade must not
   // become the volume the fade returns to.
   if (volume && music) volume->setValueWithoutNotify(music->volume);
 }
 
-void OptionsPanel::CloseWindow() { engine().destroy(gameObject()); }
+void OptionsPanel::close() { engine().destroy(gameObject()); }
 
-void OptionsPanel::MusicValueChange() {
-  if (volume && musicController::mcCon) musicController::mcCon->VolumeAdjust(volume->value());
+void OptionsPanel::volumeChanged() {
+  if (volume && MusicPlayer::mcCon) MusicPlayer::mcCon->setVolume(volume->value());
 }
 
-void OptionsPanel::WipeButton() {
-  playerInfo::Wipe();
+void OptionsPanel::askToWipe() {
+  PlayerState::wipe();
   // The health, mana and level events alone leave the hub's name, money,
   // stat points and padlocks showing the old player.
-  if (auto* hub = engine().findObjectOfType<metaManager>()) hub->RefreshAll();
+  if (auto* hub = engine().findObjectOfType<HubScreen>()) hub->refreshAll();
 }
 
 }  // namespace tk

@@ -14,10 +14,10 @@ class OptionsPanel : public tw::Component {
   tw::Ref<tw::Toggle> vibration;  // shown; nothing reads it
   tw::Ref<tw::AudioChannel> music;
 
-  void CloseWindow();
-  void MusicValueChange();
-  void WipeButton();
-  void SignIn() {}
+  void close();
+  void volumeChanged();
+  void askToWipe();
+  void signIn() {}
 
  protected:
   void onStarted() override;

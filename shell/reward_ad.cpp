@@ -2,25 +2,25 @@
 
 #include <string>
 
-#include "board/game_manager.h"
+#include "board/board_controller.h"
 #include "platform/engine.h"
 #include "platform/log.h"
-#include "player/player_info.h"
-#include "shell/game_over_controller.h"
+#include "player/player_state.h"
+#include "shell/game_over_screen.h"
 
 namespace tk {
 
-void RewardAd::ShowRewardedAd() {
+void RewardAd::showVideo() {
   auto& video = tw::RewardedVideo::of(engine());
   if (!video.isReady(tw::RewardedVideo::placement)) return;
   // The clip may outlive this screen; an answer for a screen that is gone is dropped.
   tw::Ref<RewardAd> self = this;
   video.show(tw::RewardedVideo::placement, [self](tw::ShowResult result) {
-    if (self) self->HandleShowResult(result);
+    if (self) self->handleResult(result);
   });
 }
 
-void RewardAd::HandleShowResult(tw::ShowResult result) {
+void RewardAd::handleResult(tw::ShowResult result) {
   switch (result) {
     case tw::ShowResult::Failed:
       tw::log::error("The ad failed to be shown.");
@@ -32,19 +32,19 @@ void RewardAd::HandleShowResult(tw::ShowResult result) {
       tw::log::info("The ad was successfully shown.");
       break;
   }
-  auto* gm = gameManager::gm;
-  if (!GameOverAd || !gm) return;
+  auto* gm = BoardController::gm;
+  if (!paysReward || !gm) return;
   // A finished video doubles the run's gold: the doubled amount is shown and
   // paid now, and nothing is left owing, so continuing cannot pay it again.
-  const int doubled = gm->currentState.accumulatedGold * 2;
-  if (auto* screen = gameObject().getComponent<gameOverController>(); screen && screen->gold) screen->gold->text = std::to_string(doubled);
-  gm->currentState.accumulatedGold = 0;
-  if (auto* pi = playerInfo::pi) {
-    pi->UpdateMoney(doubled, false, false);
-    pi->SavePlayer();
+  const int doubled = gm->runSnapshot.accumulatedGold * 2;
+  if (auto* screen = gameObject().getComponent<GameOverScreen>(); screen && screen->gold) screen->gold->text = std::to_string(doubled);
+  gm->runSnapshot.accumulatedGold = 0;
+  if (auto* pi = PlayerState::pi) {
+    pi->updateMoney(doubled, false, false);
+    pi->savePlayer();
   }
   // The file must not keep owing gold the player now has.
-  gm->SaveCurrentTileSetup();
+  gm->saveSnapshot();
 }
 
 }  // namespace tk

@@ -8,10 +8,10 @@ namespace tk {
 
 class RewardAd : public tw::Component {
  public:
-  bool GameOverAd = false;  // set with the scene
+  bool paysReward = false;  // set with the scene
 
-  void ShowRewardedAd();
-  void HandleShowResult(tw::ShowResult result);
+  void showVideo();
+  void handleResult(tw::ShowResult result);
 };
 
 }  // namespace tk

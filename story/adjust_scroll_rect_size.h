@@ -13,14 +13,14 @@ class AdjustScrollRectSize : public tw::Component {
   std::string elementTag;
   std::int32_t padding = 0;  // extra rows of height
 
-  std::int32_t rowCount() const { return objCount; }
+  std::int32_t rowCount() const { return rowCount_; }
 
  protected:
   void onEnabled() override;
 
  private:
-  float elementHeight = 0.0f;
-  std::int32_t objCount = 0;
+  float rowHeight_ = 0.0f;
+  std::int32_t rowCount_ = 0;
 };
 
 }  // namespace tk

@@ -4,8 +4,8 @@
 
 namespace tk {
 
-void Prompt::SetValues(buttonClick pc, const std::string& question, const std::string& positive,
-                       const std::string& negative, buttonClick nc, buttonClick opt, const std::string& optText) {
+void Prompt::ask(ButtonAction pc, const std::string& question, const std::string& positive,
+                       const std::string& negative, ButtonAction nc, ButtonAction opt, const std::string& optText) {
   positiveClick = std::move(pc);
   negativeClick = std::move(nc);
   thirdOption = std::move(opt);
@@ -18,16 +18,16 @@ void Prompt::SetValues(buttonClick pc, const std::string& question, const std::s
 
 // The prompt is gone only at the end of the frame; a second press before then
 // must not run an answer twice.
-void Prompt::answer(const buttonClick& action) {
+void Prompt::answer(const ButtonAction& action) {
   if (answered_) return;
   answered_ = true;
   if (action) action();
   engine().destroy(gameObject());
 }
 
-void Prompt::PositiveClickEvent() { answer(positiveClick); }
-void Prompt::NegativeClickEvent() { answer(negativeClick); }
-void Prompt::ThirdOptionClickEvent() {
+void Prompt::answerPositive() { answer(positiveClick); }
+void Prompt::answerNegative() { answer(negativeClick); }
+void Prompt::answerThird() {
   if (thirdOption) answer(thirdOption);
 }
 

@@ -8,29 +8,29 @@
 
 namespace tk {
 
-using buttonClick = std::function<void()>;
+using ButtonAction = std::function<void()>;
 
 class Prompt : public tw::Component {
  public:
   tw::Ref<tw::Label> questionText;
   tw::Ref<tw::Label> positiveButtonText;
   tw::Ref<tw::Label> negativeButtonText;
-  buttonClick positiveClick;
-  buttonClick negativeClick;
-  buttonClick thirdOption;
+  ButtonAction positiveClick;
+  ButtonAction negativeClick;
+  ButtonAction thirdOption;
   tw::Ref<tw::GameObject> thirdOptionButton;
   tw::Ref<tw::Label> thirdOptionText;
 
-  void SetValues(buttonClick pc, const std::string& question, const std::string& positive, const std::string& negative,
-                 buttonClick nc = {}, buttonClick opt = {}, const std::string& optText = {});
-  void PositiveClickEvent();
-  void NegativeClickEvent();
-  void ThirdOptionClickEvent();
+  void ask(ButtonAction pc, const std::string& question, const std::string& positive, const std::string& negative,
+                 ButtonAction nc = {}, ButtonAction opt = {}, const std::string& optText = {});
+  void answerPositive();
+  void answerNegative();
+  void answerThird();
 
   bool answered() const { return answered_; }
 
  private:
-  void answer(const buttonClick& action);
+  void answer(const ButtonAction& action);
   bool answered_ = false;
 };
 

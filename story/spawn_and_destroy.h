@@ -6,14 +6,14 @@
 
 namespace tk {
 
-class SpawnObj : public tw::Component {
+class SpawnOnPress : public tw::Component {
  public:
-  void SpawnNewObj(const tw::Template& obj) { engine().instantiate(obj); }
+  void spawn(const tw::Template& obj) { engine().instantiate(obj); }
 };
 
-class OnClickDestroy : public tw::Component {
+class DestroyOnPress : public tw::Component {
  public:
-  void DestroyObj(tw::GameObject* obj) { engine().destroy(obj); }
+  void destroyObject(tw::GameObject* obj) { engine().destroy(obj); }
 };
 
 }  // namespace tk

@@ -23,12 +23,12 @@ nlohmann::json parseOrNull(std::string_view json, std::string_view what) {
 
 }  // namespace
 
-std::vector<ChatEvents> parseDialogs(std::string_view json) {
-  std::vector<ChatEvents> out;
+std::vector<Dialog> parseDialogs(std::string_view json) {
+  std::vector<Dialog> out;
   const auto doc = parseOrNull(json, kDialogsFile);
   if (doc.is_null() || !doc.contains("dialogs") || !doc["dialogs"].is_array()) return out;
   for (const auto& d : doc["dialogs"]) {
-    ChatEvents chat;
+    Dialog chat;
     chat.triggerID = d.value("triggerID", 0);
     for (const auto& page : d.value("pages", nlohmann::json::array())) {
       chat.dialog.push_back(page.value("text", std::string()));
@@ -40,7 +40,7 @@ std::vector<ChatEvents> parseDialogs(std::string_view json) {
   return out;
 }
 
-std::vector<ChatEvents> loadDialogs(const tw::Resources& resources) {
+std::vector<Dialog> loadDialogs(const tw::Resources& resources) {
   const auto file = resources.assetFile(kDialogsFile);
   if (!file) {
     tw::log::warning(std::string(kDialogsFile) + " is missing.");

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "story/chat_events.h"
+#include "story/dialog.h"
 
 namespace tw {
 class Resources;
@@ -22,8 +22,8 @@ struct TutorialContent {
 };
 
 // Dialogs by number; an unreadable file gives none, after a warning.
-std::vector<ChatEvents> parseDialogs(std::string_view json);
-std::vector<ChatEvents> loadDialogs(const tw::Resources& resources);
+std::vector<Dialog> parseDialogs(std::string_view json);
+std::vector<Dialog> loadDialogs(const tw::Resources& resources);
 
 // The tutorial named `which` ("board", "hub"); none (no messages) when absent.
 TutorialContent parseTutorial(std::string_view json, std::string_view which);

@@ -2,10 +2,10 @@
 
 #include <cstddef>
 
-#include "board/game_manager.h"
-#include "player/player_info.h"
+#include "board/board_controller.h"
+#include "player/player_state.h"
 #include "player/save/save_system.h"
-#include "shell/sfx_controller.h"
+#include "shell/sound_effects.h"
 
 namespace tk::story {
 
@@ -15,37 +15,37 @@ bool validTrigger(int id) { return id >= 0 && static_cast<std::size_t>(id) < Pla
 
 }  // namespace
 
-bool boardPresent() { return gameManager::gm != nullptr; }
+bool boardPresent() { return BoardController::gm != nullptr; }
 
 void setBoardPaused(bool paused) {
-  if (auto* gm = gameManager::gm) gm->State = paused ? GameState::Paused : GameState::Playing;
+  if (auto* gm = BoardController::gm) gm->boardState = paused ? GameState::Paused : GameState::Playing;
 }
 
-bool boardPaused() { return gameManager::gm && gameManager::gm->State == GameState::Paused; }
+bool boardPaused() { return BoardController::gm && BoardController::gm->boardState == GameState::Paused; }
 
-bool triggerSet(int id) { return playerInfo::pi && playerInfo::pi->TriggerHandler(id, false, false); }
+bool triggerSet(int id) { return PlayerState::pi && PlayerState::pi->handleTrigger(id, false, false); }
 
 bool recordTrigger(int id) {
-  return playerInfo::pi && validTrigger(id) && playerInfo::pi->player.triggers[static_cast<std::size_t>(id)];
+  return PlayerState::pi && validTrigger(id) && PlayerState::pi->player.triggers[static_cast<std::size_t>(id)];
 }
 
 void fireTrigger(int id) {
-  if (playerInfo::pi) playerInfo::pi->TriggerHandler(id, true, false);
+  if (PlayerState::pi) PlayerState::pi->handleTrigger(id, true, false);
 }
 
 void setTriggerQuietly(int id) {
-  auto* pi = playerInfo::pi;
+  auto* pi = PlayerState::pi;
   if (!pi || !validTrigger(id)) return;
   pi->player.triggers[static_cast<std::size_t>(id)] = true;
-  SaveSystem::SaveData(pi->player);
+  SaveSystem::saveData(pi->player);
 }
 
-std::string playerName() { return playerInfo::pi ? playerInfo::pi->player.playerName : Player{}.playerName; }
+std::string playerName() { return PlayerState::pi ? PlayerState::pi->player.playerName : Player{}.playerName; }
 
-int playerLevel() { return playerInfo::pi ? playerInfo::pi->player.expLevel : Player{}.expLevel; }
+int playerLevel() { return PlayerState::pi ? PlayerState::pi->player.expLevel : Player{}.expLevel; }
 
 void playSound(int number) {
-  if (sfxController::sfxCon) sfxController::sfxCon->SwitchTrack(number);
+  if (SoundEffects::sfxCon) SoundEffects::sfxCon->switchTrack(number);
 }
 
 }  // namespace tk::story

@@ -12,7 +12,7 @@ class WarningMessage : public tw::Component {
   tw::Ref<tw::Label> message;
   tw::Ref<tw::Label> messageFlash;
 
-  void SetText(const std::string& warningMessage) {
+  void setText(const std::string& warningMessage) {
     if (message) message->text = warningMessage;
     if (messageFlash) messageFlash->text = warningMessage;
   }

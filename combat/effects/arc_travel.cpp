@@ -27,7 +27,7 @@ tw::Vec3 moveTowards(tw::Vec3 from, tw::Vec3 to, float maxStep) {
 
 }  // namespace
 
-void ArcTravel::SetTarget(tw::Vec3 endPos, tw::Vec3 startPos, tw::Vec3 arcAmount, float speed) {
+void ArcTravel::flyTo(tw::Vec3 endPos, tw::Vec3 startPos, tw::Vec3 arcAmount, float speed) {
   gameObject().setPosition(startPos);
   const tw::Vec3 mid = startPos + (endPos - startPos) * 0.5f + arcAmount;
   gameObject().setActive(true);
@@ -42,7 +42,7 @@ tw::Sequence ArcTravel::fly(tw::Vec3 endPos, tw::Vec3 startPos, tw::Vec3 mid, fl
     gameObject().setPosition(moveTowards(a, b, count * unit));
     co_await tw::seconds(speed);
   }
-  if (DestroyOnImpact) engine().destroy(gameObject());
+  if (destroyOnImpact) engine().destroy(gameObject());
 }
 
 }  // namespace tk

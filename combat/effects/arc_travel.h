@@ -11,13 +11,13 @@ namespace tk {
 class ArcTravel : public tw::Component {
  public:
   float count = 0.0f;
-  bool DestroyOnImpact = true;
+  bool destroyOnImpact = true;
   // Scene units in one unit of the flight rules; the board screen measures in
   // pixels, where a step cap of `count` alone would crawl.
   float unit = 1.0f;
 
   // `speed` is the wait in seconds between two steps.
-  void SetTarget(tw::Vec3 endPos, tw::Vec3 startPos, tw::Vec3 arcAmount, float speed);
+  void flyTo(tw::Vec3 endPos, tw::Vec3 startPos, tw::Vec3 arcAmount, float speed);
 
  private:
   tw::Sequence fly(tw::Vec3 endPos, tw::Vec3 startPos, tw::Vec3 mid, float speed);

@@ -4,19 +4,19 @@
 
 namespace tk {
 
-void FloatingNumbers::FloatingText(int value, bool add) {
+void FloatingNumbers::show(int value, bool add) {
   if (!t) return;
   t->text = (add ? "+" : "-") + std::to_string(value);
   t->color = add ? kHealNumberColor : kLossNumberColor;
 }
 
-void FloatingNumbers::FloatingText(int value, tw::Color textColor) {
+void FloatingNumbers::show(int value, tw::Color textColor) {
   if (!t) return;
   t->text = "-" + std::to_string(value);
   t->color = textColor;
 }
 
-void FloatingNumbers::FloatingText(const std::string& text) {
+void FloatingNumbers::show(const std::string& text) {
   if (t) t->text = text;
 }
 

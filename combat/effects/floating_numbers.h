@@ -19,9 +19,9 @@ class FloatingNumbers : public tw::Component {
   tw::Label* t = nullptr;  // set by the template
   float unit = 1.0f;       // scene units per unit of the scatter
 
-  void FloatingText(int value, bool add);
-  void FloatingText(int value, tw::Color textColor);
-  void FloatingText(const std::string& text);
+  void show(int value, bool add);
+  void show(int value, tw::Color textColor);
+  void show(const std::string& text);
 
  protected:
   void onStarted() override;

@@ -16,22 +16,22 @@ bool SwappedTextures::applyMaterial() {
   }
   tw::Material material;
   material.shader = kSwapShader;
-  if (swappedTexture) material.setTexture(kSwapSlot, *swappedTexture);
+  if (pendingTexture) material.setTexture(kSwapSlot, *pendingTexture);
   renderer_->material = std::move(material);
   return true;
 }
 
 void SwappedTextures::onCreated() { applyMaterial(); }
 
-void SwappedTextures::SwapTexture(tw::Sprite toWhat) {
-  swappedTexture = std::move(toWhat);
+void SwappedTextures::swapTexture(tw::Sprite toWhat) {
+  pendingTexture = std::move(toWhat);
   applyMaterial();
 }
 
 void SwappedTextures::onUpdate() {
-  if (!swappedTexture) return;
-  SwapTexture(*swappedTexture);
-  swappedTexture.reset();
+  if (!pendingTexture) return;
+  swapTexture(*pendingTexture);
+  pendingTexture.reset();
 }
 
 }  // namespace tk

@@ -16,9 +16,9 @@ inline constexpr const char* kSwapSlot = "_MainTex2";
 class SwappedTextures : public tw::Component {
  public:
   // A look waiting to be applied on the next frame; the last one set wins.
-  std::optional<tw::Sprite> swappedTexture;
+  std::optional<tw::Sprite> pendingTexture;
 
-  void SwapTexture(tw::Sprite toWhat);
+  void swapTexture(tw::Sprite toWhat);
 
  protected:
   void onCreated() override;

@@ -15,7 +15,7 @@
 #include "board/saved_game_state.h"
 #include "collection/achievement_record.h"
 #include "collection/minion_record.h"
-#include "combat/enemy_record.h"
+#include "combat/adventurer_record.h"
 #include "combat/spell_record.h"
 #include "hub/dungeon_upgrade_record.h"
 #include "player/player_record.h"
@@ -29,7 +29,7 @@ concept SavedEnum = std::is_enum_v<E> && requires(E e) {
 };
 
 constexpr std::string_view recordClassName(const Player&) { return "Player"; }
-constexpr std::string_view recordClassName(const enemy&) { return "enemy"; }
+constexpr std::string_view recordClassName(const Adventurer&) { return "enemy"; }
 constexpr std::string_view recordClassName(const SavedGameState&) { return "SavedGameState"; }
 constexpr std::string_view recordClassName(const Achievement&) { return "Achievement"; }
 constexpr std::string_view recordClassName(const DungeonUpgrade&) { return "DungeonUpgrade"; }
@@ -72,7 +72,7 @@ void describe(V& v, R& p) {
   v.field("lifetimeEnemiesDefeated", p.lifetimeEnemiesDefeated);
 }
 
-template <class V, RecordOf<enemy> R>
+template <class V, RecordOf<Adventurer> R>
 void describe(V& v, R& e) {
   v.field("name", e.name);
   v.field("hp", e.hp);
@@ -87,13 +87,13 @@ void describe(V& v, R& e) {
   v.field("shieldValues", e.shieldValues);
   v.field("isBoss", e.isBoss);
   v.field("damageStatus", e.damageStatus);
-  v.field("StatusEffectTurnsLeft", e.StatusEffectTurnsLeft);
+  v.field("StatusEffectTurnsLeft", e.statusEffectTurnsLeft);
 }
 
 template <class V, RecordOf<SavedGameState> R>
 void describe(V& v, R& s) {
   v.field("tileValues", s.tileValues);
-  v.field("currentEnemy", s.currentEnemy);
+  v.field("currentEnemy", s.currentAdventurer);
   v.field("savedState", s.savedState);
   v.field("accumulatedGold", s.accumulatedGold);
 }
@@ -112,7 +112,7 @@ void describe(V& v, R& a) {
 
 template <class V, RecordOf<DungeonUpgrade> R>
 void describe(V& v, R& u) {
-  v.field("ID", u.ID);
+  v.field("ID", u.id);
   v.field("timeToComplete", u.timeToComplete);
   v.field("startTime", u.startTime);
   v.field("startDate", u.startDate);
@@ -131,7 +131,7 @@ void describe(V& v, R& u) {
 
 template <class V, RecordOf<Minion> R>
 void describe(V& v, R& m) {
-  v.field("ID", m.ID);
+  v.field("ID", m.id);
   v.field("level", m.level);
   v.field("name", m.name);
   v.field("dmg", m.dmg);
@@ -156,7 +156,7 @@ void describe(V& v, R& m) {
 
 template <class V, RecordOf<Spell> R>
 void describe(V& v, R& s) {
-  v.field("ID", s.ID);
+  v.field("ID", s.id);
   v.field("level", s.level);
   v.field("spellName", s.spellName);
   v.field("manaCost", s.manaCost);

@@ -22,7 +22,7 @@ namespace tk::save {
 inline constexpr std::string_view kDefaultLibrary = "Tallowick.Records, Version=1.0.0.0, Culture=neutral, PublicKeyToken=null";
 
 // A graph that is well formed but is not the record asked for: the message
-// names the member ("currentEnemy.hp", "[3].type") and what was wrong.
+// names the member ("currentAdventurer.hp", "[3].type") and what was wrong.
 class RecordError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;

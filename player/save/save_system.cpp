@@ -86,15 +86,15 @@ std::optional<T> loadOrReport(SaveKind kind, tw::log::Level level, std::string_v
 
 }  // namespace
 
-bool SaveSystem::SaveData(const Player& player) { return saveFile(SaveKind::player, player); }
+bool SaveSystem::saveData(const Player& player) { return saveFile(SaveKind::player, player); }
 
-Player SaveSystem::WipeData() {
+Player SaveSystem::wipeData() {
   Player fresh;
-  SaveData(fresh);
+  saveData(fresh);
   return fresh;
 }
 
-Player SaveSystem::LoadPlayer(const std::function<void(const Player&)>& onWipe) {
+Player SaveSystem::loadPlayer(const std::function<void(const Player&)>& onWipe) {
   LoadResult<Player> r = loadFile<Player>(SaveKind::player);
   if (r.found == Found::record) return std::move(*r.record);
   tw::log::warning("Save file not found in " + tw::DataFolder::current().fullPath(literalOf(SaveKind::player)) +
@@ -102,40 +102,40 @@ Player SaveSystem::LoadPlayer(const std::function<void(const Player&)>& onWipe) 
   // A file that could not be set aside must not be wiped over: the player
   // starts fresh this time, and the file stays for whoever can mend it.
   if (r.found != Found::leftInPlace) {
-    const Player wiped = WipeData();
+    const Player wiped = wipeData();
     if (onWipe) onWipe(wiped);
   }
   return Player{};
 }
 
-bool SaveSystem::SaveMetaData(const std::vector<Achievement>& list) { return saveFile(SaveKind::meta, list); }
+bool SaveSystem::saveAchievements(const std::vector<Achievement>& list) { return saveFile(SaveKind::meta, list); }
 
-std::optional<std::vector<Achievement>> SaveSystem::LoadMetaData() {
+std::optional<std::vector<Achievement>> SaveSystem::loadAchievements() {
   return loadOrReport<std::vector<Achievement>>(SaveKind::meta, tw::log::Level::error, "cannot find previous achievement list.");
 }
 
-bool SaveSystem::SaveDungeonData(const std::vector<DungeonUpgrade>& list) { return saveFile(SaveKind::upgrade, list); }
+bool SaveSystem::saveUpgrades(const std::vector<DungeonUpgrade>& list) { return saveFile(SaveKind::upgrade, list); }
 
-std::optional<std::vector<DungeonUpgrade>> SaveSystem::LoadDungeonData() {
+std::optional<std::vector<DungeonUpgrade>> SaveSystem::loadUpgrades() {
   return loadOrReport<std::vector<DungeonUpgrade>>(SaveKind::upgrade, tw::log::Level::error, "cannot find previous upgrade list.");
 }
 
-bool SaveSystem::SaveBoardSetup(const SavedGameState& currentState) { return saveFile(SaveKind::board, currentState); }
+bool SaveSystem::saveBoard(const SavedGameState& runSnapshot) { return saveFile(SaveKind::board, runSnapshot); }
 
-std::optional<SavedGameState> SaveSystem::LoadBoardSetup() {
+std::optional<SavedGameState> SaveSystem::loadBoard() {
   return loadOrReport<SavedGameState>(SaveKind::board, tw::log::Level::warning, "cannot find previous saved gameboard.");
 }
 
-bool SaveSystem::SaveMinionData(const std::vector<Minion>& list) { return saveFile(SaveKind::minion, list); }
+bool SaveSystem::saveMinions(const std::vector<Minion>& list) { return saveFile(SaveKind::minion, list); }
 
-std::optional<std::vector<Minion>> SaveSystem::LoadMinionData() {
+std::optional<std::vector<Minion>> SaveSystem::loadMinions() {
   return loadOrReport<std::vector<Minion>>(SaveKind::minion, tw::log::Level::warning, "cannot find previous minion list.");
 }
 
-bool SaveSystem::SaveSpells(const std::vector<Spell>& list) { return saveFile(SaveKind::spells, list); }
+bool SaveSystem::saveSpells(const std::vector<Spell>& list) { return saveFile(SaveKind::SpellPanel, list); }
 
-std::optional<std::vector<Spell>> SaveSystem::LoadSpells() {
-  return loadOrReport<std::vector<Spell>>(SaveKind::spells, tw::log::Level::warning, "cannot find previous spell list, loading default.");
+std::optional<std::vector<Spell>> SaveSystem::loadSpells() {
+  return loadOrReport<std::vector<Spell>>(SaveKind::SpellPanel, tw::log::Level::warning, "cannot find previous spell list, loading default.");
 }
 
 }  // namespace tk

@@ -27,37 +27,37 @@ class SaveSystem {
   SaveSystem() = delete;
 
   // "/player.dat". Saves return whether the file was written.
-  static bool SaveData(const Player& player);
+  static bool saveData(const Player& player);
   // Always gives a record. With no usable player file it writes the missing
-  // file's warning, runs the wipe (see WipeData), hands the wiped record to
+  // file's warning, runs the wipe (see wipeData), hands the wiped record to
   // `onWipe` at the moment the wipe would make it live, and returns a further
   // fresh record.
-  static Player LoadPlayer(const std::function<void(const Player&)>& onWipe = {});
+  static Player loadPlayer(const std::function<void(const Player&)>& onWipe = {});
 
   // Writes a fresh player to the player file and returns it. The caller owns
   // the live record: it makes the returned record live and refreshes every
   // listener. Only the player file is touched.
-  static Player WipeData();
+  static Player wipeData();
 
   // "/meta.dat"
-  static bool SaveMetaData(const std::vector<Achievement>& list);
-  static std::optional<std::vector<Achievement>> LoadMetaData();
+  static bool saveAchievements(const std::vector<Achievement>& list);
+  static std::optional<std::vector<Achievement>> loadAchievements();
 
   // "/upgrade.dat"
-  static bool SaveDungeonData(const std::vector<DungeonUpgrade>& list);
-  static std::optional<std::vector<DungeonUpgrade>> LoadDungeonData();
+  static bool saveUpgrades(const std::vector<DungeonUpgrade>& list);
+  static std::optional<std::vector<DungeonUpgrade>> loadUpgrades();
 
   // "/currentBoard.dat"
-  static bool SaveBoardSetup(const SavedGameState& currentState);
-  static std::optional<SavedGameState> LoadBoardSetup();
+  static bool saveBoard(const SavedGameState& runSnapshot);
+  static std::optional<SavedGameState> loadBoard();
 
   // "/minion.dat"
-  static bool SaveMinionData(const std::vector<Minion>& list);
-  static std::optional<std::vector<Minion>> LoadMinionData();
+  static bool saveMinions(const std::vector<Minion>& list);
+  static std::optional<std::vector<Minion>> loadMinions();
 
   // "/spells.dat"
-  static bool SaveSpells(const std::vector<Spell>& list);
-  static std::optional<std::vector<Spell>> LoadSpells();
+  static bool saveSpells(const std::vector<Spell>& list);
+  static std::optional<std::vector<Spell>> loadSpells();
 };
 
 }  // namespace tk

@@ -4,7 +4,7 @@
 #include <array>
 #include <vector>
 
-#include "board/game_manager.h"
+#include "board/board_controller.h"
 #include "platform/engine.h"
 #include "scenes/game.h"
 #include "tests/board/board_story.h"
@@ -29,16 +29,16 @@ class BoardTest : public EngineTest {
       hits.push_back(damage);
       return finishedAtOnce();
     };
-    mergeCount_ = tk::gameManager::Merge.subscribe([this] { ++merges; });
+    mergeCount_ = tk::BoardController::mergeMade.subscribe([this] { ++merges; });
   }
 
-  tk::gameManager& board() { return *tk::gameManager::gm; }
-  tk::tile& cell(int r, int c) { return *board().AllTiles[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]; }
+  tk::BoardController& board() { return *tk::BoardController::gm; }
+  tk::TileCell& cell(int r, int c) { return *board().grid[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]; }
 
   void setGrid(const Grid& g) {
     for (int r = 0; r < 4; ++r)
-      for (int c = 0; c < 4; ++c) cell(r, c).setNumber(g[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]);
-    board().UpdateEmptyTiles();
+      for (int c = 0; c < 4; ++c) cell(r, c).setValue(g[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]);
+    board().refreshEmptyCells();
   }
   Grid grid() { return board().values(); }
   int count(int value) {

@@ -4,9 +4,9 @@
 
 #include <optional>
 
-#include "board/input_manager.h"
+#include "board/board_input.h"
 #include "platform/log.h"
-#include "shell/sfx_controller.h"
+#include "shell/sound_effects.h"
 #include "tests/board/board_fixture.h"
 
 namespace tktest {
@@ -18,17 +18,17 @@ class InputTest : public BoardTest {
  protected:
   InputTest() : BoardTest(1080) {
     board().delay = 0.0f;
-    counted_ = tk::inputManager::mm.subscribe([this] { ++counted; });
+    counted_ = tk::BoardInput::mm.subscribe([this] { ++counted; });
     // One 8 in the middle: where it goes tells the direction (new tiles are 2 or 4).
     setGrid({{{}, {0, 8, 0, 0}, {}, {}}});
   }
 
   std::optional<MoveDirection> moved() {
-    if (cell(1, 1).Number() == 8) return std::nullopt;
-    if (cell(1, 0).Number() == 8) return MoveDirection::Left;
-    if (cell(1, 3).Number() == 8) return MoveDirection::Right;
-    if (cell(0, 1).Number() == 8) return MoveDirection::Up;
-    if (cell(3, 1).Number() == 8) return MoveDirection::Down;
+    if (cell(1, 1).value() == 8) return std::nullopt;
+    if (cell(1, 0).value() == 8) return MoveDirection::Left;
+    if (cell(1, 3).value() == 8) return MoveDirection::Right;
+    if (cell(0, 1).value() == 8) return MoveDirection::Up;
+    if (cell(3, 1).value() == 8) return MoveDirection::Down;
     ADD_FAILURE() << "the 8 is lost";
     return std::nullopt;
   }
@@ -66,7 +66,7 @@ class Swipe : public InputTest, public ::testing::WithParamInterface<SwipeCase> 
 
 TEST_P(Swipe, TurnsIntoAMoveOrATap) {
   const auto& tc = GetParam();
-  auto* sfx = tk::sfxController::sfxCon;
+  auto* sfx = tk::SoundEffects::sfxCon;
   const auto soundsBefore = sfx->sfxTrack->playCount();
   tw::log::Capture log;
   drag(tc.dx, tc.dy);
@@ -91,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(InputTest, ThresholdIsTwelvePercentOfTheScreenHeight) {
-  EXPECT_FLOAT_EQ(engine().findObjectOfType<tk::inputManager>()->dragDistance, 129.0f);
+  EXPECT_FLOAT_EQ(engine().findObjectOfType<tk::BoardInput>()->dragDistance, 129.0f);
 }
 
 TEST_F(InputTest, TrailFollowsOneFinger) {
@@ -101,7 +101,7 @@ TEST_F(InputTest, TrailFollowsOneFinger) {
   touch(tw::TouchPhase::moved, {start.x + 300, start.y});
   frames(1);
   const tw::Vec2 expected = engine().screenToScene({start.x + 300, start.y});
-  EXPECT_EQ(trail()->position(), (tw::Vec3{expected.x, expected.y, tk::inputManager::trailDepth}));
+  EXPECT_EQ(trail()->position(), (tw::Vec3{expected.x, expected.y, tk::BoardInput::trailDepth}));
 }
 
 TEST_F(InputTest, TwoFingersAreNoSwipe) {
@@ -145,7 +145,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(InputTest, NothingIsSeenOutsidePlaying) {
   for (auto state : {tk::GameState::WaitingForMoveToEnd, tk::GameState::Paused, tk::GameState::GameOver}) {
-    board().State = state;
+    board().boardState = state;
     press({Key::D});
     touch(tw::TouchPhase::began, start);
     frames(1);
@@ -163,7 +163,7 @@ TEST_F(InputTest, KeyAndSwipeInOneFrameBothMove) {
   engine().input().pressKey(Key::Right);
   touch(tw::TouchPhase::ended, {start.x, start.y + 500});
   frames(1);
-  EXPECT_EQ(cell(0, 3).Number(), 8) << "right, then up";
+  EXPECT_EQ(cell(0, 3).value(), 8) << "right, then up";
   EXPECT_EQ(counted, 1) << "the arrow does not count; the swipe does";
 }
 

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "player/player_info.h"
-#include "shell/sfx_controller.h"
+#include "player/player_state.h"
+#include "shell/sound_effects.h"
 #include "tests/board/board_fixture.h"
 
 namespace tktest {
@@ -50,14 +50,14 @@ TEST_P(LineMove, RepeatedStepGivesTheLineAndItsMerges) {
   Grid g{};
   for (int i = 0; i < 4; ++i) (isRow ? g[1][static_cast<std::size_t>(i)] : g[static_cast<std::size_t>(i)][2]) = tc.before[static_cast<std::size_t>(i)];
   setGrid(g);
-  board().ResetMergedFlags();
+  board().resetMergedFlags();
   const auto& line = isRow ? board().rows[1] : board().columns[2];
 
   int steps = 0;
-  while (towardZero ? board().MakeOneMoveDownIndex(line) : board().MakeOneMoveUpIndex(line)) ASSERT_LT(++steps, 20);
+  while (towardZero ? board().stepTowardFirst(line) : board().stepTowardLast(line)) ASSERT_LT(++steps, 20);
 
   Line4 after{};
-  for (std::size_t i = 0; i < 4; ++i) after[i] = line[i]->Number();
+  for (std::size_t i = 0; i < 4; ++i) after[i] = line[i]->value();
   EXPECT_EQ(after, tc.after);
   EXPECT_EQ(hits, tc.hits);
   EXPECT_EQ(merges, static_cast<int>(tc.hits.size())) << "Merge is raised once per merge";
@@ -65,7 +65,7 @@ TEST_P(LineMove, RepeatedStepGivesTheLineAndItsMerges) {
   for (int r = 0; r < 4; ++r)
     for (int c = 0; c < 4; ++c) {
       if (isRow ? r != 1 : c != 2) {
-        EXPECT_EQ(cell(r, c).Number(), 0) << "the step touched another line";
+        EXPECT_EQ(cell(r, c).value(), 0) << "the step touched another line";
       }
     }
 }
@@ -77,33 +77,33 @@ TEST_F(BoardTest, LinesShareTheGridsCells) {
     for (int c = 0; c < 4; ++c) {
       EXPECT_EQ(board().rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)], &cell(r, c));
       EXPECT_EQ(board().columns[static_cast<std::size_t>(c)][static_cast<std::size_t>(r)], &cell(r, c));
-      EXPECT_EQ(cell(r, c).indRow, r);
-      EXPECT_EQ(cell(r, c).indCol, c);
+      EXPECT_EQ(cell(r, c).gridRow, r);
+      EXPECT_EQ(cell(r, c).gridColumn, c);
     }
 }
 
 TEST_F(BoardTest, MergeRaisesTheHighestTileOnlyUpward) {
-  ASSERT_NE(tk::playerInfo::pi, nullptr);
-  int& highest = tk::playerInfo::pi->player.highestTile;
+  ASSERT_NE(tk::PlayerState::pi, nullptr);
+  int& highest = tk::PlayerState::pi->player.highestTile;
   highest = 16;
   setGrid({{{8, 8, 0, 0}, {}, {}, {}}});
-  board().Move(MoveDirection::Left);
+  board().move(MoveDirection::Left);
   frames(30);
   EXPECT_EQ(highest, 16);
   setGrid({{{16, 16, 0, 0}, {}, {}, {}}});
-  board().Move(MoveDirection::Left);
+  board().move(MoveDirection::Left);
   frames(30);
   EXPECT_EQ(highest, 32);
 }
 
 TEST_F(BoardTest, MergePlaysItsSoundsAndTheKeepersAttack) {
-  auto* sfx = engine().findObjectOfType<tk::sfxController>();
+  auto* sfx = engine().findObjectOfType<tk::SoundEffects>();
   ASSERT_NE(sfx, nullptr);
   const auto playsBefore = sfx->sfxTrack->playCount();
   board().playerAnimator->clearRequests();
   setGrid({{{2, 2, 0, 0}, {}, {}, {}}});
-  board().ResetMergedFlags();
-  board().MakeOneMoveDownIndex(board().rows[0]);
+  board().resetMergedFlags();
+  board().stepTowardFirst(board().rows[0]);
   // Both go to the one effects channel: the second cuts the first.
   EXPECT_EQ(sfx->sfxTrack->playCount(), playsBefore + 2);
   EXPECT_EQ(sfx->sfxTrack->clip, "sfx/7");
@@ -114,10 +114,10 @@ TEST_F(BoardTest, TwoMergesInOneMoveReplayTheFirstCellsEffect) {
   setGrid({{{2, 2, 2, 2}, {}, {}, {}}});
   cell(0, 0).anim->clearRequests();
   cell(0, 1).anim->clearRequests();
-  board().ResetMergedFlags();
-  while (board().MakeOneMoveDownIndex(board().rows[0])) {
+  board().resetMergedFlags();
+  while (board().stepTowardFirst(board().rows[0])) {
   }
-  auto plays = [](tk::tile& t) { return std::count(t.anim->requests().begin(), t.anim->requests().end(), "play tileMerge"); };
+  auto plays = [](tk::TileCell& t) { return std::count(t.anim->requests().begin(), t.anim->requests().end(), "play tileMerge"); };
   EXPECT_EQ(plays(cell(0, 0)), 2);
   EXPECT_EQ(plays(cell(0, 1)), 1);
   int hitsUnderFirst = 0;

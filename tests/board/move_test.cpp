@@ -23,42 +23,42 @@ class MoveTest : public BoardTest {
 TEST_F(MoveTest, InstantMoveThatChangesNothingAddsNoTile) {
   instant();
   setGrid({{{2, 0, 0, 0}, {4, 0, 0, 0}, {}, {}}});
-  board().State = GameState::Paused;  // a move that does nothing must leave the state alone
-  board().Move(MoveDirection::Left);
+  board().boardState = GameState::Paused;  // a move that does nothing must leave the state alone
+  board().move(MoveDirection::Left);
   EXPECT_EQ(grid(), (Grid{{{2, 0, 0, 0}, {4, 0, 0, 0}, {}, {}}}));
-  EXPECT_EQ(board().State, GameState::Paused);
+  EXPECT_EQ(board().boardState, GameState::Paused);
 }
 
 TEST_F(MoveTest, InstantMoveAddsOneTileOnAFreeCell) {
   instant();
   setGrid({{{0, 0, 0, 8}, {}, {}, {}}});
-  board().Move(MoveDirection::Left);
-  EXPECT_EQ(cell(0, 0).Number(), 8);
+  board().move(MoveDirection::Left);
+  EXPECT_EQ(cell(0, 0).value(), 8);
   EXPECT_EQ(tiles(), 2);
-  EXPECT_EQ(board().State, GameState::Playing);
+  EXPECT_EQ(board().boardState, GameState::Playing);
 }
 
 TEST_F(MoveTest, AnimatedMoveThatChangesNothingEndsInTheSameFrame) {
   setGrid({{{2, 0, 0, 0}, {}, {}, {}}});
-  board().Move(MoveDirection::Left);
-  EXPECT_EQ(board().State, GameState::Playing);
+  board().move(MoveDirection::Left);
+  EXPECT_EQ(board().boardState, GameState::Playing);
   EXPECT_EQ(tiles(), 1);
 }
 
 TEST_F(MoveTest, LongestLineOfFourStepsEndsAfterAboutFiveHundredthsTimesFour) {
   ASSERT_FLOAT_EQ(board().delay, 0.05f);
   setGrid({{{0, 2, 0, 2}, {0, 0, 0, 4}, {}, {}}});  // four steps; three
-  board().Move(MoveDirection::Left);
-  EXPECT_EQ(board().State, GameState::WaitingForMoveToEnd);
-  EXPECT_EQ(cell(0, 0).Number(), 2) << "the first steps come in the frame of the swipe";
-  EXPECT_EQ(cell(1, 2).Number(), 4);
+  board().move(MoveDirection::Left);
+  EXPECT_EQ(board().boardState, GameState::WaitingForMoveToEnd);
+  EXPECT_EQ(cell(0, 0).value(), 2) << "the first steps come in the frame of the swipe";
+  EXPECT_EQ(cell(1, 2).value(), 4);
   frames(11);  // 0.183 s
-  EXPECT_EQ(board().State, GameState::WaitingForMoveToEnd);
-  EXPECT_EQ(cell(1, 0).Number(), 4) << "the shorter line is done already";
-  EXPECT_EQ(cell(0, 0).Number(), 4);
+  EXPECT_EQ(board().boardState, GameState::WaitingForMoveToEnd);
+  EXPECT_EQ(cell(1, 0).value(), 4) << "the shorter line is done already";
+  EXPECT_EQ(cell(0, 0).value(), 4);
   EXPECT_EQ(hits, std::vector<int>{4});
   frames(3);  // 0.233 s
-  EXPECT_EQ(board().State, GameState::Playing);
+  EXPECT_EQ(board().boardState, GameState::Playing);
   EXPECT_EQ(tiles(), 3);
 }
 
@@ -68,12 +68,12 @@ TEST_F(MoveTest, AnimatedMoveOnAStuckBoardLogsAndStartsAgain) {
   board().damagePlayer = [&](int d) { penalty = d; };
   setGrid(stuck);
   tw::log::Capture log;
-  board().Move(MoveDirection::Up);
+  board().move(MoveDirection::Up);
   EXPECT_TRUE(log.contains("I got stuck."));
   EXPECT_TRUE(log.contains("No moves left."));
   EXPECT_EQ(penalty, 14) << "twice the adventurer's damage";
   EXPECT_EQ(tiles(), 2) << "a fresh board";
-  EXPECT_EQ(board().State, GameState::Playing);
+  EXPECT_EQ(board().boardState, GameState::Playing);
   EXPECT_EQ(board().rows.size(), 4u);
   EXPECT_EQ(board().columns.size(), 4u);
 }
@@ -82,7 +82,7 @@ TEST_F(MoveTest, InstantMoveOnAStuckBoardDoesNothing) {
   instant();
   setGrid(stuck);
   tw::log::Capture log;
-  board().Move(MoveDirection::Up);
+  board().move(MoveDirection::Up);
   EXPECT_TRUE(log.lines().empty());
   EXPECT_EQ(grid(), stuck);
 }
@@ -92,7 +92,7 @@ TEST_F(MoveTest, FillingTheLastCellWithoutEqualNeighboursEndsTheBoard) {
     board().delay = d;
     setGrid({{{8, 16, 8, 16}, {16, 8, 16, 8}, {8, 16, 8, 16}, {32, 64, 0, 32}}});
     tw::log::Capture log;
-    board().Move(MoveDirection::Right);
+    board().move(MoveDirection::Right);
     frames(20);
     EXPECT_EQ(log.count("No moves left."), 1u) << "delay " << d;
     EXPECT_EQ(tiles(), 2) << "delay " << d;
@@ -102,21 +102,21 @@ TEST_F(MoveTest, FillingTheLastCellWithoutEqualNeighboursEndsTheBoard) {
 struct CanMoveCase {
   const char* name;
   Grid grid;
-  bool listEmpty;  // leave emptyTiles empty, as a stale list would be
+  bool listEmpty;  // leave emptyCells empty, as a stale list would be
   bool expected;
 };
 
-class CanMove : public BoardTest, public ::testing::WithParamInterface<CanMoveCase> {};
+class canMove : public BoardTest, public ::testing::WithParamInterface<CanMoveCase> {};
 
-TEST_P(CanMove, Decides) {
+TEST_P(canMove, Decides) {
   const auto& tc = GetParam();
   setGrid(tc.grid);
-  if (tc.listEmpty) board().emptyTiles.clear();
-  EXPECT_EQ(board().CanMove(), tc.expected);
+  if (tc.listEmpty) board().emptyCells.clear();
+  EXPECT_EQ(board().canMove(), tc.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Boards, CanMove,
+    Boards, canMove,
     ::testing::Values(CanMoveCase{"Stuck", stuck, false, false},
                       CanMoveCase{"EqualPairInOneColumn", {{{2, 4, 2, 4}, {4, 2, 4, 2}, {2, 4, 8, 4}, {4, 2, 8, 2}}}, false, true},
                       CanMoveCase{"EqualPairInOneRow", {{{2, 4, 2, 4}, {4, 2, 4, 2}, {2, 4, 2, 4}, {4, 2, 8, 8}}}, false, true},
@@ -132,15 +132,15 @@ TEST_F(MoveTest, NewTilesAreAFourOneTimeInTenOnAnyFreeCell) {
   std::array<int, 16> where{};
   for (int i = 0; i < draws; ++i) {
     setGrid({});
-    board().Generate();
+    board().spawnTile();
     for (int r = 0; r < 4; ++r)
       for (int c = 0; c < 4; ++c)
-        if (const int v = cell(r, c).Number(); v != 0) {
+        if (const int v = cell(r, c).value(); v != 0) {
           ASSERT_TRUE(v == 2 || v == 4) << v;
           fours += v == 4;
           ++where[static_cast<std::size_t>(r * 4 + c)];
         }
-    ASSERT_EQ(board().emptyTiles.size(), 15u) << "the chosen cell leaves the list";
+    ASSERT_EQ(board().emptyCells.size(), 15u) << "the chosen cell leaves the list";
   }
   EXPECT_NEAR(fours, draws / 10, 150);
   for (int n : where) EXPECT_NEAR(n, draws / 16, 121);
@@ -148,7 +148,7 @@ TEST_F(MoveTest, NewTilesAreAFourOneTimeInTenOnAnyFreeCell) {
 
 TEST_F(MoveTest, GenerateWithNoListedCellDoesNothing) {
   setGrid(stuck);
-  board().Generate();
+  board().spawnTile();
   EXPECT_EQ(grid(), stuck);
 }
 

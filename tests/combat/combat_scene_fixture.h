@@ -3,14 +3,14 @@
 #include <string>
 #include <vector>
 
-#include "board/game_manager.h"
+#include "board/board_controller.h"
 #include "tests/board/board_story.h"
-#include "board/move_timer.h"
+#include "board/strike_countdown.h"
 #include "combat/effects/floating_numbers.h"
-#include "combat/enemy_manager.h"
-#include "combat/spells.h"
-#include "combat/ui_manager.h"
-#include "player/player_info.h"
+#include "combat/adventurer_controller.h"
+#include "combat/spell_panel.h"
+#include "combat/combat_display.h"
+#include "player/player_state.h"
 #include "scenes/game.h"
 #include "tests/platform/engine_fixture.h"
 
@@ -31,16 +31,16 @@ class CombatScene : public EngineTest {
     ASSERT_NE(pi(), nullptr);
   }
 
-  tk::enemyManager* em() { return tk::enemyManager::em; }
-  tk::gameManager* gm() { return tk::gameManager::gm; }
-  tk::playerInfo* pi() { return tk::playerInfo::pi; }
-  tk::uiManager* ui() { return tk::uiManager::uiman; }
-  tk::moveTimer* timer() { return engine().findObjectOfType<tk::moveTimer>(); }
-  tk::spells* book() { return engine().findObjectOfType<tk::spells>(); }
-  tk::enemy& foe() { return em()->currentEnemy; }
+  tk::AdventurerController* em() { return tk::AdventurerController::em; }
+  tk::BoardController* gm() { return tk::BoardController::gm; }
+  tk::PlayerState* pi() { return tk::PlayerState::pi; }
+  tk::CombatDisplay* ui() { return tk::CombatDisplay::uiman; }
+  tk::StrikeCountdown* timer() { return engine().findObjectOfType<tk::StrikeCountdown>(); }
+  tk::SpellPanel* book() { return engine().findObjectOfType<tk::SpellPanel>(); }
+  tk::Adventurer& foe() { return em()->currentAdventurer; }
 
   // A hit as a merge deals it: a sequence of the board.
-  void hit(int dmg, tk::DamageType dt = tk::DamageType::none) { gm()->startSequence(em()->EnemyHurt(dmg, dt)); }
+  void hit(int dmg, tk::DamageType dt = tk::DamageType::none) { gm()->startSequence(em()->hurtAdventurer(dmg, dt)); }
 
   void seconds(float s) { frames(static_cast<int>(s * 60.0f + 0.5f)); }
 
@@ -53,9 +53,9 @@ class CombatScene : public EngineTest {
   }
 
   void fillBoard(int value) {
-    for (auto& row : gm()->AllTiles)
-      for (auto* cell : row) cell->setNumber(value);
-    gm()->UpdateEmptyTiles();
+    for (auto& row : gm()->grid)
+      for (auto* cell : row) cell->setValue(value);
+    gm()->refreshEmptyCells();
   }
 
   int negativeCells() {

@@ -15,17 +15,17 @@ tw::Random sourceDrawing(int wanted) {
 
 TEST(HitStatus, PoisonStartedByTheHitAddsAFifthInGreen) {
   auto random = sourceDrawing(0);
-  enemy e;
+  Adventurer e;
   const auto out = applyStatus(random, e, 50, DamageType::poison);
   EXPECT_EQ(out.extra, 10);
   EXPECT_EQ(out.extraColor, kPoisonColor);
   EXPECT_EQ(e.damageStatus, DamageType::poison);
-  EXPECT_EQ(e.StatusEffectTurnsLeft, 7);
+  EXPECT_EQ(e.statusEffectTurnsLeft, 7);
 }
 
 TEST(HitStatus, FireRunsThreeHitsThenEnds) {
   auto random = sourceDrawing(2);
-  enemy e;
+  Adventurer e;
   EXPECT_EQ(applyStatus(random, e, 10, DamageType::fire).extra, 4);
   EXPECT_EQ(applyStatus(random, e, 10, DamageType::none).extra, 4);
   const auto last = applyStatus(random, e, 10, DamageType::none);
@@ -36,18 +36,18 @@ TEST(HitStatus, FireRunsThreeHitsThenEnds) {
 
 TEST(HitStatus, MissedStartLeavesNoStatus) {
   auto random = sourceDrawing(4);
-  enemy e;
+  Adventurer e;
   EXPECT_EQ(applyStatus(random, e, 50, DamageType::poison).extra, 0);
   EXPECT_EQ(e.damageStatus, DamageType::none);
 }
 
 TEST(HitStatus, FreezeSetsTenTurnsWithoutStatusAndOnlyOnce) {
   auto random = sourceDrawing(0);
-  enemy e;
+  Adventurer e;
   const auto out = applyStatus(random, e, 8, DamageType::freeze);
   EXPECT_TRUE(out.freezeStarted);
   EXPECT_EQ(out.extra, 0);
-  EXPECT_EQ(e.StatusEffectTurnsLeft, 10);
+  EXPECT_EQ(e.statusEffectTurnsLeft, 10);
   EXPECT_EQ(e.damageStatus, DamageType::none);
   for (int i = 0; i < 50; ++i) ASSERT_FALSE(applyStatus(random, e, 8, DamageType::freeze).freezeStarted);
 }

@@ -8,10 +8,10 @@ namespace tk {
 namespace {
 
 TEST(SpellRules, FireballTakesAShareOfMaximumHealth) {
-  enemy regular;
+  Adventurer regular;
   regular.maxHP = 400;
   EXPECT_EQ(spellRules::fireballDamage(regular), 52);
-  enemy boss;
+  Adventurer boss;
   boss.maxHP = 1000;
   boss.isBoss = true;
   EXPECT_EQ(spellRules::fireballDamage(boss), 80);
@@ -28,7 +28,7 @@ TEST(SpellBook, PackagedBookHoldsTheThreeCastsLockedByIndex) {
   const auto book = builtInSpellBook(resources);
   ASSERT_GE(book.size(), 3u);
   for (int i = 0; i < 3; ++i) {
-    EXPECT_EQ(book[static_cast<std::size_t>(i)].ID, i);
+    EXPECT_EQ(book[static_cast<std::size_t>(i)].id, i);
     EXPECT_EQ(book[static_cast<std::size_t>(i)].type, static_cast<SpellType>(i));
     EXPECT_FALSE(book[static_cast<std::size_t>(i)].unlocked);
   }

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/present/audio_channel.h"
-#include "shell/sfx_controller.h"
+#include "shell/sound_effects.h"
 #include "tests/hub/hub_fixture.h"
 
 namespace tktest {
@@ -63,26 +63,26 @@ TEST_F(HubTest, PadlocksSitOnTheRoomsIconsClearOfTheirCaptions) {
 
 TEST_F(HubTest, AchievementBadgeShowsTheUnclaimedCount) {
   openHub(returning());
-  hub().AchievementBadgeUpdate(2);
+  hub().updateAchievementBadge(2);
   ASSERT_TRUE(shown("AchievementBadge"));
   EXPECT_EQ(tk::badgeNumber(*hub().achievementBadge)->text, "2");
-  hub().AchievementBadgeUpdate(0);
+  hub().updateAchievementBadge(0);
   EXPECT_FALSE(shown("AchievementBadge"));
-  hub().AchievementBadgeUpdate(-1);
+  hub().updateAchievementBadge(-1);
   EXPECT_FALSE(shown("AchievementBadge"));
 }
 
 TEST_F(HubTest, UpgradeBadgeHidesWhenNothingIsReady) {
   openHub(returning());
-  hub().DungeonUpdate(true);
+  hub().updateUpgradeBadge(true);
   EXPECT_TRUE(shown("UpgradeBadge"));
-  hub().DungeonUpdate(false);
+  hub().updateUpgradeBadge(false);
   EXPECT_FALSE(shown("UpgradeBadge"));
 }
 
 TEST_F(HubTest, LeavingPlaysTheTransitionThenLoadsOnce) {
   openHub(returning());
-  tw::AudioChannel& sounds = *tk::sfxController::sfxCon->sfxTrack;
+  tw::AudioChannel& sounds = *tk::SoundEffects::sfxCon->sfxTrack;
   ASSERT_FALSE(hub().transitionAnim->requests().empty());
   EXPECT_EQ(hub().transitionAnim->requests().front(), "play reverse") << "the curtain lifts as the hub opens";
   click("BoardButton");

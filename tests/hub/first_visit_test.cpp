@@ -2,10 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "tests/hub/hub_fixture.h"
-#include "player/player_info.h"
-#include "shell/music_controller.h"
-#include "shell/name_enter.h"
-#include "story/dialog_text.h"
+#include "player/player_state.h"
+#include "shell/music_player.h"
+#include "shell/name_entry.h"
+#include "story/dialog_table.h"
 
 namespace tktest {
 namespace {
@@ -13,11 +13,11 @@ namespace {
 class FirstVisit : public HubTest {
  protected:
   void SetUp() override { openHub(tk::Player{}); }
-  tk::nameEnter* entry() { return engine().findObjectOfType<tk::nameEnter>(); }
+  tk::NameEntry* entry() { return engine().findObjectOfType<tk::NameEntry>(); }
   // Whether the dialog on show is the scene's dialog `id`.
   bool showing(int id) {
-    auto* table = engine().findObjectOfType<tk::DialogText>();
-    return dialogOpen() && table && tk::dialogManager::dman->chat.dialog == table->dialogList.at(id).dialog;
+    auto* table = engine().findObjectOfType<tk::DialogTable>();
+    return dialogOpen() && table && tk::DialogBox::dman->chat.dialog == table->dialogs.at(id).dialog;
   }
   void typeName(const std::string& name) {
     ASSERT_NE(entry(), nullptr);
@@ -52,7 +52,7 @@ TEST_F(FirstVisit, EmptyNameKeepsTheEntryOpen) {
   click("NameConfirm");
   frames(2);
   EXPECT_NE(entry(), nullptr);
-  EXPECT_FALSE(tk::playerInfo::pi->player.triggers[1]);
+  EXPECT_FALSE(tk::PlayerState::pi->player.triggers[1]);
   EXPECT_FALSE(dialogOpen());
 }
 
@@ -62,7 +62,7 @@ TEST_F(FirstVisit, NameOfSpacesIsKeptAsTypedAndSaved) {
   click("NameConfirm");
   frames(1);
   EXPECT_EQ(entry(), nullptr);
-  const tk::Player saved = tk::SaveSystem::LoadPlayer();
+  const tk::Player saved = tk::SaveSystem::loadPlayer();
   EXPECT_EQ(saved.playerName, "   ");
   EXPECT_TRUE(saved.triggers[1]);
 }
@@ -75,7 +75,7 @@ TEST_F(FirstVisit, TypingAndEnterConfirmWithoutTouchingTheField) {
   frames(2);
   engine().input().releaseKey(tw::Key::Enter);
   EXPECT_EQ(entry(), nullptr);
-  EXPECT_EQ(tk::playerInfo::pi->player.playerName, "Bo");
+  EXPECT_EQ(tk::PlayerState::pi->player.playerName, "Bo");
 }
 
 TEST_F(FirstVisit, NameFieldTakesTwentyCharacters) {
@@ -89,9 +89,9 @@ TEST_F(HubTest, NamedPlayerIsNotAskedAgain) {
   openHub(returning());
   frames(5);
   EXPECT_FALSE(dialogOpen());
-  EXPECT_EQ(engine().findObjectOfType<tk::nameEnter>(), nullptr);
+  EXPECT_EQ(engine().findObjectOfType<tk::NameEntry>(), nullptr);
   EXPECT_EQ(text(hub().playerName), "Ada");
-  EXPECT_EQ(tk::musicController::mcCon->currentTrack, 18);
+  EXPECT_EQ(tk::MusicPlayer::mcCon->currentTrack, 18);
 }
 
 }  // namespace

@@ -5,14 +5,14 @@
 
 #include <string>
 
-#include "hub/meta_manager.h"
+#include "hub/hub_screen.h"
 #include "platform/engine.h"
 #include "platform/present/label.h"
 #include "platform/present/widgets.h"
 #include "player/player_record.h"
 #include "player/save/save_system.h"
 #include "scenes/game.h"
-#include "story/dialog_manager.h"
+#include "story/dialog_box.h"
 #include "tests/platform/engine_fixture.h"
 
 namespace tktest {
@@ -30,12 +30,12 @@ class HubTest : public EngineTest {
   }
 
   void openHub(const tk::Player& player) {
-    tk::SaveSystem::SaveData(player);
+    tk::SaveSystem::saveData(player);
     engine().loadSceneNow("warRoom");
     frames(1);
   }
 
-  tk::metaManager& hub() { return *engine().findObjectOfType<tk::metaManager>(); }
+  tk::HubScreen& hub() { return *engine().findObjectOfType<tk::HubScreen>(); }
   bool shown(const std::string& name) { return engine().findByName(name) != nullptr; }
   std::string text(const tw::Ref<tw::Label>& label) { return label ? label->text : "<none>"; }
 
@@ -48,7 +48,7 @@ class HubTest : public EngineTest {
     frames(1);
   }
 
-  static bool dialogOpen() { return tk::dialogManager::dman && tk::dialogManager::dman->dialogueActive; }
+  static bool dialogOpen() { return tk::DialogBox::dman && tk::DialogBox::dman->dialogueActive; }
 
   // Presses a key every few frames until the open dialog has closed.
   void dismissDialog() {

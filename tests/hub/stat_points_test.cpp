@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "tests/hub/hub_fixture.h"
-#include "player/player_info.h"
-#include "shell/sfx_controller.h"
+#include "player/player_state.h"
+#include "shell/sound_effects.h"
 
 namespace tktest {
 namespace {
@@ -24,8 +24,8 @@ TEST_P(StatPoint, LastPointRaisesItsStatHidesTheBannerAndSaves) {
   ASSERT_TRUE(shown("StatBanner"));
 
   click(GetParam().button);
-  EXPECT_EQ(tk::sfxController::sfxCon->sfxTrack->clip, "sfx/12");
-  const tk::Player saved = tk::SaveSystem::LoadPlayer();
+  EXPECT_EQ(tk::SoundEffects::sfxCon->sfxTrack->clip, "sfx/12");
+  const tk::Player saved = tk::SaveSystem::loadPlayer();
   EXPECT_EQ(saved.savedStatsToAdd, 0);
   EXPECT_EQ(saved.maxHP, GetParam().maxHP);
   EXPECT_EQ(saved.currentHP, GetParam().currentHP);
@@ -74,11 +74,11 @@ TEST_F(HubTest, BonusesShowInTheBonusColourAndAddUp) {
   p.bonusDMG = 2;
   openHub(p);
   EXPECT_EQ(text(hub().hp), "200");
-  EXPECT_EQ(hub().hp->color, tk::metaManager::bonusColor);
+  EXPECT_EQ(hub().hp->color, tk::HubScreen::bonusColor);
   EXPECT_EQ(text(hub().damage), "5");
-  EXPECT_EQ(hub().damage->color, tk::metaManager::bonusColor);
+  EXPECT_EQ(hub().damage->color, tk::HubScreen::bonusColor);
   EXPECT_EQ(text(hub().mp), "10");
-  EXPECT_EQ(hub().mp->color, tk::metaManager::normalColor);
+  EXPECT_EQ(hub().mp->color, tk::HubScreen::normalColor);
 }
 
 TEST_F(HubTest, LabelsShowTheRecord) {
@@ -90,7 +90,7 @@ TEST_F(HubTest, LabelsShowTheRecord) {
   EXPECT_EQ(text(hub().level), "lv 7");
   EXPECT_EQ(text(hub().gold), "1234");
   EXPECT_EQ(text(hub().gemCount), "56");
-  tk::playerInfo::pi->UpdateMoney(6, false, false);
+  tk::PlayerState::pi->updateMoney(6, false, false);
   EXPECT_EQ(text(hub().gold), "1240");
 }
 

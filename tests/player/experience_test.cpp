@@ -15,14 +15,14 @@ TEST_F(Experience, ThresholdMustBeStrictlyExceeded) {
   } cases[] = {{160, 1}, {161, 2}};
   for (auto c : cases) {
     p() = tk::Player{};
-    info->XpAdded(c.xp);
+    info->addExperience(c.xp);
     EXPECT_EQ(p().expLevel, c.level) << c.xp << " experience";
   }
 }
 
 TEST_F(Experience, OneGainClimbsThreeLevelsInnermostEventFirst) {
   events.clear();
-  info->XpAdded(481);  // past 160, 320 and 480; level 4 needs more than 640
+  info->addExperience(481);  // past 160, 320 and 480; level 4 needs more than 640
 
   EXPECT_EQ(p().expLevel, 4);
   EXPECT_EQ(p().gems, 4) << "2 gems for each of the even levels 2 and 4";
@@ -32,19 +32,19 @@ TEST_F(Experience, OneGainClimbsThreeLevelsInnermostEventFirst) {
             (std::vector<std::string>{"xp 481/640", "xp 481/640 up", "xp 481/640 up", "xp 481/640 up"}));
   EXPECT_EQ(events.front(), "money 0 2 0 2 2 earned gems") << "the gems of level 2 come before any refresh";
   EXPECT_EQ(events.back(), "xp 481/640 up");
-  EXPECT_EQ(tk::SaveSystem::LoadPlayer().expLevel, 4) << "a level-up saves";
+  EXPECT_EQ(tk::SaveSystem::loadPlayer().expLevel, 4) << "a level-up saves";
 }
 
 TEST_F(Experience, SingleLevelUpAnnouncesInOrder) {
   events.clear();
-  info->XpAdded(161);
+  info->addExperience(161);
   EXPECT_EQ(events, (std::vector<std::string>{"money 0 2 0 2 2 earned gems", "xp 161/320", "hp 180/180 heal",
                                               "mana 0/10", "xp 161/320 up"}));
 }
 
 TEST_F(Experience, TheLastLevelOfTheTableIsTheLast) {
   p().expLevel = 998;
-  info->XpAdded(1'000'000);
+  info->addExperience(1'000'000);
   EXPECT_EQ(p().expLevel, 998);
   EXPECT_EQ(eventsStarting("xp").back(), "xp 1000000/489020");
 }

@@ -42,7 +42,7 @@ TEST_F(Health, HealsAndDamageStayWithinBounds) {
     p().currentHP = c.start;
     slashes = 0;
     events.clear();
-    info->PlayerHealthChange(c.amount, c.heal);
+    info->changeHealth(c.amount, c.heal);
     EXPECT_EQ(p().currentHP, c.end) << c.start << (c.heal ? " + " : " - ") << c.amount;
     EXPECT_EQ(slashes, c.slashes) << c.start << (c.heal ? " + " : " - ") << c.amount;
     EXPECT_EQ(events, (std::vector<std::string>{"hp " + std::to_string(c.end) + "/180" + (c.heal ? " heal" : " hurt")}));
@@ -51,7 +51,7 @@ TEST_F(Health, HealsAndDamageStayWithinBounds) {
 
 TEST_F(Health, AFatalBlowDoesNotStartTheNearDeathState) {
   p().currentHP = 30;
-  info->PlayerHealthChange(30, false);
+  info->changeHealth(30, false);
   EXPECT_FALSE(info->nearDeath);
   EXPECT_FALSE(info->currentDeathEffect);
 }
@@ -65,7 +65,7 @@ TEST_F(Health, NearDeathBeginsOnTheEffectiveMaximumAndEndsAboveTheBaseOne) {
   for (auto c : begin) {
     info->nearDeath = false;
     p().currentHP = 200;
-    info->PlayerHealthChange(200 - c.damageTo, false);
+    info->changeHealth(200 - c.damageTo, false);
     EXPECT_EQ(info->nearDeath, c.begins) << "damage to " << c.damageTo;
     EXPECT_EQ(static_cast<bool>(info->currentDeathEffect), c.begins) << "damage to " << c.damageTo;
   }
@@ -75,7 +75,7 @@ TEST_F(Health, NearDeathBeginsOnTheEffectiveMaximumAndEndsAboveTheBaseOne) {
   } end[] = {{45, false}, {46, true}};
   for (auto c : end) {
     p().currentHP = 10;
-    info->PlayerHealthChange(c.healTo - 10, true);
+    info->changeHealth(c.healTo - 10, true);
     EXPECT_EQ(info->nearDeath, !c.ends) << "heal to " << c.healTo;
   }
   tw::GameObject* effect = info->currentDeathEffect.get();
@@ -85,9 +85,9 @@ TEST_F(Health, NearDeathBeginsOnTheEffectiveMaximumAndEndsAboveTheBaseOne) {
 }
 
 TEST_F(Health, EveryNonZeroChangeFloatsItsNumber) {
-  info->PlayerHealthChange(12, false);
-  info->PlayerHealthChange(5, true);
-  info->PlayerHealthChange(0, true);
+  info->changeHealth(12, false);
+  info->changeHealth(5, true);
+  info->changeHealth(0, true);
   EXPECT_EQ(floating, (std::vector<std::string>{"-12", "+5"}));
 }
 
@@ -95,8 +95,8 @@ TEST_F(Health, WithoutLentEffectsNothingIsCreated) {
   engine().destroy(lender);
   frames(1);
   const auto before = engine().sceneRoots().size();
-  info->PlayerHealthChange(12, false);
-  info->PlayerHealthChange(5, true);
+  info->changeHealth(12, false);
+  info->changeHealth(5, true);
   EXPECT_EQ(slashes, 0);
   EXPECT_TRUE(floating.empty());
   EXPECT_EQ(engine().sceneRoots().size(), before);
@@ -112,13 +112,13 @@ TEST_F(NearDeathAcrossScenes, TheEffectStaysWithItsSceneAndTheStateWithThePlayer
   engine().keepAcrossScenes(info->gameObject());
   engine().registerScene("board", [](tw::Engine&) {});
   info->nearDeathEffect = {"nearDeath", [](tw::GameObject&) {}};
-  info->PlayerHealthChange(140, false);
+  info->changeHealth(140, false);
   ASSERT_TRUE(info->currentDeathEffect);
 
   engine().loadSceneNow("board");
   EXPECT_FALSE(info->currentDeathEffect);
   EXPECT_TRUE(info->nearDeath) << "until a heal clears it";
-  info->PlayerHealthChange(100, true);
+  info->changeHealth(100, true);
   EXPECT_FALSE(info->nearDeath);
 }
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "combat/enemy_events.h"
+#include "combat/adventurer_events.h"
 #include "platform/headless/dump_sections.h"
 #include "platform/log.h"
 #include "player_fixture.h"
@@ -15,22 +15,22 @@ using SharedPlayer = EngineTest;
 
 TEST_F(SharedPlayer, StartUpWithoutAFileMakesAFreshPlayerAndWritesIt) {
   tw::log::Capture cap;
-  auto& info = engine().createObject("player").addComponent<tk::playerInfo>();
-  EXPECT_EQ(tk::playerInfo::pi, &info);
+  auto& info = engine().createObject("player").addComponent<tk::PlayerState>();
+  EXPECT_EQ(tk::PlayerState::pi, &info);
   EXPECT_EQ(info.player, tk::Player{});
   EXPECT_EQ(info.xpTable[998], 489020);
   EXPECT_TRUE(cap.contains(tw::log::Level::warning, "Save file not found in " +
                                                          engine().dataFolder().fullPath("/player.dat") +
                                                          ". Making new player."));
-  EXPECT_EQ(tk::SaveSystem::LoadPlayer(), tk::Player{});
+  EXPECT_EQ(tk::SaveSystem::loadPlayer(), tk::Player{});
 }
 
 TEST_F(SharedPlayer, StartUpReadsThePlayerFile) {
   tk::Player saved;
   saved.gold = 99;
   saved.playerName = "Wren";
-  tk::SaveSystem::SaveData(saved);
-  auto& info = engine().createObject("player").addComponent<tk::playerInfo>();
+  tk::SaveSystem::saveData(saved);
+  auto& info = engine().createObject("player").addComponent<tk::PlayerState>();
   EXPECT_EQ(info.player, saved);
 }
 
@@ -39,11 +39,11 @@ TEST_F(SharedPlayer, StartUpReadsThePlayerFile) {
 struct CopyProbe : tw::Component {
   std::size_t* statesSeen = nullptr;
   void onCreated() override {
-    auto states = engine().findObjectsOfType<tk::playerInfo>();
+    auto states = engine().findObjectsOfType<tk::PlayerState>();
     *statesSeen = states.size();
-    EXPECT_EQ(tk::enemyEvents::enemyUpdate.subscriberCount(), 1u) << "only the live one hears the adventurer";
+    EXPECT_EQ(tk::AdventurerEvents::adventurerChanged.subscriberCount(), 1u) << "only the live one hears the adventurer";
     for (auto* info : states)
-      if (info != tk::playerInfo::pi) {
+      if (info != tk::PlayerState::pi) {
         EXPECT_EQ(info->xpTable[1], 160) << "the copy still completes its start-up";
         EXPECT_EQ(info->player.currentHP, 180) << "on its own record, read from the file";
         EXPECT_TRUE(info->gameObject().pendingDestroy());
@@ -53,28 +53,28 @@ struct CopyProbe : tw::Component {
 
 TEST_F(SharedPlayer, OutlivesSceneLoadsAndALaterCopyRemovesItself) {
   std::size_t statesSeen = 0;
-  engine().registerScene("warRoom", [](tw::Engine& e) { e.createObject("player").addComponent<tk::playerInfo>(); });
+  engine().registerScene("warRoom", [](tw::Engine& e) { e.createObject("player").addComponent<tk::PlayerState>(); });
   engine().registerScene("board", [&](tw::Engine& e) {
-    e.createObject("player").addComponent<tk::playerInfo>();
+    e.createObject("player").addComponent<tk::PlayerState>();
     e.createObject("probe").addComponent<CopyProbe>().statesSeen = &statesSeen;
   });
   engine().loadSceneNow("warRoom");
-  tk::playerInfo* live = tk::playerInfo::pi;
+  tk::PlayerState* live = tk::PlayerState::pi;
   ASSERT_NE(live, nullptr);
   live->player.currentHP = 77;  // health is not saved by itself
 
   engine().loadSceneNow("board");
   EXPECT_EQ(statesSeen, 2u);
-  EXPECT_EQ(engine().findObjectsOfType<tk::playerInfo>(), std::vector<tk::playerInfo*>{live});
-  EXPECT_EQ(tk::playerInfo::pi, live);
+  EXPECT_EQ(engine().findObjectsOfType<tk::PlayerState>(), std::vector<tk::PlayerState*>{live});
+  EXPECT_EQ(tk::PlayerState::pi, live);
   EXPECT_EQ(live->player.currentHP, 77);
 }
 
 TEST_F(SharedPlayer, GoesWithItsEngine) {
-  engine().createObject("player").addComponent<tk::playerInfo>();
+  engine().createObject("player").addComponent<tk::PlayerState>();
   engine_.reset();
-  EXPECT_EQ(tk::playerInfo::pi, nullptr);
-  EXPECT_FALSE(tk::enemyEvents::enemyUpdate.hasSubscribers());
+  EXPECT_EQ(tk::PlayerState::pi, nullptr);
+  EXPECT_FALSE(tk::AdventurerEvents::adventurerChanged.hasSubscribers());
 }
 
 using Defeat = PlayerTest;
@@ -84,12 +84,12 @@ TEST_F(Defeat, HealsFivePercentOfCurrentHealthRoundedHalfToEven) {
     int health;
     int healed;
   } cases[] = {{100, 105}, {10, 10}, {30, 32}, {50, 52}, {70, 74}};  // 0.5 → 0, 1.5 → 2, 2.5 → 2, 3.5 → 4
-  tk::enemy fallen;
+  tk::Adventurer fallen;
   fallen.hp = 0;
   fallen.level = 6;
   for (auto c : cases) {
     p().currentHP = c.health;
-    tk::enemyEvents::enemyUpdate.raise(fallen);
+    tk::AdventurerEvents::adventurerChanged.raise(fallen);
     EXPECT_EQ(p().currentHP, c.healed) << "at " << c.health;
   }
   EXPECT_EQ(p().highestEnemy, 6);
@@ -98,41 +98,41 @@ TEST_F(Defeat, HealsFivePercentOfCurrentHealthRoundedHalfToEven) {
 TEST_F(Defeat, OnlyADefeatHealsAndTheRecordNeverDrops) {
   p().currentHP = 100;
   p().highestEnemy = 9;
-  tk::enemy standing;
+  tk::Adventurer standing;
   standing.hp = 5;
   standing.level = 12;
-  tk::enemyEvents::enemyUpdate.raise(standing);
+  tk::AdventurerEvents::adventurerChanged.raise(standing);
   EXPECT_EQ(p().currentHP, 100);
   EXPECT_EQ(p().highestEnemy, 9);
-  tk::enemy fallen;
+  tk::Adventurer fallen;
   fallen.hp = 0;
   fallen.level = 3;
-  tk::enemyEvents::enemyUpdate.raise(fallen);
+  tk::AdventurerEvents::adventurerChanged.raise(fallen);
   EXPECT_EQ(p().highestEnemy, 9);
 }
 
 TEST_F(Defeat, AnInactivePlayerStateDoesNotListen) {
   info->gameObject().setActive(false);
   p().currentHP = 100;
-  tk::enemy fallen;
+  tk::Adventurer fallen;
   fallen.hp = 0;
-  tk::enemyEvents::enemyUpdate.raise(fallen);
+  tk::AdventurerEvents::adventurerChanged.raise(fallen);
   EXPECT_EQ(p().currentHP, 100);
 }
 
-using Wipe = PlayerTest;
+using wipe = PlayerTest;
 
-TEST_F(Wipe, ResetsTheLiveRecordTheFileAndTheDisplays) {
+TEST_F(wipe, ResetsTheLiveRecordTheFileAndTheDisplays) {
   p().gold = 50;
   p().expLevel = 3;
   p().currentHP = 20;
   p().triggers[1] = true;
-  info->SavePlayer();
+  info->savePlayer();
   events.clear();
 
-  tk::playerInfo::Wipe();
+  tk::PlayerState::wipe();
   EXPECT_EQ(p(), tk::Player{});
-  EXPECT_EQ(tk::SaveSystem::LoadPlayer(), tk::Player{});
+  EXPECT_EQ(tk::SaveSystem::loadPlayer(), tk::Player{});
   EXPECT_EQ(events, (std::vector<std::string>{"xp 0/160", "hp 180/180 heal", "mana 0/10"}));
 }
 

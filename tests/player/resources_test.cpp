@@ -28,7 +28,7 @@ TEST_F(Mana, AddsUpToTheEffectiveMaximumAndRefusesOverspending) {
   for (const auto& c : cases) {
     p().currentMana = c.start;
     events.clear();
-    EXPECT_EQ(info->ManaUpdater(c.amount, c.add), c.ok) << c.start << " / " << c.amount;
+    EXPECT_EQ(info->changeMana(c.amount, c.add), c.ok) << c.start << " / " << c.amount;
     EXPECT_EQ(p().currentMana, c.end) << c.start << " / " << c.amount;
     EXPECT_EQ(events, (std::vector<std::string>{c.event}));
   }
@@ -45,7 +45,7 @@ TEST_F(Money, RefusedSpendsChangeNothingAndSayWhy) {
     p().gems = 9;
     events.clear();
     tw::log::Capture cap;
-    EXPECT_FALSE(info->UpdateMoney(10, c.gems, true));
+    EXPECT_FALSE(info->updateMoney(10, c.gems, true));
     EXPECT_TRUE(cap.contains(c.line));
     EXPECT_EQ(p().gold, 9);
     EXPECT_EQ(p().gems, 9);
@@ -72,9 +72,9 @@ TEST_F(Money, SpendsAndEarningsMoveTheTotalsAndSave) {
   for (const auto& c : cases) {
     events.clear();
     tw::log::Capture cap;
-    EXPECT_TRUE(info->UpdateMoney(c.value, c.gems, c.spend));
+    EXPECT_TRUE(info->updateMoney(c.value, c.gems, c.spend));
     EXPECT_EQ(events, (std::vector<std::string>{c.event}));
-    EXPECT_EQ(tk::SaveSystem::LoadPlayer(), p()) << c.event;
+    EXPECT_EQ(tk::SaveSystem::loadPlayer(), p()) << c.event;
     EXPECT_EQ(cap.contains("Player spent 3 gems."), c.gems && c.spend) << c.event;
   }
 }
@@ -82,9 +82,9 @@ TEST_F(Money, SpendsAndEarningsMoveTheTotalsAndSave) {
 TEST_F(Money, EarningNothingStillAnnouncesAndSaves) {
   p().gold = 7;  // written past the rules, as the hub's stat buttons do
   events.clear();
-  EXPECT_TRUE(info->UpdateMoney(0, false, false));
+  EXPECT_TRUE(info->updateMoney(0, false, false));
   EXPECT_EQ(events, (std::vector<std::string>{"money 7 0 0 0 0 earned coins"}));
-  EXPECT_EQ(tk::SaveSystem::LoadPlayer().gold, 7);
+  EXPECT_EQ(tk::SaveSystem::loadPlayer().gold, 7);
 }
 
 }  // namespace

@@ -19,30 +19,30 @@ TEST_F(Triggers, FiringAppliesTheEffectEveryTime) {
                {12, &tk::Player::maxHP, 0}};
   for (auto c : cases) {
     const int before = p().*c.field;
-    EXPECT_TRUE(info->TriggerHandler(c.id, true, false));
-    EXPECT_TRUE(info->TriggerHandler(c.id, true, false));
+    EXPECT_TRUE(info->handleTrigger(c.id, true, false));
+    EXPECT_TRUE(info->handleTrigger(c.id, true, false));
     EXPECT_EQ(p().*c.field, before + 2 * c.perFiring) << "trigger " << c.id;
-    EXPECT_EQ(tk::SaveSystem::LoadPlayer(), p()) << "trigger " << c.id;
+    EXPECT_EQ(tk::SaveSystem::loadPlayer(), p()) << "trigger " << c.id;
   }
 }
 
 TEST_F(Triggers, ReadingSettingAndClearingLogTheStateBefore) {
   tw::log::Capture cap;
-  EXPECT_FALSE(info->TriggerHandler(3, false, false));
-  EXPECT_TRUE(info->TriggerHandler(3, true, false));
-  EXPECT_TRUE(info->TriggerHandler(3, false, false));
-  EXPECT_FALSE(info->TriggerHandler(3, false, true));
+  EXPECT_FALSE(info->handleTrigger(3, false, false));
+  EXPECT_TRUE(info->handleTrigger(3, true, false));
+  EXPECT_TRUE(info->handleTrigger(3, false, false));
+  EXPECT_FALSE(info->handleTrigger(3, false, true));
   EXPECT_FALSE(p().triggers[3]);
   EXPECT_EQ(cap.count("Trigger 3 is False"), 2u);
   EXPECT_EQ(cap.count("Trigger 3 is True"), 2u);
-  EXPECT_FALSE(tk::SaveSystem::LoadPlayer().triggers[3]);
+  EXPECT_FALSE(tk::SaveSystem::loadPlayer().triggers[3]);
 }
 
 TEST_F(Triggers, AnIdOutsideTheRecordReadsUnsetAndChangesNothing) {
   const tk::Player before = p();
   tw::log::Capture cap;
-  EXPECT_FALSE(info->TriggerHandler(30, true, false));
-  EXPECT_FALSE(info->TriggerHandler(-1, false, false));
+  EXPECT_FALSE(info->handleTrigger(30, true, false));
+  EXPECT_FALSE(info->handleTrigger(-1, false, false));
   EXPECT_TRUE(cap.contains("Trigger 30 is False"));
   EXPECT_EQ(p(), before);
 }
@@ -55,19 +55,19 @@ TEST_F(Bonuses, TheTwoFlagsAddSetClearOrKeep) {
   } cases[] = {{true, false, 6, 7, 8}, {false, false, 1, 2, 3}, {false, true, 0, 0, 0}, {true, true, 5, 5, 5}};
   for (auto c : cases) {
     p().bonusHP = p().bonusMP = p().bonusDMG = 5;
-    info->BonusValuesChange(1, 2, 3, c.add, c.subtract);
+    info->changeBonuses(1, 2, 3, c.add, c.subtract);
     EXPECT_EQ(p().bonusHP, c.hp) << c.add << c.subtract;
     EXPECT_EQ(p().bonusMP, c.mp) << c.add << c.subtract;
     EXPECT_EQ(p().bonusDMG, c.dmg) << c.add << c.subtract;
-    EXPECT_EQ(tk::SaveSystem::LoadPlayer(), p());
+    EXPECT_EQ(tk::SaveSystem::loadPlayer(), p());
   }
 }
 
 TEST_F(Bonuses, ChangesRefreshEveryDisplayWithTheNewMaximums) {
-  info->BonusValuesChange(20, 3, 0, true, false);
+  info->changeBonuses(20, 3, 0, true, false);
   p().currentHP = 200;
   events.clear();
-  info->BonusValuesChange(0, 0, 0, false, false);
+  info->changeBonuses(0, 0, 0, false, false);
   EXPECT_EQ(events, (std::vector<std::string>{"xp 0/160", "hp 180/180 heal", "mana 0/10"}))
       << "losing the bonus brings health down to the lower maximum";
 }

@@ -4,7 +4,7 @@
 #include "platform/ads/rewarded_video.h"
 #include "platform/present/label.h"
 #include "run_fixture.h"
-#include "shell/game_over_controller.h"
+#include "shell/game_over_screen.h"
 
 namespace {
 
@@ -32,10 +32,10 @@ class GameOverPayment : public tktest::RunTest {
     p.currentMana = 7;
     previousLaunch(run, p);
     launch(noAds);
-    board().CancelRun();
+    board().cancelRun();
     frames(1);
   }
-  std::string goldLabel() { return engine().findObjectOfType<tk::gameOverController>()->gold->text; }
+  std::string goldLabel() { return engine().findObjectOfType<tk::GameOverScreen>()->gold->text; }
 };
 
 TEST_F(GameOverPayment, TheRunsGoldIsPaidOnceAndAFinishedVideoDoublesIt) {
@@ -58,18 +58,18 @@ TEST_F(GameOverPayment, TheRunsGoldIsPaidOnceAndAFinishedVideoDoublesIt) {
     }
     EXPECT_EQ(goldLabel(), c.labelAfterVideo);
     EXPECT_EQ(player().gold, 5 + c.paidAtOnce);
-    EXPECT_EQ(tk::SaveSystem::LoadPlayer().gold, 5 + c.paidAtOnce) << "paid gold is saved at once";
+    EXPECT_EQ(tk::SaveSystem::loadPlayer().gold, 5 + c.paidAtOnce) << "paid gold is saved at once";
 
     click("ContinueButton");
     EXPECT_EQ(player().gold, 5 + c.paidInAll);
     EXPECT_EQ(player().lifetimeGold, 5 + c.paidInAll);
-    EXPECT_EQ(tk::SaveSystem::LoadPlayer().gold, 5 + c.paidInAll);
-    EXPECT_EQ(board().currentState.accumulatedGold, 0);
-    const auto file = tk::SaveSystem::LoadBoardSetup();
+    EXPECT_EQ(tk::SaveSystem::loadPlayer().gold, 5 + c.paidInAll);
+    EXPECT_EQ(board().runSnapshot.accumulatedGold, 0);
+    const auto file = tk::SaveSystem::loadBoard();
     ASSERT_TRUE(file);
     EXPECT_EQ(file->savedState, GameState::GameOver);
     EXPECT_EQ(file->accumulatedGold, 0);
-    EXPECT_EQ(engine().findObjectOfType<tk::gameOverController>(), nullptr);
+    EXPECT_EQ(engine().findObjectOfType<tk::GameOverScreen>(), nullptr);
   }
 }
 
@@ -79,10 +79,10 @@ TEST_F(GameOverPayment, AFinishedVideoLeavesNothingOwingInTheBoardFile) {
   endRunWith120Gold(false);
   click("AdButton");
   seconds(tw::RewardedVideo::clipSeconds + 0.5f);
-  const auto file = tk::SaveSystem::LoadBoardSetup();
+  const auto file = tk::SaveSystem::loadBoard();
   ASSERT_TRUE(file);
   EXPECT_EQ(file->accumulatedGold, 0);
-  EXPECT_EQ(tk::SaveSystem::LoadPlayer().gold, 245);
+  EXPECT_EQ(tk::SaveSystem::loadPlayer().gold, 245);
 }
 
 TEST_F(GameOverPayment, ContinuingTwiceInOneFramePaysOnce) {
@@ -99,7 +99,7 @@ TEST_F(GameOver, TheLoopGoesThroughTheHubToANewRun) {
   run.accumulatedGold = 120;
   previousLaunch(run, woundedPlayer(90));
   launch();
-  board().CancelRun();
+  board().cancelRun();
   frames(1);
   click("ContinueButton");
   seconds(0.7f);
@@ -110,9 +110,9 @@ TEST_F(GameOver, TheLoopGoesThroughTheHubToANewRun) {
   frames(3);
   ASSERT_EQ(engine().sceneName(), "board");
   EXPECT_EQ(tiles(cells()), 2);
-  EXPECT_EQ(board().State, GameState::Playing);
-  EXPECT_EQ(board().currentState.accumulatedGold, 0);
-  EXPECT_EQ(tk::enemyManager::em->currentEnemy.level, 1) << "a fresh adventurer";
+  EXPECT_EQ(board().boardState, GameState::Playing);
+  EXPECT_EQ(board().runSnapshot.accumulatedGold, 0);
+  EXPECT_EQ(tk::AdventurerController::em->currentAdventurer.level, 1) << "a fresh adventurer";
 }
 
 }  // namespace
@@ -123,7 +123,7 @@ namespace {
 // tiles; the end of that move must not open the board again.
 TEST_F(GameOver, TheSwipeThatEndsTheRunLeavesTheBoardClosed) {
   auto run = midRun();
-  run.currentEnemy.currentATValue = 1;  // strikes on the next move
+  run.currentAdventurer.currentATValue = 1;  // strikes on the next move
   previousLaunch(run, woundedPlayer(5));
   launch();
   auto press = [this](tw::Key key) {
@@ -133,12 +133,12 @@ TEST_F(GameOver, TheSwipeThatEndsTheRunLeavesTheBoardClosed) {
     seconds(1.0f);
   };
   press(tw::Key::A);
-  ASSERT_NE(engine().findObjectOfType<tk::gameOverController>(), nullptr);
-  EXPECT_EQ(board().State, GameState::GameOver);
+  ASSERT_NE(engine().findObjectOfType<tk::GameOverScreen>(), nullptr);
+  EXPECT_EQ(board().boardState, GameState::GameOver);
   const auto after = cells();
   press(tw::Key::D);
   EXPECT_EQ(cells(), after);
-  EXPECT_EQ(board().State, GameState::GameOver);
+  EXPECT_EQ(board().boardState, GameState::GameOver);
 }
 
 }  // namespace
@@ -152,12 +152,12 @@ TEST_F(GameOver, QuittingOnTheGameOverScreenCarriesTheUnpaidGoldIntoTheNextRun) 
   run.accumulatedGold = 120;
   previousLaunch(run, woundedPlayer(90));
   launch();
-  board().CancelRun();
+  board().cancelRun();
   frames(1);
   engine().quit();
   launch();
   EXPECT_EQ(tiles(cells()), 2) << "a new run";
-  EXPECT_EQ(board().currentState.accumulatedGold, 120);
+  EXPECT_EQ(board().runSnapshot.accumulatedGold, 120);
   EXPECT_EQ(player().gold, 0);
 }
 

@@ -1,9 +1,9 @@
 // The run's start-up: what comes back from the snapshot, when a fresh board is
 // dealt, and the states a snapshot can hold.
-#include "board/tile.h"
+#include "board/tile_cell.h"
 #include "platform/ads/rewarded_video.h"
 #include "run_fixture.h"
-#include "shell/game_over_controller.h"
+#include "shell/game_over_screen.h"
 #include "story/prompt.h"
 
 namespace {
@@ -16,9 +16,9 @@ TEST_F(RunStartUp, BelowFullHealthTheRunComesBackWholeWithNoNewTile) {
   previousLaunch(saved, woundedPlayer(90));
   launch();
   EXPECT_EQ(cells(), saved.tileValues);
-  EXPECT_EQ(board().State, GameState::Playing);
-  EXPECT_EQ(board().currentState.accumulatedGold, 57);
-  EXPECT_EQ(tk::enemyManager::em->currentEnemy, saved.currentEnemy) << "the snapshot's adventurer replaces the fresh one";
+  EXPECT_EQ(board().boardState, GameState::Playing);
+  EXPECT_EQ(board().runSnapshot.accumulatedGold, 57);
+  EXPECT_EQ(tk::AdventurerController::em->currentAdventurer, saved.currentAdventurer) << "the snapshot's adventurer replaces the fresh one";
 }
 
 TEST_F(RunStartUp, AtFullHealthTheRestoredBoardGetsTwoMoreTiles) {
@@ -31,8 +31,8 @@ TEST_F(RunStartUp, AtFullHealthTheRestoredBoardGetsTwoMoreTiles) {
     if (saved.tileValues[i] != 0) {
       EXPECT_EQ(now[i], saved.tileValues[i]) << "cell " << i;
     }
-  EXPECT_EQ(tk::enemyManager::em->currentEnemy, saved.currentEnemy);
-  EXPECT_EQ(board().currentState.accumulatedGold, 57);
+  EXPECT_EQ(tk::AdventurerController::em->currentAdventurer, saved.currentAdventurer);
+  EXPECT_EQ(board().runSnapshot.accumulatedGold, 57);
 }
 
 TEST_F(RunStartUp, AfterAFinishedRunTheBoardHasExactlyTwoTiles) {
@@ -41,14 +41,14 @@ TEST_F(RunStartUp, AfterAFinishedRunTheBoardHasExactlyTwoTiles) {
   previousLaunch(finished, woundedPlayer(180));
   launch();
   EXPECT_EQ(tiles(cells()), 2);
-  EXPECT_EQ(board().State, GameState::Playing);
-  EXPECT_NE(tk::enemyManager::em->currentEnemy, finished.currentEnemy) << "a new run meets a fresh adventurer";
+  EXPECT_EQ(board().boardState, GameState::Playing);
+  EXPECT_NE(tk::AdventurerController::em->currentAdventurer, finished.currentAdventurer) << "a new run meets a fresh adventurer";
 }
 
 TEST_F(RunStartUp, FirstLaunchMakesANewRunOfTwoTiles) {
   launch();
   EXPECT_EQ(tiles(cells()), 2);
-  EXPECT_EQ(board().currentState.accumulatedGold, 0);
+  EXPECT_EQ(board().runSnapshot.accumulatedGold, 0);
 }
 
 // Nothing is left running after a restore that would hand the board back.
@@ -57,9 +57,9 @@ TEST_F(RunStartUp, EverySavedStateOfAnUnfinishedRunComesBackPlayable) {
     SCOPED_TRACE(static_cast<int>(saved));
     previousLaunch(midRun(saved), woundedPlayer(90));
     launch();
-    EXPECT_EQ(board().State, GameState::Playing);
+    EXPECT_EQ(board().boardState, GameState::Playing);
     const auto before = cells();
-    board().Move(tk::MoveDirection::Left);
+    board().move(tk::MoveDirection::Left);
     seconds(1.0f);
     EXPECT_NE(cells(), before);
   }
@@ -72,22 +72,22 @@ TEST_F(RunStartUp, ARestoredCountdownBlockerFiresAfterThreeTurns) {
   saved.tileValues = {0, 0, 0, 0, 0, 2, -2, 0, 0, 0, 4, 0, 0, 0, 0, 0};
   previousLaunch(saved, woundedPlayer(90));
   launch();
-  tk::tile& blocker = *board().AllTiles[1][2];
+  tk::TileCell& blocker = *board().grid[1][2];
   EXPECT_EQ(blocker.countDown, 3);
-  EXPECT_EQ(blocker.tileText->text, "3");
-  board().CheckForSpecialTiles();
-  board().CheckForSpecialTiles();
+  EXPECT_EQ(blocker.numberLabel->text, "3");
+  board().blockersTakeTurn();
+  board().blockersTakeTurn();
   EXPECT_EQ(cells()[6], -2);
-  board().CheckForSpecialTiles();
+  board().blockersTakeTurn();
   EXPECT_EQ(cells(), tktest::Cells{}) << "row 1 and column 2 are blasted";
 }
 
 TEST_F(RunStartUp, TheSnapshotKeepsCellsRowByRowFromTheTop) {
   launch();
   for (int r = 0; r < 4; ++r)
-    for (int c = 0; c < 4; ++c) board().AllTiles[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]->setNumber(r * 10 + c + 1);
-  board().SaveCurrentTileSetup();
-  const auto file = tk::SaveSystem::LoadBoardSetup();
+    for (int c = 0; c < 4; ++c) board().grid[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]->setValue(r * 10 + c + 1);
+  board().saveSnapshot();
+  const auto file = tk::SaveSystem::loadBoard();
   ASSERT_TRUE(file);
   for (int i = 0; i < 16; ++i) EXPECT_EQ(file->tileValues[static_cast<std::size_t>(i)], (i / 4) * 10 + i % 4 + 1);
 }
@@ -98,8 +98,8 @@ TEST_F(RunStartUp, EveryApplicationNotificationSavesTheRunAndThePlayer) {
     SCOPED_TRACE(static_cast<int>(note));
     previousLaunch(midRun(), woundedPlayer(90));
     launch();
-    board().AllTiles[3][3]->setNumber(64);
-    board().currentState.accumulatedGold = 81;
+    board().grid[3][3]->setValue(64);
+    board().runSnapshot.accumulatedGold = 81;
     player().currentXP = 33;
     switch (note) {
       case Note::pauseOn: engine().setPaused(true); break;
@@ -108,12 +108,12 @@ TEST_F(RunStartUp, EveryApplicationNotificationSavesTheRunAndThePlayer) {
       case Note::focusOn: engine().setFocused(true); break;
       case Note::quit: engine().quit(); break;
     }
-    const auto file = tk::SaveSystem::LoadBoardSetup();
+    const auto file = tk::SaveSystem::loadBoard();
     ASSERT_TRUE(file);
     EXPECT_EQ(file->tileValues[15], 64);
     EXPECT_EQ(file->accumulatedGold, 81);
-    EXPECT_EQ(file->currentEnemy, midRun().currentEnemy);
-    EXPECT_EQ(tk::SaveSystem::LoadPlayer().currentXP, 33);
+    EXPECT_EQ(file->currentAdventurer, midRun().currentAdventurer);
+    EXPECT_EQ(tk::SaveSystem::loadPlayer().currentXP, 33);
   }
 }
 
@@ -127,7 +127,7 @@ TEST_F(RunStartUp, ANotificationBeforeTheBoardStartsLeavesTheSnapshotAlone) {
   engine().setFocused(true);
   frames(2);
   EXPECT_EQ(cells(), saved.tileValues);
-  EXPECT_EQ(tk::enemyManager::em->currentEnemy, saved.currentEnemy);
+  EXPECT_EQ(tk::AdventurerController::em->currentAdventurer, saved.currentAdventurer);
 }
 
 // A start-up after no moves left reads the file again: the board, the
@@ -136,14 +136,14 @@ TEST_F(RunStartUp, NoMovesLeftGoesBackToTheLastSnapshot) {
   const auto saved = midRun();
   previousLaunch(saved, woundedPlayer(150));
   launch();
-  board().currentState.accumulatedGold = 99;
-  tk::enemyManager::em->currentEnemy.hp = 5;
-  board().NoMovesLeft();
+  board().runSnapshot.accumulatedGold = 99;
+  tk::AdventurerController::em->currentAdventurer.hp = 5;
+  board().noMovesLeft();
   frames(2);
   EXPECT_EQ(cells(), saved.tileValues);
-  EXPECT_EQ(board().currentState.accumulatedGold, 57);
-  EXPECT_EQ(tk::enemyManager::em->currentEnemy, saved.currentEnemy);
-  EXPECT_EQ(player().currentHP, 150 - 2 * saved.currentEnemy.damage);
+  EXPECT_EQ(board().runSnapshot.accumulatedGold, 57);
+  EXPECT_EQ(tk::AdventurerController::em->currentAdventurer, saved.currentAdventurer);
+  EXPECT_EQ(player().currentHP, 150 - 2 * saved.currentAdventurer.damage);
 }
 
 TEST_F(RunStartUp, NoMovesLeftAfterAFinishedRunEmptiesTheBoardWhileWounded) {
@@ -152,7 +152,7 @@ TEST_F(RunStartUp, NoMovesLeftAfterAFinishedRunEmptiesTheBoardWhileWounded) {
   previousLaunch(finished, woundedPlayer(180));
   launch();
   player().currentHP = 100;
-  board().NoMovesLeft();
+  board().noMovesLeft();
   EXPECT_EQ(tiles(cells()), 0);
 }
 
@@ -175,7 +175,7 @@ TEST_F(RunStartUp, EveryThirdStartAsksForAVideoThatPaysNothing) {
     seconds(tw::RewardedVideo::clipSeconds + 1.0f);
     EXPECT_FALSE(tw::RewardedVideo::of(engine()).showing());
     EXPECT_EQ(player().gold, 10);
-    EXPECT_EQ(board().currentState.accumulatedGold, 57);
+    EXPECT_EQ(board().runSnapshot.accumulatedGold, 57);
   }
 }
 
@@ -183,7 +183,7 @@ TEST_F(RunStartUp, AnsweringNoToTheReturnQuestionKeepsTheRunPlayable) {
   previousLaunch(midRun(), woundedPlayer(90));
   launch();
   click("ReturnButton");
-  EXPECT_EQ(board().State, GameState::Paused);
+  EXPECT_EQ(board().boardState, GameState::Paused);
   auto* question = engine().findObjectOfType<tk::Prompt>();
   ASSERT_NE(question, nullptr);
   EXPECT_EQ(question->questionText->text, "Returning will end this current run. Are you sure?");
@@ -191,10 +191,10 @@ TEST_F(RunStartUp, AnsweringNoToTheReturnQuestionKeepsTheRunPlayable) {
   EXPECT_EQ(question->negativeButtonText->text, "no");
   click("PromptNegative");
   EXPECT_EQ(engine().findObjectOfType<tk::Prompt>(), nullptr);
-  EXPECT_EQ(board().State, GameState::Playing);
-  EXPECT_EQ(engine().findObjectOfType<tk::gameOverController>(), nullptr);
+  EXPECT_EQ(board().boardState, GameState::Playing);
+  EXPECT_EQ(engine().findObjectOfType<tk::GameOverScreen>(), nullptr);
   EXPECT_EQ(cells(), midRun().tileValues);
-  board().Move(tk::MoveDirection::Right);
+  board().move(tk::MoveDirection::Right);
   seconds(1.0f);
   EXPECT_NE(cells(), midRun().tileValues);
 }
@@ -204,11 +204,11 @@ TEST_F(RunStartUp, AnsweringYesEndsTheRunOnTheGameOverScreen) {
   launch();
   click("ReturnButton");
   click("PromptPositive");
-  EXPECT_EQ(board().State, GameState::GameOver);
-  EXPECT_NE(engine().findObjectOfType<tk::gameOverController>(), nullptr);
-  board().CancelRun();
+  EXPECT_EQ(board().boardState, GameState::GameOver);
+  EXPECT_NE(engine().findObjectOfType<tk::GameOverScreen>(), nullptr);
+  board().cancelRun();
   frames(1);
-  EXPECT_EQ(engine().findObjectsOfType<tk::gameOverController>().size(), 1u) << "one screen per run";
+  EXPECT_EQ(engine().findObjectsOfType<tk::GameOverScreen>().size(), 1u) << "one screen per run";
 }
 
 }  // namespace
@@ -221,16 +221,16 @@ using RunRestore = tktest::RunTest;
 
 TEST_F(RunRestore, AFallInterruptedBySavingEndsAfterTheRestore) {
   auto saved = midRun();
-  saved.currentEnemy.hp = 0;
+  saved.currentAdventurer.hp = 0;
   previousLaunch(saved, woundedPlayer(90));
   launch();
   seconds(2.0f);
-  auto& em = *tk::enemyManager::em;
-  EXPECT_EQ(board().currentState.accumulatedGold, 57 + 40) << "the fallen adventurer's gold, once";
-  EXPECT_EQ(em.currentEnemy.level, 5) << "the next adventurer has come";
-  EXPECT_GT(em.currentEnemy.hp, 0);
-  EXPECT_EQ(tk::playerInfo::pi->player.currentHP, 90) << "the defeat heal was had before the save";
-  EXPECT_EQ(board().State, tk::GameState::Playing);
+  auto& em = *tk::AdventurerController::em;
+  EXPECT_EQ(board().runSnapshot.accumulatedGold, 57 + 40) << "the fallen adventurer's gold, once";
+  EXPECT_EQ(em.currentAdventurer.level, 5) << "the next adventurer has come";
+  EXPECT_GT(em.currentAdventurer.hp, 0);
+  EXPECT_EQ(tk::PlayerState::pi->player.currentHP, 90) << "the defeat heal was had before the save";
+  EXPECT_EQ(board().boardState, tk::GameState::Playing);
 }
 
 }  // namespace

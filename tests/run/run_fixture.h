@@ -8,12 +8,12 @@
 #include <memory>
 #include <optional>
 
-#include "board/game_manager.h"
+#include "board/board_controller.h"
 #include "board/saved_game_state.h"
-#include "combat/enemy_manager.h"
+#include "combat/adventurer_controller.h"
 #include "platform/engine.h"
 #include "platform/present/widgets.h"
-#include "player/player_info.h"
+#include "player/player_state.h"
 #include "player/save/save_system.h"
 #include "scenes/game.h"
 #include "tests/platform/engine_fixture.h"
@@ -37,8 +37,8 @@ class RunTest : public ::testing::Test {
     tw::EngineOptions o;
     o.dataDir = dir_;
     tw::Engine earlier(o);
-    if (board) tk::SaveSystem::SaveBoardSetup(*board);
-    if (player) tk::SaveSystem::SaveData(*player);
+    if (board) tk::SaveSystem::saveBoard(*board);
+    if (player) tk::SaveSystem::saveData(*player);
   }
 
   // The board scene loaded, its components made but not yet started.
@@ -73,8 +73,8 @@ class RunTest : public ::testing::Test {
   }
 
   tw::Engine& engine() { return *engine_; }
-  tk::gameManager& board() { return *tk::gameManager::gm; }
-  tk::Player& player() { return tk::playerInfo::pi->player; }
+  tk::BoardController& board() { return *tk::BoardController::gm; }
+  tk::Player& player() { return tk::PlayerState::pi->player; }
   Cells cells() {
     Cells out{};
     const auto v = board().values();
@@ -97,14 +97,14 @@ class RunTest : public ::testing::Test {
   static tk::SavedGameState midRun(tk::GameState state = tk::GameState::Playing) {
     tk::SavedGameState s;
     s.tileValues = {2, 0, 0, 4, 0, 8, 0, 0, 0, 0, -1, 0, 16, 0, 0, 2};
-    s.currentEnemy.name = "lv4 Stubborn Mattock-Bearing Ysolde";
-    s.currentEnemy.level = 4;
-    s.currentEnemy.hp = 77;
-    s.currentEnemy.maxHP = 300;
-    s.currentEnemy.damage = 21;
-    s.currentEnemy.attackTimer = 5;
-    s.currentEnemy.currentATValue = 3;
-    s.currentEnemy.gold = 40;
+    s.currentAdventurer.name = "lv4 Stubborn Mattock-Bearing Ysolde";
+    s.currentAdventurer.level = 4;
+    s.currentAdventurer.hp = 77;
+    s.currentAdventurer.maxHP = 300;
+    s.currentAdventurer.damage = 21;
+    s.currentAdventurer.attackTimer = 5;
+    s.currentAdventurer.currentATValue = 3;
+    s.currentAdventurer.gold = 40;
     s.savedState = state;
     s.accumulatedGold = 57;
     return s;

@@ -5,8 +5,8 @@
 
 #include "platform/log.h"
 #include "platform/present/audio_channel.h"
-#include "shell/music_controller.h"
-#include "shell/sfx_controller.h"
+#include "shell/music_player.h"
+#include "shell/sound_effects.h"
 #include "tests/platform/engine_fixture.h"
 
 namespace tktest {
@@ -14,17 +14,17 @@ namespace {
 
 class AudioTest : public EngineTest {
  protected:
-  tk::musicController& addMusic(int tracks, float volume = 0.8f) {
+  tk::MusicPlayer& addMusic(int tracks, float volume = 0.8f) {
     auto& o = engine().createObject("Music");
     o.addComponent<tw::AudioChannel>().volume = volume;
-    auto& m = o.addComponent<tk::musicController>();
+    auto& m = o.addComponent<tk::MusicPlayer>();
     for (int i = 0; i < tracks; ++i) m.musicTracks.push_back("music/" + std::to_string(i));
     return m;
   }
-  tk::sfxController& addSounds(int clips) {
+  tk::SoundEffects& addSounds(int clips) {
     auto& o = engine().createObject("Sounds");
     o.addComponent<tw::AudioChannel>();
-    auto& s = o.addComponent<tk::sfxController>();
+    auto& s = o.addComponent<tk::SoundEffects>();
     for (int i = 0; i < clips; ++i) s.sfxClips.push_back("sfx/" + std::to_string(i));
     return s;
   }
@@ -34,12 +34,12 @@ class AudioTest : public EngineTest {
 TEST_F(AudioTest, HardCutPlaysAtOnceAndTheSameTrackIsNotRestarted) {
   auto& m = addMusic(20);
   frames(1);
-  m.SwitchTrack(19, true);
+  m.switchTrack(19, true);
   EXPECT_EQ(m.audioPlayer->clip, "music/19");
   EXPECT_TRUE(m.audioPlayer->isPlaying());
   const auto plays = m.audioPlayer->playCount();
-  m.SwitchTrack(19, true);
-  m.SwitchTrack(19, false);
+  m.switchTrack(19, true);
+  m.switchTrack(19, false);
   seconds(9);
   EXPECT_EQ(m.audioPlayer->playCount(), plays);
   EXPECT_FLOAT_EQ(m.audioPlayer->volume, 0.8f);
@@ -48,8 +48,8 @@ TEST_F(AudioTest, HardCutPlaysAtOnceAndTheSameTrackIsNotRestarted) {
 TEST_F(AudioTest, FadeGoesDownSwitchesAndComesBackToTheVolume) {
   auto& m = addMusic(20);
   frames(1);
-  m.SwitchTrack(3, true);
-  m.SwitchTrack(18, false);
+  m.switchTrack(3, true);
+  m.switchTrack(18, false);
   seconds(1.0f);
   EXPECT_EQ(m.audioPlayer->clip, "music/3");
   EXPECT_LT(m.audioPlayer->volume, 0.8f);
@@ -66,7 +66,7 @@ TEST_F(AudioTest, TrackBeyondTheListWarnsAndFadesToTrackOne) {
   auto& m = addMusic(20);
   frames(1);
   tw::log::Capture log;
-  m.SwitchTrack(25, true);
+  m.switchTrack(25, true);
   EXPECT_TRUE(log.contains(tw::log::Level::warning, "Music Track 25 is beyond array length of 20 or null. Playing default track 1."));
   seconds(4);
   EXPECT_EQ(m.audioPlayer->clip, "music/1");
@@ -77,7 +77,7 @@ TEST_F(AudioTest, NegativeTrackFallsBackLikeOneBeyondTheList) {
   auto& m = addMusic(20);
   frames(1);
   tw::log::Capture log;
-  m.SwitchTrack(-3, true);
+  m.switchTrack(-3, true);
   EXPECT_TRUE(log.contains(tw::log::Level::warning, "Music Track -3 is beyond array length of 20 or null. Playing default track 1."));
   seconds(4);
   EXPECT_EQ(m.audioPlayer->clip, "music/1");
@@ -86,16 +86,16 @@ TEST_F(AudioTest, NegativeTrackFallsBackLikeOneBeyondTheList) {
 TEST_F(AudioTest, FirstRequestOfTrackZeroPlays) {
   auto& m = addMusic(20);
   frames(1);
-  m.SwitchTrack(0, true);
+  m.switchTrack(0, true);
   EXPECT_EQ(m.audioPlayer->clip, "music/0");
 }
 
 TEST_F(AudioTest, VolumeAdjustSetsTheChannelAndTheFadesTarget) {
   auto& m = addMusic(20);
   frames(1);
-  m.VolumeAdjust(0.3f);
+  m.setVolume(0.3f);
   EXPECT_FLOAT_EQ(m.audioPlayer->volume, 0.3f);
-  m.SwitchTrack(4, false);
+  m.switchTrack(4, false);
   seconds(4);
   EXPECT_FLOAT_EQ(m.audioPlayer->volume, 0.3f);
 }
@@ -104,14 +104,14 @@ TEST_F(AudioTest, LaterCopiesRemoveThemselvesAndTheFirstPlaysOn) {
   auto& first = addMusic(20);
   auto& firstSounds = addSounds(15);
   frames(1);
-  first.SwitchTrack(19, true);
+  first.switchTrack(19, true);
   addMusic(20);
   addSounds(15);
   frames(2);
-  EXPECT_EQ(tk::musicController::mcCon, &first);
-  EXPECT_EQ(tk::sfxController::sfxCon, &firstSounds);
-  EXPECT_EQ(engine().findObjectsOfType<tk::musicController>().size(), 1u);
-  EXPECT_EQ(engine().findObjectsOfType<tk::sfxController>().size(), 1u);
+  EXPECT_EQ(tk::MusicPlayer::mcCon, &first);
+  EXPECT_EQ(tk::SoundEffects::sfxCon, &firstSounds);
+  EXPECT_EQ(engine().findObjectsOfType<tk::MusicPlayer>().size(), 1u);
+  EXPECT_EQ(engine().findObjectsOfType<tk::SoundEffects>().size(), 1u);
   EXPECT_TRUE(first.audioPlayer->isPlaying());
 }
 
@@ -126,7 +126,7 @@ TEST_P(Sound, PlaysItsClipOrSoundZero) {
   auto& s = addSounds(15);
   s.sfxClips[5].clear();  // a number with no clip
   frames(1);
-  s.SwitchTrack(GetParam().number);
+  s.switchTrack(GetParam().number);
   EXPECT_EQ(s.sfxTrack->clip, GetParam().clip);
   EXPECT_GE(s.sfxTrack->pitch, 0.85f);
   EXPECT_LE(s.sfxTrack->pitch, 1.1f);
@@ -139,8 +139,8 @@ INSTANTIATE_TEST_SUITE_P(Numbers, Sound,
 TEST_F(AudioTest, OneEffectsChannelSoTheNextSoundCutsTheLast) {
   auto& s = addSounds(15);
   frames(1);
-  s.SwitchTrack(3);
-  s.SwitchTrack(7);
+  s.switchTrack(3);
+  s.switchTrack(7);
   EXPECT_EQ(s.sfxTrack->clip, "sfx/7");
   EXPECT_EQ(s.sfxTrack->playCount(), 2u);
   EXPECT_EQ(s.gameObject().components().size(), 2u) << "no second channel";

@@ -8,9 +8,9 @@
 #include <string>
 
 #include "tests/hub/hub_fixture.h"
-#include "player/player_info.h"
-#include "shell/music_controller.h"
-#include "shell/sfx_controller.h"
+#include "player/player_state.h"
+#include "shell/music_player.h"
+#include "shell/sound_effects.h"
 #include "shell/options_panel.h"
 
 namespace tktest {
@@ -28,7 +28,7 @@ class OptionsTest : public HubTest {
 TEST_F(OptionsTest, EachOpeningMakesAPanelThatClosesByItself) {
   openHub(returning());
   click("OptionsButton");
-  EXPECT_EQ(tk::sfxController::sfxCon->sfxTrack->clip, "sfx/9");
+  EXPECT_EQ(tk::SoundEffects::sfxCon->sfxTrack->clip, "sfx/9");
   click("OptionsButton");
   ASSERT_EQ(panels().size(), 2u);
   panels()[0]->closeButton->click();
@@ -41,7 +41,7 @@ TEST_F(OptionsTest, EachOpeningMakesAPanelThatClosesByItself) {
 
 TEST_F(OptionsTest, VolumeShowsAndSetsTheMusicVolume) {
   openHub(returning());
-  auto* music = tk::musicController::mcCon;
+  auto* music = tk::MusicPlayer::mcCon;
   ASSERT_NE(music, nullptr);
   music->vol = 0.8f;
   music->audioPlayer->volume = 0.4f;  // half-way through a fade
@@ -54,7 +54,7 @@ TEST_F(OptionsTest, VolumeShowsAndSetsTheMusicVolume) {
   EXPECT_FLOAT_EQ(music->audioPlayer->volume, 0.0f);
   EXPECT_FLOAT_EQ(music->vol, 0.0f);
 
-  music->SwitchTrack(3, false);
+  music->switchTrack(3, false);
   frames(600);
   EXPECT_FLOAT_EQ(music->audioPlayer->volume, 0.0f) << "a fade comes back up only to the chosen volume";
 }
@@ -65,11 +65,11 @@ TEST_F(OptionsTest, WipeResetsThePlayerAndKeepsTheOtherFiles) {
   p.expLevel = 12;
   p.triggers[10] = true;
   openHub(p);
-  tk::SaveSystem::SaveMetaData({tk::Achievement{}});
-  tk::SaveSystem::SaveDungeonData({tk::DungeonUpgrade{}});
-  tk::SaveSystem::SaveMinionData({tk::Minion{}});
-  tk::SaveSystem::SaveSpells({tk::Spell{}});
-  tk::SaveSystem::SaveBoardSetup(tk::SavedGameState{});
+  tk::SaveSystem::saveAchievements({tk::Achievement{}});
+  tk::SaveSystem::saveUpgrades({tk::DungeonUpgrade{}});
+  tk::SaveSystem::saveMinions({tk::Minion{}});
+  tk::SaveSystem::saveSpells({tk::Spell{}});
+  tk::SaveSystem::saveBoard(tk::SavedGameState{});
   const char* others[] = {"meta.dat", "upgrade.dat", "minion.dat", "spells.dat", "currentBoard.dat"};
   std::map<std::string, std::string> before;
   for (const char* f : others) before[f] = bytes(f);
@@ -78,8 +78,8 @@ TEST_F(OptionsTest, WipeResetsThePlayerAndKeepsTheOtherFiles) {
   click("WipeButton");
 
   for (const char* f : others) EXPECT_EQ(bytes(f), before[f]) << f;
-  EXPECT_EQ(tk::SaveSystem::LoadPlayer(), tk::Player{});
-  EXPECT_EQ(tk::playerInfo::pi->player, tk::Player{});
+  EXPECT_EQ(tk::SaveSystem::loadPlayer(), tk::Player{});
+  EXPECT_EQ(tk::PlayerState::pi->player, tk::Player{});
   EXPECT_EQ(text(hub().playerName), "Mr. Nobody");
   EXPECT_EQ(text(hub().gold), "0");
   EXPECT_EQ(text(hub().level), "lv 1");

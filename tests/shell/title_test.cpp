@@ -4,9 +4,9 @@
 #include "platform/engine.h"
 #include "platform/present/widgets.h"
 #include "scenes/game.h"
-#include "shell/load_scene.h"
-#include "shell/music_controller.h"
-#include "shell/sfx_controller.h"
+#include "shell/title_screen.h"
+#include "shell/music_player.h"
+#include "shell/sound_effects.h"
 #include "tests/platform/engine_fixture.h"
 
 namespace tktest {
@@ -22,19 +22,19 @@ class TitleTest : public EngineTest {
 };
 
 TEST_F(TitleTest, VersionLineHasNoSpaceAfterTheV) {
-  auto* flow = engine().findObjectOfType<tk::loadScene>();
+  auto* flow = engine().findObjectOfType<tk::TitleScreen>();
   ASSERT_NE(flow, nullptr);
   EXPECT_EQ(flow->appVersion->text, "Tallowick - v" + engine().version());
 }
 
 TEST_F(TitleTest, PlaysTheTitleTrack) {
-  ASSERT_NE(tk::musicController::mcCon, nullptr);
-  EXPECT_EQ(tk::musicController::mcCon->currentTrack, 19);
+  ASSERT_NE(tk::MusicPlayer::mcCon, nullptr);
+  EXPECT_EQ(tk::MusicPlayer::mcCon->currentTrack, 19);
 }
 
 TEST_F(TitleTest, PlayGoesToTheHub) {
   engine().findByName("PlayButton")->getComponent<tw::Button>()->click();
-  EXPECT_EQ(tk::sfxController::sfxCon->sfxTrack->clip, "sfx/6");
+  EXPECT_EQ(tk::SoundEffects::sfxCon->sfxTrack->clip, "sfx/6");
   EXPECT_EQ(engine().sceneName(), "title") << "the load waits for the end of the frame";
   frames(1);
   EXPECT_EQ(engine().sceneName(), "warRoom");
@@ -42,7 +42,7 @@ TEST_F(TitleTest, PlayGoesToTheHub) {
 
 TEST_F(TitleTest, MissingVersionLabelIsFine) {
   auto& o = engine().createObject("AnotherTitle");
-  o.addComponent<tk::loadScene>();
+  o.addComponent<tk::TitleScreen>();
   frames(2);
   EXPECT_EQ(engine().sceneName(), "title");
 }

@@ -9,10 +9,10 @@
 
 namespace {
 
-using tk::dialogManager;
+using tk::DialogBox;
 using tktest::chatOf;
 
-class DialogBox : public tktest::StoryTest {
+class DialogBoxTest : public tktest::StoryTest {
  protected:
   void SetUp() override { dm = &addDialogBox(); }
   // Types the page on show to its end and through the pause before the next press counts.
@@ -20,11 +20,11 @@ class DialogBox : public tktest::StoryTest {
     ASSERT_TRUE(runUntil([&] { return dm->pageComplete(); }));
     frames(20);
   }
-  dialogManager* dm = nullptr;
+  DialogBox* dm = nullptr;
 };
 
-TEST_F(DialogBox, TypesOneCharacterPerStepWithOneClickEachAndClosesAfterTheLastPage) {
-  dm->ShowBox(chatOf({"Hello", "Bye"}));
+TEST_F(DialogBoxTest, TypesOneCharacterPerStepWithOneClickEachAndClosesAfterTheLastPage) {
+  dm->open(chatOf({"Hello", "Bye"}));
   EXPECT_TRUE(dm->dialogueActive);
   EXPECT_TRUE(dm->dialogBox->activeSelf());
   EXPECT_EQ(dm->anim->currentState(), "dialog_animation");
@@ -55,9 +55,9 @@ TEST_F(DialogBox, TypesOneCharacterPerStepWithOneClickEachAndClosesAfterTheLastP
   EXPECT_EQ(shown(), "");
 }
 
-TEST_F(DialogBox, StepsOverEachTagWholeWithOneClick) {
+TEST_F(DialogBoxTest, StepsOverEachTagWholeWithOneClick) {
   const std::string page = "ab<color=red>cd</color>";
-  dm->ShowBox(chatOf({page}));
+  dm->open(chatOf({page}));
   std::set<std::string> seen{shown()};
   while (!dm->pageComplete()) {
     frames(1);
@@ -74,9 +74,9 @@ TEST_F(DialogBox, StepsOverEachTagWholeWithOneClick) {
   EXPECT_EQ(dm->typewriterSound->playCount(), 7u);
 }
 
-TEST_F(DialogBox, APressOnceElevenCharactersShowShowsThePageAndANewPressMovesOn) {
+TEST_F(DialogBoxTest, APressOnceElevenCharactersShowShowsThePageAndANewPressMovesOn) {
   const std::string page = "Heroes are like mushrooms: they thrive in the dark.";
-  dm->ShowBox(chatOf({page, "Next"}));
+  dm->open(chatOf({page, "Next"}));
   ASSERT_TRUE(runUntil([&] { return tw::utf8Length(tw::plainText(shown())) >= 12; }));
   press();
   frames(1);  // the next typing step sees the press
@@ -90,14 +90,14 @@ TEST_F(DialogBox, APressOnceElevenCharactersShowShowsThePageAndANewPressMovesOn)
   EXPECT_EQ(dm->currentlyDisplayingText, 1);
 }
 
-TEST_F(DialogBox, EarlyPressesDoNotSkipSoAShortPageAlwaysTypesToItsEnd) {
+TEST_F(DialogBoxTest, EarlyPressesDoNotSkipSoAShortPageAlwaysTypesToItsEnd) {
   struct Case {
     const char* page;
     std::size_t pressesFrom;  // characters on show when the pressing starts
   };
   for (const Case c : {Case{"Short one!", 0}, Case{"A rather longer page", 3}}) {
     SCOPED_TRACE(c.page);
-    dm->ShowBox(chatOf({c.page}));
+    dm->open(chatOf({c.page}));
     ASSERT_TRUE(runUntil([&] { return tw::utf8Length(shown()) >= c.pressesFrom; }));
     press();
     EXPECT_NE(shown(), c.page);
@@ -118,9 +118,9 @@ TEST_F(DialogBox, EarlyPressesDoNotSkipSoAShortPageAlwaysTypesToItsEnd) {
   }
 }
 
-TEST_F(DialogBox, ATapBetweenTwoTypingStepsStillSkips) {
+TEST_F(DialogBoxTest, ATapBetweenTwoTypingStepsStillSkips) {
   const std::string page = "A page long enough to be skipped by a tap.";
-  dm->ShowBox(chatOf({page}));
+  dm->open(chatOf({page}));
   ASSERT_TRUE(runUntil([&] { return tw::utf8Length(shown()) >= 12; }));
   // Steps come every other frame; a tap on either frame counts.
   frames(1);
@@ -129,9 +129,9 @@ TEST_F(DialogBox, ATapBetweenTwoTypingStepsStillSkips) {
   EXPECT_EQ(shown(), page);
 }
 
-TEST_F(DialogBox, ADialogAskedForWhileAnotherIsOpenFollowsIt) {
-  dm->ShowBox(chatOf({"First"}));
-  dm->ShowBox(chatOf({"Second"}));
+TEST_F(DialogBoxTest, ADialogAskedForWhileAnotherIsOpenFollowsIt) {
+  dm->open(chatOf({"First"}));
+  dm->open(chatOf({"Second"}));
   EXPECT_EQ(dm->queuedDialogs(), 1u);
   finishPage();
   EXPECT_EQ(shown(), "First");
@@ -143,9 +143,9 @@ TEST_F(DialogBox, ADialogAskedForWhileAnotherIsOpenFollowsIt) {
   EXPECT_FALSE(dm->dialogueActive);
 }
 
-TEST_F(DialogBox, TypesMultiByteCharactersWhole) {
+TEST_F(DialogBoxTest, TypesMultiByteCharactersWhole) {
   const std::string page = "Caf\xC3\xA9 \xE2\x80\x94 ok";
-  dm->ShowBox(chatOf({page}));
+  dm->open(chatOf({page}));
   std::set<std::string> seen;
   while (!dm->pageComplete()) {
     frames(1);
@@ -154,22 +154,22 @@ TEST_F(DialogBox, TypesMultiByteCharactersWhole) {
   for (const auto& text : seen) EXPECT_EQ(tk::firstCharacters(page, tw::utf8Length(text)), text);
 }
 
-TEST_F(DialogBox, OutOfRangeNumbersWarnAndShowNothing) {
+TEST_F(DialogBoxTest, OutOfRangeNumbersWarnAndShowNothing) {
   auto& table = addTable({chatOf({"only"})});
   for (int id : {1, 6, -1}) {
     tw::log::Capture cap;
-    table.TriggerDialog(id);
+    table.show(id);
     EXPECT_TRUE(cap.contains(tw::log::Level::warning, "Dialog requested does not exist!")) << id;
     EXPECT_FALSE(dm->dialogueActive);
   }
-  table.TriggerDialog(0);
+  table.show(0);
   EXPECT_TRUE(dm->dialogueActive);
 }
 
-TEST_F(DialogBox, ADialogWithoutTriggerShowsOnEveryRequest) {
+TEST_F(DialogBoxTest, ADialogWithoutTriggerShowsOnEveryRequest) {
   auto& table = addTable({chatOf({"again"})});
   for (int round = 0; round < 2; ++round) {
-    table.TriggerDialog(0);
+    table.show(0);
     ASSERT_TRUE(dm->dialogueActive);
     finishPage();
     press();

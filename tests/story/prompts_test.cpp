@@ -2,7 +2,7 @@
 
 #include "platform/present/widgets.h"
 #include "scenes/story_templates.h"
-#include "story/pop_up.h"
+#include "story/yes_no_pop_up.h"
 #include "story/prompt.h"
 #include "story/warning_message.h"
 #include "tests/platform/engine_fixture.h"
@@ -34,9 +34,9 @@ TEST_F(Prompts, EachAnswerRunsItsOwnActionOnceAndRemovesThePrompt) {
     tw::Ref<tw::GameObject> alive(root);
     auto& prompt = *root.getComponent<tk::Prompt>();
     int positive = 0, negative = 0, third = 0;
-    prompt.SetValues([&] { ++positive; }, "Returning will end this current run. Are you sure?", "yes", "no",
-                     c.withNegative ? tk::buttonClick([&] { ++negative; }) : tk::buttonClick(),
-                     c.withThird ? tk::buttonClick([&] { ++third; }) : tk::buttonClick(), "maybe");
+    prompt.ask([&] { ++positive; }, "Returning will end this current run. Are you sure?", "yes", "no",
+                     c.withNegative ? tk::ButtonAction([&] { ++negative; }) : tk::ButtonAction(),
+                     c.withThird ? tk::ButtonAction([&] { ++third; }) : tk::ButtonAction(), "maybe");
     EXPECT_EQ(prompt.questionText->text, "Returning will end this current run. Are you sure?");
     EXPECT_EQ(prompt.positiveButtonText->text, "yes");
     EXPECT_EQ(prompt.negativeButtonText->text, "no");
@@ -58,12 +58,12 @@ TEST_F(Prompts, PopUpYesClosesAndRunsTheCallersActionOnceNoOnlyCloses) {
     SCOPED_TRACE(answer);
     auto& root = engine().instantiate(tk::popUpTemplate());
     tw::Ref<tw::GameObject> alive(root);
-    auto& pu = *root.getComponent<tk::popUp>();
+    auto& pu = *root.getComponent<tk::YesNoPopUp>();
     int bought = 0;
     pu.titleText->text = "Finish now?";
     pu.yesButton->onClick.add([&] { ++bought; });
     frames(1);
-    EXPECT_EQ(tk::popUp::pu, &pu);
+    EXPECT_EQ(tk::YesNoPopUp::pu, &pu);
     EXPECT_TRUE(buttonOf(root, answer).click());
     frames(1);
     EXPECT_FALSE(alive);
@@ -73,7 +73,7 @@ TEST_F(Prompts, PopUpYesClosesAndRunsTheCallersActionOnceNoOnlyCloses) {
 
 TEST_F(Prompts, AHiddenPopUpDropsEveryClickActionAndTakesItsOwnBackWhenShown) {
   auto& root = engine().instantiate(tk::popUpTemplate());
-  auto& pu = *root.getComponent<tk::popUp>();
+  auto& pu = *root.getComponent<tk::YesNoPopUp>();
   int bought = 0;
   pu.yesButton->onClick.add([&] { ++bought; });
   root.setActive(false);
@@ -87,7 +87,7 @@ TEST_F(Prompts, AHiddenPopUpDropsEveryClickActionAndTakesItsOwnBackWhenShown) {
 TEST_F(Prompts, AWarningShowsItsTextTwice) {
   auto& root = engine().instantiate(tk::warningTemplate());
   auto& w = *root.getComponent<tk::WarningMessage>();
-  w.SetText("WARNING: No connection detected. Try again later.");
+  w.setText("WARNING: No connection detected. Try again later.");
   EXPECT_EQ(w.message->text, "WARNING: No connection detected. Try again later.");
   EXPECT_EQ(w.messageFlash->text, w.message->text);
 }

@@ -3,7 +3,7 @@
 #include "platform/log.h"
 #include "platform/present/widgets.h"
 #include "story/adjust_scroll_rect_size.h"
-#include "story/destroy_over_time.h"
+#include "story/destroy_after_time.h"
 #include "story/spawn_and_destroy.h"
 #include "tests/platform/engine_fixture.h"
 
@@ -19,7 +19,7 @@ TEST_F(SceneUtilities, DestroyOverTimeRemovesItsObjectOnceTheTimeIsUsedUp) {
   for (const Case c : {Case{0.0f, 0}, Case{0.5f, 29}, Case{-1.0f, 0}}) {
     SCOPED_TRACE(c.seconds);
     auto& o = engine().createObject("effect");
-    o.addComponent<tk::destroyOverTime>().timeToDestroy = c.seconds;
+    o.addComponent<tk::DestroyAfterTime>().secondsLeft = c.seconds;
     tw::Ref<tw::GameObject> alive(o);
     frames(c.framesAlive);
     EXPECT_TRUE(alive);
@@ -30,17 +30,17 @@ TEST_F(SceneUtilities, DestroyOverTimeRemovesItsObjectOnceTheTimeIsUsedUp) {
 
 TEST_F(SceneUtilities, SpawnObjMakesATopLevelCopyAndOnClickDestroyRemoves) {
   auto& control = engine().createObject("control");
-  auto& spawn = control.addComponent<tk::SpawnObj>();
+  auto& spawn = control.addComponent<tk::SpawnOnPress>();
   int built = 0;
   const tw::Template t{"Copy", [&](tw::GameObject&) { ++built; }};
-  spawn.SpawnNewObj(t);
-  spawn.SpawnNewObj(t);
+  spawn.spawn(t);
+  spawn.spawn(t);
   EXPECT_EQ(built, 2);
   auto* copy = engine().findByName("Copy");
   ASSERT_NE(copy, nullptr);
   EXPECT_EQ(copy->parent(), nullptr);
   tw::Ref<tw::GameObject> alive(copy);
-  control.addComponent<tk::OnClickDestroy>().DestroyObj(copy);
+  control.addComponent<tk::DestroyOnPress>().destroyObject(copy);
   frames(1);
   EXPECT_FALSE(alive);
 }

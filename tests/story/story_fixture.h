@@ -6,14 +6,14 @@
 
 #include "platform/present/label.h"
 #include "scenes/story_templates.h"
-#include "story/dialog_manager.h"
-#include "story/dialog_text.h"
+#include "story/dialog_box.h"
+#include "story/dialog_table.h"
 #include "tests/platform/engine_fixture.h"
 
 namespace tktest {
 
-inline tk::ChatEvents chatOf(std::vector<std::string> pages, int triggerID = 0) {
-  tk::ChatEvents c;
+inline tk::Dialog chatOf(std::vector<std::string> pages, int triggerID = 0) {
+  tk::Dialog c;
   for (auto& p : pages) {
     c.dialog.push_back(p);
     c.speaker.push_back("Narrator");
@@ -27,14 +27,14 @@ class StoryTest : public EngineTest {
  protected:
   StoryTest() : canvas_(engine().createObject("Canvas")) {}
 
-  tk::dialogManager& addDialogBox() {
+  tk::DialogBox& addDialogBox() {
     auto& dm = tk::buildDialogBox(engine(), canvas_);
     frames(1);
     return dm;
   }
-  tk::DialogText& addTable(std::vector<tk::ChatEvents> dialogs) {
-    auto& t = engine().createObject("DialogText", &canvas_).addComponent<tk::DialogText>();
-    t.dialogList = std::move(dialogs);
+  tk::DialogTable& addTable(std::vector<tk::Dialog> dialogs) {
+    auto& t = engine().createObject("DialogText", &canvas_).addComponent<tk::DialogTable>();
+    t.dialogs = std::move(dialogs);
     return t;
   }
   // A key goes down for one frame.
@@ -51,7 +51,7 @@ class StoryTest : public EngineTest {
     }
     return done();
   }
-  const std::string& shown() { return tk::dialogManager::dman->dText->text; }
+  const std::string& shown() { return tk::DialogBox::dman->pageText->text; }
 
   tw::GameObject& canvas_;
 };

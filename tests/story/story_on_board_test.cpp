@@ -1,21 +1,21 @@
 #include <gtest/gtest.h>
 
-#include "board/game_manager.h"
+#include "board/board_controller.h"
 #include "platform/headless/dump_sections.h"
 #include "platform/log.h"
-#include "player/player_info.h"
+#include "player/player_state.h"
 #include "player/save/save_system.h"
 #include "scenes/game.h"
 #include "scenes/story_objects.h"
-#include "story/tutorial_controller.h"
+#include "story/tutorial.h"
 #include "story_fixture.h"
 #include "tests/board/board_story.h"
 
 namespace {
 
 using tk::GameState;
-using tk::gameManager;
-using tk::playerInfo;
+using tk::BoardController;
+using tk::PlayerState;
 using tktest::chatOf;
 
 // The board scene with a player, and the story's pieces added on top.
@@ -23,7 +23,7 @@ class StoryOnBoard : public tktest::EngineTest {
  protected:
   StoryOnBoard() {
     tk::registerGame(engine());
-    engine().createObject("player").addComponent<playerInfo>();
+    engine().createObject("player").addComponent<PlayerState>();
     frames(1);
   }
   // The board without its own story pieces, so a test brings the ones it needs.
@@ -33,38 +33,38 @@ class StoryOnBoard : public tktest::EngineTest {
     frames(1);
     tktest::withoutBoardStory(engine(), [this](int n) { frames(n); });
   }
-  tk::dialogManager& addDialogs(std::vector<tk::ChatEvents> dialogs) {
+  tk::DialogBox& addDialogs(std::vector<tk::Dialog> dialogs) {
     auto& dm = tk::buildDialogBox(engine(), *canvas);
-    engine().createObject("DialogText", canvas).addComponent<tk::DialogText>().dialogList = std::move(dialogs);
+    engine().createObject("DialogText", canvas).addComponent<tk::DialogTable>().dialogs = std::move(dialogs);
     frames(1);
     return dm;
   }
-  tk::DialogText& table() { return *engine().findObjectOfType<tk::DialogText>(); }
+  tk::DialogTable& table() { return *engine().findObjectOfType<tk::DialogTable>(); }
   void press() {
     engine().input().pressKey(tw::Key::Space);
     frames(1);
     engine().input().releaseKey(tw::Key::Space);
   }
-  void readAndDismiss(tk::dialogManager& dm) {
+  void readAndDismiss(tk::DialogBox& dm) {
     for (int guard = 0; dm.dialogueActive && guard < 50; ++guard) {
       while (!dm.pageComplete()) frames(1);
       frames(20);
       press();
     }
   }
-  tk::Player& record() { return playerInfo::pi->player; }
-  GameState state() { return gameManager::gm->State; }
+  tk::Player& record() { return PlayerState::pi->player; }
+  GameState state() { return BoardController::gm->boardState; }
 
   tw::GameObject* canvas = nullptr;
 };
 
 TEST_F(StoryOnBoard, TheBoardIsPausedWhileADialogIsOpenAndPlaysAfterwardsWhateverItWasBefore) {
   loadBoard();
-  ASSERT_NE(gameManager::gm, nullptr);
+  ASSERT_NE(BoardController::gm, nullptr);
   auto& dm = addDialogs({chatOf({"The board waits.", "Still waiting."})});
   for (GameState before : {GameState::Playing, GameState::GameOver}) {
-    gameManager::gm->State = before;
-    table().TriggerDialog(0);
+    BoardController::gm->boardState = before;
+    table().show(0);
     EXPECT_EQ(state(), GameState::Paused);
     readAndDismiss(dm);
     EXPECT_FALSE(dm.dialogueActive);
@@ -74,18 +74,18 @@ TEST_F(StoryOnBoard, TheBoardIsPausedWhileADialogIsOpenAndPlaysAfterwardsWhateve
 
 TEST_F(StoryOnBoard, ADialogWithATriggerShowsOnceAndThenOnlyWritesTheLogLine) {
   loadBoard();
-  std::vector<tk::ChatEvents> dialogs(5, chatOf({"filler"}));
+  std::vector<tk::Dialog> dialogs(5, chatOf({"filler"}));
   dialogs[4] = chatOf({"I am the reason the last one quit."}, 16);
   auto& dm = addDialogs(dialogs);
-  table().TriggerDialog(4);
+  table().show(4);
   EXPECT_TRUE(dm.dialogueActive);
   EXPECT_TRUE(record().triggers[16]);
   // Set and saved at once, before the box is even read.
-  EXPECT_TRUE(tk::SaveSystem::LoadPlayer().triggers[16]);
+  EXPECT_TRUE(tk::SaveSystem::loadPlayer().triggers[16]);
   readAndDismiss(dm);
 
   tw::log::Capture cap;
-  table().TriggerDialog(4);
+  table().show(4);
   EXPECT_TRUE(cap.contains("That trigger is already activated. (4)."));
   EXPECT_FALSE(dm.dialogueActive);
   EXPECT_EQ(state(), GameState::Playing);
@@ -94,10 +94,10 @@ TEST_F(StoryOnBoard, ADialogWithATriggerShowsOnceAndThenOnlyWritesTheLogLine) {
 TEST_F(StoryOnBoard, TheSpeakerPlayerShowsTheNameThePlayerChose) {
   record().playerName = "Grimwald";
   loadBoard();
-  tk::ChatEvents chat = chatOf({"Narrated.", "Mine."});
+  tk::Dialog chat = chatOf({"Narrated.", "Mine."});
   chat.speaker = {"Narrator", "player"};
   auto& dm = addDialogs({chat});
-  table().TriggerDialog(0);
+  table().show(0);
   EXPECT_EQ(dm.speakerName->text, "Narrator");
   while (!dm.pageComplete()) frames(1);
   frames(20);
@@ -108,10 +108,10 @@ TEST_F(StoryOnBoard, TheSpeakerPlayerShowsTheNameThePlayerChose) {
 class BoardTutorial : public StoryOnBoard {
  protected:
   // The game's own board tutorial, dialogs and all.
-  tk::tuorialController* loadWithStory() {
+  tk::Tutorial* loadWithStory() {
     engine().loadSceneNow("board");
     frames(2);
-    return engine().findObjectOfType<tk::tuorialController>();
+    return engine().findObjectOfType<tk::Tutorial>();
   }
   void hold() {
     engine().input().pressKey(tw::Key::Space);
@@ -141,9 +141,9 @@ TEST_F(BoardTutorial, PausesThePlayExceptOnMessagesTwoAndFiveThenSetsItsTriggerA
   frames(1);
   EXPECT_FALSE(alive);
   EXPECT_TRUE(record().triggers[3]);
-  EXPECT_TRUE(tk::SaveSystem::LoadPlayer().triggers[3]);
+  EXPECT_TRUE(tk::SaveSystem::loadPlayer().triggers[3]);
   // Its dialog (2) opens and holds the board until it is read.
-  auto* dm = tk::dialogManager::dman;
+  auto* dm = tk::DialogBox::dman;
   ASSERT_TRUE(dm && dm->dialogueActive);
   EXPECT_EQ(state(), GameState::Paused);
   readAndDismiss(*dm);
@@ -165,7 +165,7 @@ TEST_F(BoardTutorial, BelowItsLevelItStaysDormantUntilAVisitAtThatLevel) {
     loadBoard();
     auto& root = engine().createObject("tutorial", canvas);
     root.setActive(false);
-    auto& t = root.addComponent<tk::tuorialController>();
+    auto& t = root.addComponent<tk::Tutorial>();
     for (const char* name : {"m0", "m1"}) {
       auto& m = root.createChild(name);
       m.setActive(false);
@@ -200,12 +200,12 @@ TEST_F(StoryOnBoard, TheDumpShowsTheOpenDialogPageAndTextSoFar) {
   frames(1);
   auto dump = [&] { return engine().extension<tw::DumpSections>().dump(engine())["dialog"]; };
   EXPECT_EQ(dump()["open"], false);
-  table().TriggerDialog(1);
+  table().show(1);
   frames(6);
   const auto d = dump();
   EXPECT_EQ(d["open"], true);
   EXPECT_EQ(d["page"], 0);
-  EXPECT_EQ(d["text"], tk::dialogManager::dman->dText->text);
+  EXPECT_EQ(d["text"], tk::DialogBox::dman->pageText->text);
   EXPECT_FALSE(d["text"].get<std::string>().empty());
 }
 

@@ -1,16 +1,16 @@
 #include <gtest/gtest.h>
 
-#include "story/tutorial_controller.h"
+#include "story/tutorial.h"
 #include "story_fixture.h"
 
 namespace {
 
-class Tutorial : public tktest::StoryTest {
+class TutorialTest : public tktest::StoryTest {
  protected:
-  tk::tuorialController& addTutorial(int messages, int dialogTrigger = 0) {
+  tk::Tutorial& addTutorial(int messages, int dialogTrigger = 0) {
     auto& root = engine().createObject("Tutorial", &canvas_);
     root.setActive(false);
-    auto& t = root.addComponent<tk::tuorialController>();
+    auto& t = root.addComponent<tk::Tutorial>();
     for (int i = 0; i < messages; ++i) {
       auto& m = root.createChild("message" + std::to_string(i));
       m.setActive(false);
@@ -22,7 +22,7 @@ class Tutorial : public tktest::StoryTest {
     root.setActive(true);
     return t;
   }
-  std::vector<bool> shownMessages(tk::tuorialController& t) {
+  std::vector<bool> shownMessages(tk::Tutorial& t) {
     std::vector<bool> out;
     for (auto& m : t.tutorialMessages) out.push_back(m && m->activeSelf());
     return out;
@@ -34,7 +34,7 @@ class Tutorial : public tktest::StoryTest {
   }
 };
 
-TEST_F(Tutorial, StepsOneMessagePerPressWithASecondBetweenAndRemovesItselfAfterTheLast) {
+TEST_F(TutorialTest, StepsOneMessagePerPressWithASecondBetweenAndRemovesItselfAfterTheLast) {
   auto& t = addTutorial(3);
   tw::Ref<tw::GameObject> alive(t.gameObject());
   frames(1);
@@ -57,7 +57,7 @@ TEST_F(Tutorial, StepsOneMessagePerPressWithASecondBetweenAndRemovesItselfAfterT
   EXPECT_FALSE(alive);
 }
 
-TEST_F(Tutorial, AOneMessageTutorialEndsAtOnceAndRequestsItsDialog) {
+TEST_F(TutorialTest, AOneMessageTutorialEndsAtOnceAndRequestsItsDialog) {
   auto& dm = addDialogBox();
   addTable({tktest::chatOf({"zero"}), tktest::chatOf({"after the tutorial"})});
   for (int dialog : {0, 1}) {

@@ -74,13 +74,13 @@ void buildArtBoard(tw::Engine& e) {
 
   // The adventurer in look 3, and the keeper.
   const auto adv = tk::art::sheet::adventurer;
-  auto& enemy = place(e, "Adventurer", &ui, {520, 900}, {220, 220});
-  auto& er = enemy.addComponent<tw::SpriteRenderer>();
+  auto& Adventurer = place(e, "Adventurer", &ui, {520, 900}, {220, 220});
+  auto& er = Adventurer.addComponent<tw::SpriteRenderer>();
   er.sprite = {std::string(key::adventurerBase), adv.frame(0)};
   er.material.shader = "Custom/SwapTwo";
   er.material.setTexture("_MainTex2", {key::adventurer(3), {}});
   er.flipX = true;
-  enemy.addComponent<tw::Animator>().controller = idle(2, 1.0f);
+  Adventurer.addComponent<tw::Animator>().controller = idle(2, 1.0f);
   auto& keeper = place(e, "Keeper", &ui, {190, 880}, {190, 190}).addComponent<tw::SpriteRenderer>();
   keeper.sprite = {std::string(key::keeper), tk::art::sheet::keeper.frame(0)};
 
@@ -113,11 +113,11 @@ void buildArtBoard(tw::Engine& e) {
     const int styleIndex = i < 12 ? i : i == 12 ? tk::art::plainBlockerStyle : i == 13 ? tk::art::countdownBlockerStyle : -1;
     if (styleIndex < 0) continue;
     const auto& style = styles[static_cast<std::size_t>(styleIndex)];
-    auto& tile = picture(e, "Tile" + std::to_string(i), &board.gameObject(), at, {cell, cell}, style.face);
-    tile.color = color(style.tileColor);
+    auto& TileCell = picture(e, "Tile" + std::to_string(i), &board.gameObject(), at, {cell, cell}, style.face);
+    TileCell.color = color(style.tileColor);
     const std::string label = styleIndex == tk::art::countdownBlockerStyle ? "5" : styleIndex == tk::art::plainBlockerStyle ? "" : std::to_string(style.number);
     if (label.empty()) continue;
-    auto& l = place(e, "Value", &tile.gameObject(), {0, 0}, {cell * 0.86f, cell * 0.8f}).addComponent<tw::Label>();
+    auto& l = place(e, "Value", &TileCell.gameObject(), {0, 0}, {cell * 0.86f, cell * 0.8f}).addComponent<tw::Label>();
     l.text = label;
     l.bold = true;
     l.color = color(style.textColor);
@@ -129,14 +129,14 @@ void buildArtBoard(tw::Engine& e) {
   picture(e, "PlayerHpFill", &php.gameObject(), {-320 + 320 * 0.8f, 0}, {640 * 0.8f, 34}, key::barFill, border(tk::art::slice::bar))
       .color = tw::Color::rgb8(0x5b, 0xb4, 0x11);
   text(e, "PlayerHpText", &php.gameObject(), {0, 0}, {400, 30}, "80 / 100", 24);
-  const std::string spells[] = {"Fireball", "Freeze", "Heal"};
+  const std::string SpellPanel[] = {"Fireball", "Freeze", "Heal"};
   for (int s = 0; s < 3; ++s) {
-    auto& b = picture(e, spells[s], &ui, {150.0f + 210.0f * static_cast<float>(s), 40}, {196, 64}, key::button,
+    auto& b = picture(e, SpellPanel[s], &ui, {150.0f + 210.0f * static_cast<float>(s), 40}, {196, 64}, key::button,
                       border(tk::art::slice::button));
     auto& button = b.gameObject().addComponent<tw::Button>();
     button.interactable = s != 1;
     picture(e, "Icon", &b.gameObject(), {-62, 2}, {44, 44}, key::spellIcons[static_cast<std::size_t>(s)]);
-    text(e, "Name", &b.gameObject(), {22, 2}, {120, 44}, spells[s], 26);
+    text(e, "Name", &b.gameObject(), {22, 2}, {120, 44}, SpellPanel[s], 26);
   }
 
   // Coins bursting where a merge just happened, and the board's music.

@@ -109,7 +109,7 @@ std::vector<Bytes> validStreams() {
   Player p;
   p.triggers[3] = true;
   SavedGameState board;
-  board.currentEnemy.name = "lv3 Grim";
+  board.currentAdventurer.name = "lv3 Grim";
   return {save::encodeRecord(p), save::encodeRecord(board),
           save::encodeRecord(std::vector<Minion>{Minion{}, Minion{}}),
           save::encodeRecord(std::vector<DungeonUpgrade>{DungeonUpgrade{}})};

@@ -38,8 +38,8 @@ inline Player filledPlayer() {
   return p;
 }
 
-inline enemy filledEnemy() {
-  enemy e;
+inline Adventurer filledEnemy() {
+  Adventurer e;
   e.name = "lv31 Grim Hollow Tusk";
   e.hp = 12;
   e.maxHP = 1400;
@@ -53,7 +53,7 @@ inline enemy filledEnemy() {
   e.shieldValues = {1, -2, 3, -4, 5};
   e.isBoss = true;
   e.damageStatus = DamageType::fire;
-  e.StatusEffectTurnsLeft = 3;
+  e.statusEffectTurnsLeft = 3;
   return e;
 }
 
@@ -62,7 +62,7 @@ inline SavedGameState filledBoard() {
   for (int i = 0; i < 16; ++i) s.tileValues[static_cast<std::size_t>(i)] = i % 3 == 0 ? 0 : 1 << (i % 11);
   s.tileValues[5] = -1;
   s.tileValues[6] = -2;
-  s.currentEnemy = filledEnemy();
+  s.currentAdventurer = filledEnemy();
   s.savedState = GameState::Paused;
   s.accumulatedGold = 250;
   return s;
@@ -78,7 +78,7 @@ inline std::vector<DungeonUpgrade> filledUpgrades() {
   DungeonUpgrade a{3,    12.5f, "10:00:00", 20200517, "Sharper spikes", true, true, true, 500, 7, 125, "Spikes", true,
                    UpgradeType::EarnPassiveGem, 2};
   DungeonUpgrade b;
-  b.ID = 4;
+  b.id = 4;
   b.timeToComplete = 0.1f;
   b.type = UpgradeType::SpellsUnlocked;
   return {a, b};
@@ -88,7 +88,7 @@ inline std::vector<Minion> filledMinions() {
   Minion m{1,  5,     "Bitey", 4, 20, 3, 11, DamageType::fire, DamageType::poison, 25, 2, 3, true, 250, 35, true,
            DamageType::freeze, DamageType::fire, 4, 5, Rarity::gigas};
   Minion n;
-  n.ID = 2;
+  n.id = 2;
   n.name = "\xe5\xb0\x8f\xe9\xac\xbc";
   n.rarity = Rarity::unknown;
   return {m, n, Minion{}};

@@ -23,12 +23,12 @@ class SaveSystemTest : public testing::Test {
   ~SaveSystemTest() override { tw::log::setConsoleEcho(true); }
 
   void saveAll() {
-    ASSERT_TRUE(SaveSystem::SaveData(test::filledPlayer()));
-    ASSERT_TRUE(SaveSystem::SaveMetaData(test::filledAchievements()));
-    ASSERT_TRUE(SaveSystem::SaveDungeonData(test::filledUpgrades()));
-    ASSERT_TRUE(SaveSystem::SaveBoardSetup(test::filledBoard()));
-    ASSERT_TRUE(SaveSystem::SaveMinionData(test::filledMinions()));
-    ASSERT_TRUE(SaveSystem::SaveSpells(test::filledSpells()));
+    ASSERT_TRUE(SaveSystem::saveData(test::filledPlayer()));
+    ASSERT_TRUE(SaveSystem::saveAchievements(test::filledAchievements()));
+    ASSERT_TRUE(SaveSystem::saveUpgrades(test::filledUpgrades()));
+    ASSERT_TRUE(SaveSystem::saveBoard(test::filledBoard()));
+    ASSERT_TRUE(SaveSystem::saveMinions(test::filledMinions()));
+    ASSERT_TRUE(SaveSystem::saveSpells(test::filledSpells()));
   }
 
   test::TempDataFolder dir;
@@ -37,12 +37,12 @@ class SaveSystemTest : public testing::Test {
 
 TEST_F(SaveSystemTest, ReadsBackEveryFileItWrote) {
   saveAll();
-  EXPECT_EQ(SaveSystem::LoadPlayer(), test::filledPlayer());
-  EXPECT_EQ(SaveSystem::LoadMetaData(), test::filledAchievements());
-  EXPECT_EQ(SaveSystem::LoadDungeonData(), test::filledUpgrades());
-  EXPECT_EQ(SaveSystem::LoadBoardSetup(), test::filledBoard());
-  EXPECT_EQ(SaveSystem::LoadMinionData(), test::filledMinions());
-  EXPECT_EQ(SaveSystem::LoadSpells(), test::filledSpells());
+  EXPECT_EQ(SaveSystem::loadPlayer(), test::filledPlayer());
+  EXPECT_EQ(SaveSystem::loadAchievements(), test::filledAchievements());
+  EXPECT_EQ(SaveSystem::loadUpgrades(), test::filledUpgrades());
+  EXPECT_EQ(SaveSystem::loadBoard(), test::filledBoard());
+  EXPECT_EQ(SaveSystem::loadMinions(), test::filledMinions());
+  EXPECT_EQ(SaveSystem::loadSpells(), test::filledSpells());
   EXPECT_TRUE(log.lines().empty());
 }
 
@@ -73,17 +73,17 @@ TEST_P(SaveSystemMissingFile, WritesItsLineAndGivesNothing) {
 INSTANTIATE_TEST_SUITE_P(
     Loads, SaveSystemMissingFile,
     testing::Values(
-        MissingFile{"meta", [] { return SaveSystem::LoadMetaData().has_value(); }, Level::error, "cannot find previous achievement list."},
-        MissingFile{"upgrade", [] { return SaveSystem::LoadDungeonData().has_value(); }, Level::error, "cannot find previous upgrade list."},
-        MissingFile{"board", [] { return SaveSystem::LoadBoardSetup().has_value(); }, Level::warning, "cannot find previous saved gameboard."},
-        MissingFile{"minion", [] { return SaveSystem::LoadMinionData().has_value(); }, Level::warning, "cannot find previous minion list."},
-        MissingFile{"spells", [] { return SaveSystem::LoadSpells().has_value(); }, Level::warning,
+        MissingFile{"meta", [] { return SaveSystem::loadAchievements().has_value(); }, Level::error, "cannot find previous achievement list."},
+        MissingFile{"upgrade", [] { return SaveSystem::loadUpgrades().has_value(); }, Level::error, "cannot find previous upgrade list."},
+        MissingFile{"board", [] { return SaveSystem::loadBoard().has_value(); }, Level::warning, "cannot find previous saved gameboard."},
+        MissingFile{"minion", [] { return SaveSystem::loadMinions().has_value(); }, Level::warning, "cannot find previous minion list."},
+        MissingFile{"spells", [] { return SaveSystem::loadSpells().has_value(); }, Level::warning,
                     "cannot find previous spell list, loading default."}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SaveSystemTest, MakesANewPlayerOnFirstStart) {
   std::vector<Player> wiped;
-  const Player p = SaveSystem::LoadPlayer([&](const Player& fresh) { wiped.push_back(fresh); });
+  const Player p = SaveSystem::loadPlayer([&](const Player& fresh) { wiped.push_back(fresh); });
   EXPECT_EQ(log.lines(), (std::vector<tw::log::Line>{
                              {Level::warning, "Save file not found in " + dir.path("/player.dat") + ". Making new player."}}));
   EXPECT_EQ(p, Player{});
@@ -99,8 +99,8 @@ TEST_F(SaveSystemTest, WipeResetsThePlayerFileAndKeepsTheOtherFive) {
   std::vector<std::vector<std::uint8_t>> before;
   for (const char* f : others) before.push_back(dir.bytes(f));
 
-  EXPECT_EQ(SaveSystem::WipeData(), Player{});
-  EXPECT_EQ(SaveSystem::LoadPlayer(), Player{});
+  EXPECT_EQ(SaveSystem::wipeData(), Player{});
+  EXPECT_EQ(SaveSystem::loadPlayer(), Player{});
   for (std::size_t i = 0; i < std::size(others); ++i) EXPECT_EQ(dir.bytes(others[i]), before[i]) << others[i];
 }
 
@@ -110,7 +110,7 @@ TEST_F(SaveSystemTest, KeepsThePreviousFileWhenASaveFails) {
   // A folder where the temporary file would go makes the write fail, even
   // for a user whom permissions do not stop.
   std::filesystem::create_directory(dir.path("/player.dat.tmp"));
-  EXPECT_FALSE(SaveSystem::SaveData(Player{}));
+  EXPECT_FALSE(SaveSystem::saveData(Player{}));
   EXPECT_EQ(dir.bytes("/player.dat"), before);
   ASSERT_EQ(log.lines().size(), 1u);
   EXPECT_EQ(log.lines()[0].level, Level::error);
@@ -128,7 +128,7 @@ class SaveSystemCorruptFile : public SaveSystemTest, public testing::WithParamIn
 
 TEST_P(SaveSystemCorruptFile, IsMovedAsideNamedByTheTimeAndLoadsAsMissing) {
   dir.put("/minion.dat", GetParam().content);
-  EXPECT_FALSE(SaveSystem::LoadMinionData().has_value());
+  EXPECT_FALSE(SaveSystem::loadMinions().has_value());
 
   const auto names = dir.names();
   ASSERT_EQ(names.size(), 1u);
@@ -154,7 +154,7 @@ INSTANTIATE_TEST_SUITE_P(Contents, SaveSystemCorruptFile,
 TEST_F(SaveSystemTest, SetsACorruptPlayerFileAsideBeforeMakingANewPlayer) {
   dir.put("/player.dat", save::encodeRecord(test::filledBoard()));
   dir.put("/player.dat.corrupt-19991231-235959", {1, 2, 3});
-  EXPECT_EQ(SaveSystem::LoadPlayer(), Player{});
+  EXPECT_EQ(SaveSystem::loadPlayer(), Player{});
   EXPECT_EQ(save::decodeRecord<Player>(dir.bytes("/player.dat")), Player{});
   const auto names = dir.names();
   EXPECT_EQ(std::count_if(names.begin(), names.end(), [](const std::string& n) { return n.starts_with("player.dat.corrupt-"); }), 2);

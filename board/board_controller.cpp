@@ -1,0 +1,138 @@
+#include "board/board_controller.h"
+#include "player/player_state.h"
+
+#include "platform/log.h"
+#include "shell/sound_effects.h"
+
+namespace tk {
+
+void BoardController::onCreated() {
+  if (gm && gm != this) {
+    engine().destroy(gameObject());
+    return;
+  }
+  gm = this;
+}
+
+void BoardController::onStarted() {
+  if (gm != this) return;
+  startUp();
+}
+
+void BoardController::onDestroyed() {
+  if (gm == this) gm = nullptr;
+}
+
+std::array<std::array<int, 4>, 4> BoardController::values() const {
+  std::array<std::array<int, 4>, 4> out{};
+  for (int r = 0; r < 4; ++r)
+    for (int c = 0; c < 4; ++c)
+      if (const TileCell* t = grid[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]) out[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] = t->value();
+  return out;
+}
+
+// A step does one thing: the first slide or merge found from the destination
+// end. Repeating it until it finds nothing gives the whole line's move, and the
+// animated move shows every one of those things as its own beat.
+bool BoardController::stepTowardFirst(const Line& line) {
+  for (std::size_t i = 0; i < 3; ++i) {
+    TileCell& target = *line[i];
+    TileCell& source = *line[i + 1];
+    if (target.value() == 0 && source.value() > 0) {
+      target.setValue(source.value());
+      source.setValue(0);
+      return true;
+    }
+    if (mergeInto(target, source)) return true;
+  }
+  return false;
+}
+
+bool BoardController::stepTowardLast(const Line& line) {
+  for (std::size_t i = 3; i > 0; --i) {
+    TileCell& target = *line[i];
+    TileCell& source = *line[i - 1];
+    if (target.value() == 0 && source.value() > 0) {
+      target.setValue(source.value());
+      source.setValue(0);
+      return true;
+    }
+    if (mergeInto(target, source)) return true;
+  }
+  return false;
+}
+
+bool BoardController::mergeInto(TileCell& target, TileCell& source) {
+  const int v = target.value();
+  if (v <= 0 || source.value() != v || target.mergedThisTurn || source.mergedThisTurn) return false;
+  const int merged = 2 * v;
+  target.setValue(merged);
+  source.setValue(0);
+  target.mergedThisTurn = true;
+
+  // The hit starts before anything shows, so the damage is in flight by the
+  // time the cell bounces.
+  if (enemyHurt) startSequence(enemyHurt(merged));
+  if (!mergeMade.hasSubscribers()) return true;
+  mergeMade.raise();
+  if (auto* pi = PlayerState::pi; pi && pi->player.highestTile < merged) pi->player.highestTile = merged;
+  if (auto* sfx = SoundEffects::sfxCon) {
+    sfx->switchTrack(3);
+    sfx->switchTrack(7);
+  }
+  if (auto* a = playerAnimator.get()) a->setTrigger("attack");
+  return true;
+}
+
+void BoardController::resetMergedFlags() {
+  for (auto& row : grid)
+    for (TileCell* t : row)
+      if (t && t->value() != -1) t->mergedThisTurn = false;
+}
+
+void BoardController::refreshEmptyCells() {
+  emptyCells.clear();
+  for (auto& row : grid)
+    for (TileCell* t : row)
+      if (t && t->value() == 0) emptyCells.push_back(t);
+}
+
+void BoardController::spawnTile() {
+  if (emptyCells.empty()) return;
+  auto& rng = engine().random();
+  const int index = rng.range(0, static_cast<int>(emptyCells.size()));
+  const int value = rng.range(0, 10) == 0 ? 4 : 2;
+  TileCell* chosen = emptyCells[static_cast<std::size_t>(index)];
+  chosen->setValue(value);
+  chosen->playAnimation("tileSpawn");
+  emptyCells.erase(emptyCells.begin() + index);
+}
+
+// Looks at the cells themselves rather than the empty list: the list can be
+// stale (blockers cleared between moves), and charging the player for a stuck
+// board that has a free cell would be plainly wrong. Only number tiles can
+// merge, so two blockers side by side are not a move either.
+bool BoardController::canMove() const {
+  for (auto& row : grid)
+    for (const TileCell* t : row)
+      if (t && t->value() == 0) return true;
+  auto at = [this](int r, int c) {
+    const TileCell* t = grid[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
+    return t ? t->value() : 0;
+  };
+  for (int c = 0; c < 4; ++c)
+    for (int r = 1; r < 4; ++r)
+      if (at(r, c) > 0 && at(r - 1, c) == at(r, c)) return true;
+  for (int r = 0; r < 4; ++r)
+    for (int c = 1; c < 4; ++c)
+      if (at(r, c) > 0 && at(r, c - 1) == at(r, c)) return true;
+  return false;
+}
+
+void BoardController::noMovesLeft() {
+  tw::log::info("No moves left.");
+  if (damagePlayer) damagePlayer(2 * (enemyDamage ? enemyDamage() : 0));
+  startUp();
+}
+
+}  // namespace tk

@@ -1,0 +1,81 @@
+// How steps are strung into one move: all at once, or as an animation in which
+// the four lines advance side by side, one step each every `delay` seconds.
+#include "board/board_controller.h"
+#include "platform/log.h"
+
+namespace tk {
+
+const std::vector<BoardController::Line>& BoardController::linesOf(MoveDirection md) const {
+  return md == MoveDirection::Left || md == MoveDirection::Right ? rows : columns;
+}
+
+void BoardController::move(MoveDirection md) {
+  moveMade = false;
+  resetMergedFlags();
+  if (delay > 0.0f) {
+    startSequence(animatedMove(md));
+    return;
+  }
+  const auto& lines = linesOf(md);
+  const bool towardZero = md == MoveDirection::Left || md == MoveDirection::Up;
+  for (const Line& line : lines)
+    while (towardZero ? stepTowardFirst(line) : stepTowardLast(line)) moveMade = true;
+  if (!moveMade) return;
+  if (boardState != GameState::GameOver) boardState = GameState::Playing;
+  refreshEmptyCells();
+  spawnTile();
+  if (!canMove()) noMovesLeft();
+}
+
+tw::Sequence BoardController::animatedMove(MoveDirection md) {
+  // The strike counted for this very swipe may already have ended the run;
+  // the tiles still slide, but the board stays closed behind the game-over screen.
+  if (boardState != GameState::GameOver) boardState = GameState::WaitingForMoveToEnd;
+  const bool towardZero = md == MoveDirection::Left || md == MoveDirection::Up;
+  // Copy the lines: a start-up run by a merge's consequences must not pull
+  // them from under this loop.
+  const std::vector<Line> lines = linesOf(md);
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const int index = static_cast<int>(i);
+    startSequence(towardZero ? animateLineTowardFirst(lines[i], index) : animateLineTowardLast(lines[i], index));
+  }
+  // Tested first in this very frame, so a move where nothing can happen ends at once.
+  while (!(lineMoveComplete[0] && lineMoveComplete[1] && lineMoveComplete[2] && lineMoveComplete[3])) co_await tw::nextFrame();
+  finishMove();
+}
+
+void BoardController::finishMove() {
+  if (moveMade) {
+    refreshEmptyCells();
+    // Countdown blockers hook in here, between refreshing the empty cells and the new tile.
+    if (blockersTakeTurnHook) blockersTakeTurnHook();
+    spawnTile();
+    if (!canMove()) noMovesLeft();
+  } else if (!canMove()) {
+    tw::log::info("I got stuck.");
+    noMovesLeft();
+  }
+  if (boardState != GameState::GameOver) boardState = GameState::Playing;
+}
+
+tw::Sequence BoardController::animateLineTowardFirst(Line line, int index) {
+  auto& done = lineMoveComplete[static_cast<std::size_t>(index)];
+  done = false;
+  while (stepTowardFirst(line)) {
+    moveMade = true;
+    co_await tw::seconds(delay);
+  }
+  done = true;
+}
+
+tw::Sequence BoardController::animateLineTowardLast(Line line, int index) {
+  auto& done = lineMoveComplete[static_cast<std::size_t>(index)];
+  done = false;
+  while (stepTowardLast(line)) {
+    moveMade = true;
+    co_await tw::seconds(delay);
+  }
+  done = true;
+}
+
+}  // namespace tk

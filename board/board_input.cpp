@@ -1,0 +1,98 @@
+#include "board/board_input.h"
+
+#include <cmath>
+
+#include "board/board_controller.h"
+#include "platform/input.h"
+#include "platform/log.h"
+#include "shell/sound_effects.h"
+
+namespace tk {
+
+void BoardInput::onCreated() { gm = engine().findObjectOfType<BoardController>(); }
+
+void BoardInput::onStarted() {
+  // Twelve per cent of the screen height, whole pixels; set once.
+  dragDistance = static_cast<float>(engine().screenHeight() * 12 / 100);
+}
+
+void BoardInput::onUpdate() {
+  // Asked once, before either source: a key and a touch ending in the same
+  // frame both move the board.
+  auto* board = BoardController::gm;
+  if (!board || board->boardState != GameState::Playing) return;
+  readKeys();
+  readTouch();
+}
+
+void BoardInput::countMove() {
+  if (auto* sfx = SoundEffects::sfxCon) sfx->switchTrack(11);
+  mm.raise();
+}
+
+void BoardInput::readKeys() {
+  const auto& in = engine().input();
+  using tw::Key;
+  // The letter keys count as the player's moves; the arrows move the board
+  // without advancing the adventurer's countdown.
+  if (in.keyDown(Key::W) || in.keyDown(Key::A) || in.keyDown(Key::S) || in.keyDown(Key::D)) countMove();
+  auto* board = BoardController::gm;
+  if (!board) return;
+  if (in.keyDown(Key::Right) || in.keyDown(Key::D)) board->move(MoveDirection::Right);
+  else if (in.keyDown(Key::Left) || in.keyDown(Key::A)) board->move(MoveDirection::Left);
+  else if (in.keyDown(Key::Down) || in.keyDown(Key::S)) board->move(MoveDirection::Down);
+  else if (in.keyDown(Key::Up) || in.keyDown(Key::W)) board->move(MoveDirection::Up);
+}
+
+void BoardInput::placeTrail(tw::Vec2 screen) {
+  auto* trail = currentTrail.get();
+  if (!trail) return;
+  const tw::Vec2 world = engine().screenToScene(screen);
+  trail->setPosition({world.x, world.y, trailDepth});
+}
+
+void BoardInput::readTouch() {
+  const auto& in = engine().input();
+  if (in.touchCount() != 1) return;
+  const tw::Touch& touch = in.touch(0);
+  const tw::Vec3 at{touch.position.x, touch.position.y, 0.0f};
+  switch (touch.phase) {
+    case tw::TouchPhase::began:
+      fp = at;
+      lp = at;
+      if (!currentTrail && fingerTrail) {
+        const tw::Vec2 world = engine().screenToScene(touch.position);
+        currentTrail = &engine().instantiate(fingerTrail, tw::Vec3{world.x, world.y, trailDepth});
+      }
+      return;
+    case tw::TouchPhase::moved:
+      lp = at;
+      placeTrail(touch.position);
+      return;
+    case tw::TouchPhase::stationary:
+    case tw::TouchPhase::cancelled:
+      return;
+    case tw::TouchPhase::ended:
+      break;
+  }
+  lp = at;
+  if (auto* trail = currentTrail.get()) engine().destroy(*trail);
+  currentTrail.reset();
+  const float dx = lp.x - fp.x, dy = lp.y - fp.y;
+  if (std::fabs(dx) <= dragDistance && std::fabs(dy) <= dragDistance) {
+    tw::log::info("Tap");
+    return;
+  }
+  countMove();
+  MoveDirection md;
+  if (std::fabs(dx) > std::fabs(dy)) {
+    md = lp.x > fp.x ? MoveDirection::Right : MoveDirection::Left;
+    tw::log::info(md == MoveDirection::Right ? "Right Swipe" : "Left Swipe");
+  } else {
+    md = lp.y > fp.y ? MoveDirection::Up : MoveDirection::Down;
+    tw::log::info(md == MoveDirection::Up ? "Up Swipe" : "Down Swipe");
+  }
+  if (auto* board = BoardController::gm) board->move(md);
+}
+
+}  // namespace tk

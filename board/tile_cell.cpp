@@ -1,0 +1,88 @@
+#include "board/tile_cell.h"
+
+#include "board/board_controller.h"
+#include "board/tile_style_table.h"
+#include "platform/engine.h"
+
+namespace tk {
+
+void TileCell::onCreated() {
+  // Labels and images are switched off while the cell is empty, so look for them
+  // whether or not they are showing.
+  numberLabel = gameObject().getComponentInChildren<tw::Label>(true);
+  faceImage = gameObject().getComponentInChildren<tw::Image>(true);
+  anim = gameObject().getComponent<tw::Animator>();
+}
+
+void TileCell::onEnabled() {
+  mergeSubscription_ = BoardController::mergeMade.subscribe([this] { playMergeEffect(); });
+}
+
+void TileCell::onDisabled() { mergeSubscription_.reset(); }
+
+void TileCell::setValue(int value) {
+  value_ = value;
+  if (value == 0) {
+    hideFace();
+    return;
+  }
+  applyStyle(value);
+  showFace();
+}
+
+void TileCell::hideFace() {
+  // The label keeps its last text: the run's start-up reads it to find the
+  // scene's fixed blockers.
+  if (numberLabel) numberLabel->setEnabled(false);
+  if (faceImage) faceImage->setEnabled(false);
+}
+
+void TileCell::showFace() {
+  if (value_ <= 0) return;
+  if (faceImage) faceImage->setEnabled(true);
+  if (numberLabel) numberLabel->setEnabled(true);
+}
+
+void TileCell::applyStyle(int num) {
+  if (num == -2) {
+    if (faceImage) faceImage->setEnabled(true);
+    if (numberLabel) numberLabel->setEnabled(true);
+  } else if (num == -1) {
+    if (faceImage) faceImage->setEnabled(true);
+    if (numberLabel) numberLabel->setEnabled(false);
+  }
+  applyStyleIndex(TileStyleTable::styleIndexOf(num));
+}
+
+void TileCell::applyStyleIndex(int index) {
+  auto* holder = TileStyleTable::Instance;
+  if (!holder || index < 0 || static_cast<std::size_t>(index) >= holder->styleEntries.size()) return;
+  const TileStyle& style = holder->styleEntries[static_cast<std::size_t>(index)];
+  if (numberLabel) {
+    numberLabel->text = std::to_string(style.number);
+    numberLabel->color = style.textColor;
+  }
+  if (faceImage) {
+    faceImage->color = style.tileColor;
+    if (!style.tileBackgroundImage.empty() || holder->styleEntries.empty())
+      faceImage->sprite = style.tileBackgroundImage;
+    else
+      faceImage->sprite = holder->styleEntries.front().tileBackgroundImage;
+  }
+}
+
+void TileCell::playMergeEffect() {
+  if (!mergedThisTurn) return;
+  if (anim) anim->play("tileMerge");
+  if (auto* board = BoardController::gm; board && board->tileHitEffect) engine().instantiate(board->tileHitEffect, &gameObject());
+}
+
+void TileCell::playAnimation(const std::string& tileAnim) {
+  if (anim) anim->play(tileAnim);
+}
+
+void TileCell::playBlockerEffect(int tileNum) {
+  if ((tileNum == -1 || tileNum == -2) && anim) anim->play("tileBlock");
+}
+
+}  // namespace tk

@@ -1,0 +1,72 @@
+#pragma once
+// The adventurer being fought on the board: makes each new one (with a boss
+// after every tenth level), takes the hits of merges and spells, runs the
+// defeat that pays out and brings the next one, and strikes back when the
+// move countdown runs out.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "combat/damage_type.h"
+#include "combat/adventurer_events.h"
+#include "combat/adventurer_names.h"
+#include "combat/adventurer_record.h"
+#include "combat/effects/swapped_textures.h"
+#include "platform/engine.h"
+#include "platform/event.h"
+#include "platform/object.h"
+#include "platform/present/animator.h"
+#include "platform/resources.h"
+#include "platform/sequence.h"
+
+namespace tk {
+
+class AdventurerController : public tw::Component {
+ public:
+  static inline AdventurerController* em = nullptr;
+  // The one adventurer event; the player state listens to it without knowing
+  // this component.
+  static inline tw::Event<AdventurerData>& adventurerChanged = AdventurerEvents::adventurerChanged;
+
+  // The regular figure's offset for a boss, which stands a little up and left.
+  static constexpr tw::Vec3 bossOffset{-0.4f, 0.3f, 0.0f};
+  static constexpr float bossFallSeconds = 1.5f;
+  static constexpr float fallSeconds = 1.0f;
+
+  float worldUnit = 1.0f;  // scene units per unit of bossOffset
+  int previousLevel = 0;
+  std::vector<tw::Sprite> spriteSheets;
+  tw::Ref<tw::Animator> spriteAnimator;  // the regular figure, set with the scene
+  tw::Ref<SwappedTextures> textureSwap;      // found at start on the regular figure
+  bool dead = false;
+  std::vector<tw::Template> bosses;
+  tw::Ref<tw::GameObject> currentBoss;
+  tw::Template bossEntrance;
+  std::vector<AdventurerNameParts> nameTable;
+  Adventurer currentAdventurer;
+  // Plays a story dialog by number; wired by the scene to its dialog table.
+  std::function<void(int id)> triggerDialog;
+
+  void createAdventurer();
+  // One hit. The caller starts it as its own sequence, so a pending defeat
+  // goes away with the caller; everything up to the first wait runs at once.
+  tw::Sequence hurtAdventurer(int dmg, DamageType dt);
+  void attackPlayer();
+  void announceAdventurer();
+  // Takes back an adventurer from a run saved while it was falling, and lets
+  // the fall end: its gold, experience and mana are paid and the next one comes.
+  tw::Sequence finishRestoredFall(const Adventurer& fallen);
+
+ protected:
+  void onCreated() override;
+  void onStarted() override;
+  void onDestroyed() override;
+
+ private:
+  static tw::Sequence hurt(tw::Ref<AdventurerController> self, int dmg, DamageType dt);
+  static tw::Sequence defeat(tw::Ref<AdventurerController> self);
+  void showNumber(int value, const tw::Color* color);
+  tw::Vec3 figurePosition() const;
+};
+
+}  // namespace tk

@@ -1,0 +1,149 @@
+#include "combat/combat_display.h"
+
+#include "board/board_controller.h"
+#include "combat/combat_labels.h"
+#include "combat/effects/floating_numbers.h"
+#include "combat/adventurer_controller.h"
+#include "player/lent_effects.h"
+#include "player/player_state.h"
+
+namespace tk {
+
+void CombatDisplay::onCreated() {
+  if (uiman && uiman != this) {
+    engine().destroy(gameObject());
+    return;
+  }
+  uiman = this;
+}
+
+void CombatDisplay::onDestroyed() {
+  if (uiman == this) uiman = nullptr;
+}
+
+void CombatDisplay::onEnabled() {
+  health_ = PlayerState::healthChanged.subscribe([this](int hp, int max, bool heal) { updateHealth(hp, max, heal); });
+  mana_ = PlayerState::manaChanged.subscribe([this](int a, int max, bool added) { updateMana(a, max, added); });
+  xp_ = PlayerState::experienceChanged.subscribe([this](int xp, int next, bool up) { updateExperienceBar(xp, next, up); });
+  enemy_ = AdventurerController::adventurerChanged.subscribe([this](const Adventurer& e) { updateAdventurer(e); });
+  // The player state shows its heals and losses on our floating numbers.
+  auto& lent = playerEffects(engine());
+  lent.floatingText.lend(gameObject(), floatingText);
+  lent.showFloatingText = [](tw::GameObject& copy, int value, bool add) {
+    auto* n = copy.getComponent<FloatingNumbers>();
+    if (!n) n = copy.getComponentInChildren<FloatingNumbers>(true);
+    if (n) n->show(value, add);
+  };
+}
+
+void CombatDisplay::onDisabled() {
+  health_.reset();
+  mana_.reset();
+  xp_.reset();
+  enemy_.reset();
+  playerEffects(engine()).floatingText.withdraw();
+}
+
+void CombatDisplay::showHighestTile() {
+  if (highestTileLabel && PlayerState::pi) highestTileLabel->text = std::to_string(PlayerState::pi->player.highestTile);
+}
+
+void CombatDisplay::onStarted() {
+  if (uiman != this) return;
+  auto* pi = PlayerState::pi;
+  if (playerName && pi) playerName->text = pi->player.playerName;
+  showHighestTile();
+  if (pi) {
+    pi->changeHealth(0, true);
+    pi->changeMana(0, true);
+    pi->addExperience(0);
+  }
+  showHighestTile();
+  const bool panelShown = pi && pi->handleTrigger(8, false, false);
+  if (!panelShown && spellPanel) spellPanel->setActive(false);
+}
+
+void CombatDisplay::updateHealth(int hp, int max, bool /*heal*/) {
+  if (playerSlider) {
+    // The range first: a value set against the old maximum would be clamped to it.
+    playerSlider->setMaxValue(static_cast<float>(max));
+    playerSlider->setValue(static_cast<float>(hp));
+  }
+  if (playerHPDisplay) playerHPDisplay->text = labels::health(hp, max);
+  startSequence(pulsePlayerHealth(hp, max));
+  auto* gm = BoardController::gm;
+  if (hp == 0 && gm && gm->boardState != GameState::GameOver) {
+    if (playerAnimator) playerAnimator->setTrigger("dead");
+    gm->boardState = GameState::GameOver;
+    if (gameOverCanvas) engine().instantiate(gameOverCanvas);
+  }
+}
+
+void CombatDisplay::updateMana(int currentAmount, int max, bool /*added*/) {
+  if (playerManaDisplay) playerManaDisplay->text = labels::health(currentAmount, max);
+  if (playerManaSlider) {
+    playerManaSlider->setMaxValue(static_cast<float>(max));
+    playerManaSlider->setValue(static_cast<float>(currentAmount));
+  }
+}
+
+void CombatDisplay::updateExperienceBar(int currentXP, int toNextLevel, bool leveledUp) {
+  if (playerXPBar) {
+    playerXPBar->setMaxValue(static_cast<float>(toNextLevel));
+    playerXPBar->setValue(static_cast<float>(currentXP));
+    if (leveledUp) playerXPBar->setMinValue(static_cast<float>(currentXP));
+  }
+  if (leveledUp && levelUpMessage) engine().instantiate(levelUpMessage);
+}
+
+void CombatDisplay::updateAdventurer(const Adventurer& e) {
+  showHighestTile();
+  if (runGoldLabel && BoardController::gm) runGoldLabel->text = std::to_string(BoardController::gm->runSnapshot.accumulatedGold);
+  if (enemyName) enemyName->text = e.name;
+  if (enemySlider) {
+    enemySlider->setMaxValue(static_cast<float>(e.maxHP));
+    enemySlider->setValue(static_cast<float>(e.hp));
+  }
+  if (enemyHPDisplay) enemyHPDisplay->text = labels::enemyHealth(e.hp, e.maxHP);
+  startSequence(pulseAdventurerHealth());
+
+  if (e.numberOfShields > 0 && shieldIcons.empty() && shield) {
+    for (int i = 0; i < e.numberOfShields; ++i)
+      shieldIcons.emplace_back(&engine().instantiate(shield, enemyShieldHolder.get()));
+  }
+  if (e.hp == 0) {
+    if (enemyHPDisplay) enemyHPDisplay->text = labels::enemyDefeated(e.hp, e.maxHP);
+    for (auto& s : shieldIcons)
+      if (s) engine().destroy(*s);
+    shieldIcons.clear();
+  }
+
+  if (enemyStatusEffect) {
+    switch (e.damageStatus) {
+      case DamageType::fire: enemyStatusEffect->sprite = statusEffects[0]; break;
+      case DamageType::poison: enemyStatusEffect->sprite = statusEffects[1]; break;
+      case DamageType::freeze: enemyStatusEffect->sprite = statusEffects[2]; break;
+      case DamageType::none: break;
+    }
+    enemyStatusEffect->gameObject().setActive(e.damageStatus != DamageType::none);
+  }
+}
+
+tw::Sequence CombatDisplay::pulsePlayerHealth(int currentHP, int maxHP) {
+  if (playerHPDisplay) playerHPDisplay->text = labels::playerPulseFirst(currentHP, maxHP);
+  co_await tw::seconds(pulseSeconds);
+  if (playerHPDisplay) playerHPDisplay->text = labels::playerPulseSecond(currentHP, maxHP);
+}
+
+tw::Sequence CombatDisplay::pulseAdventurerHealth() {
+  const auto show = [this](bool first) {
+    if (!enemyHPDisplay || !AdventurerController::em) return;
+    const Adventurer& e = AdventurerController::em->currentAdventurer;
+    enemyHPDisplay->text = first ? labels::enemyPulseFirst(e.hp, e.maxHP) : labels::enemyPulseSecond(e.hp, e.maxHP);
+  };
+  show(true);
+  co_await tw::seconds(pulseSeconds);
+  show(false);
+}
+
+}  // namespace tk

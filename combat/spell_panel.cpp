@@ -1,0 +1,108 @@
+#include "combat/spell_panel.h"
+
+#include "board/strike_countdown.h"
+#include "combat/effects/arc_travel.h"
+#include "combat/adventurer_controller.h"
+#include "combat/spell_rules.h"
+#include "combat/combat_display.h"
+#include "player/player_state.h"
+#include "player/save/save_system.h"
+
+namespace tk {
+
+namespace {
+
+bool triggerSet(int id) { return PlayerState::pi && PlayerState::pi->handleTrigger(id, false, false); }
+
+tw::Vec3 labelPosition(const tw::Ref<tw::Label>& label) {
+  return label ? label->gameObject().position() : tw::Vec3{};
+}
+
+}  // namespace
+
+void SpellPanel::onCreated() {
+  mt = engine().findObjectOfType<StrikeCountdown>();
+  if (auto stored = SaveSystem::loadSpells())
+    spellBook = std::move(*stored);
+  else
+    SaveSystem::saveSpells(spellBook);
+
+  for (int i = 0; i < 3; ++i)
+    if (triggerSet(12 + i) && static_cast<std::size_t>(i) < spellBook.size())
+      spellBook[static_cast<std::size_t>(i)].unlocked = true;
+
+  if (!triggerSet(8)) return;
+  for (const auto& spell : spellBook) {
+    if (spell.unlocked || spell.id < 0 || static_cast<std::size_t>(spell.id) >= buttons.size()) continue;
+    auto& button = buttons[static_cast<std::size_t>(spell.id)];
+    if (!button) continue;
+    button->interactable = false;
+    if (padlock) engine().instantiate(padlock, &button->gameObject());
+  }
+}
+
+void SpellPanel::castSpell(int type) {
+  switch (type) {
+    case 0: castFireball(); break;
+    case 1: castFreeze(); break;
+    case 2: castHeal(); break;
+    default: break;
+  }
+}
+
+void SpellPanel::castFireball() {
+  auto* pi = PlayerState::pi;
+  auto* em = AdventurerController::em;
+  if (!pi || !em || !pi->changeMana(spellRules::kFireballCost, false)) return;
+  const int damage = spellRules::fireballDamage(em->currentAdventurer);
+  if (fireball) {
+    auto& copy = engine().instantiate(fireball);
+    if (auto* arc = copy.getComponent<ArcTravel>()) {
+      arc->unit = worldUnit;
+      const tw::Vec3 target = CombatDisplay::uiman ? labelPosition(CombatDisplay::uiman->enemyHPDisplay) : tw::Vec3{};
+      arc->flyTo(target, gameObject().position() + fireballStartOffset * worldUnit, fireballArc * worldUnit,
+                     fireballStepSeconds);
+    }
+  }
+  startSequence(em->hurtAdventurer(damage, DamageType::none));
+}
+
+void SpellPanel::castFreeze() {
+  auto* pi = PlayerState::pi;
+  if (!pi || !pi->changeMana(spellRules::kFreezeCost, false)) return;
+  const float v = mt && mt->countdownBar ? mt->countdownBar->value() : 0.0f;
+  startSequence(freezeHold(v));
+}
+
+tw::Sequence SpellPanel::freezeHold(float value) {
+  int counter = spellRules::kFreezeTicks;
+  tw::Ref<tw::GameObject> effect;
+  if (freezeEffect) effect = &engine().instantiate(freezeEffect);
+  while (counter > 0) {
+    --counter;
+    co_await tw::seconds(spellRules::kFreezeTickSeconds);
+    if (mt && mt->countdownBar) mt->countdownBar->setValue(value);
+  }
+  if (effect) {
+    if (auto* a = effect->getComponent<tw::Animator>()) a->play("freezeFade");
+  }
+  co_await tw::seconds(spellRules::kFreezeFadeSeconds);
+  if (effect) engine().destroy(*effect);
+}
+
+void SpellPanel::castHeal() {
+  auto* pi = PlayerState::pi;
+  if (!pi) return;
+  const int amount = spellRules::healAmount(pi->player.maxHP);
+  // At or above the maximum (bonus health taken away) a heal would spend mana
+  // for nothing, or even cap the health down.
+  if (pi->player.currentHP >= pi->effectiveMaxHP()) return;
+  if (!pi->changeMana(spellRules::kHealCost, false)) return;
+  if (healEffect) {
+    const tw::Vec3 at = CombatDisplay::uiman ? labelPosition(CombatDisplay::uiman->playerHPDisplay) : tw::Vec3{};
+    engine().instantiate(healEffect, at);
+  }
+  pi->changeHealth(amount, true);
+}
+
+}  // namespace tk

@@ -1,0 +1,269 @@
+#include "hub/hub_screen.h"
+
+#include "hub/hub_links.h"
+#include "platform/present/image.h"
+#include "player/player_state.h"
+#include "shell/music_player.h"
+#include "shell/name_entry.h"
+#include "shell/sound_effects.h"
+#include "story/dialog_box.h"
+#include "story/dialog_table.h"
+
+namespace tk {
+
+namespace {
+
+constexpr int hubTrack = 18;
+constexpr int statSound = 12;
+constexpr int leaveSound = 14;
+constexpr int loadSound = 11;
+constexpr float leaveSeconds = 0.8f;
+
+void setText(const tw::Ref<tw::Label>& label, const std::string& text) {
+  if (label) label->text = text;
+}
+
+void setShown(const tw::Ref<tw::GameObject>& object, bool on) {
+  if (object) object->setActive(on);
+}
+
+void playSound(int number) {
+  if (SoundEffects::sfxCon) SoundEffects::sfxCon->switchTrack(number);
+}
+
+void askDialog(tw::Engine& engine, int id) {
+  if (auto* dialogs = engine.findObjectOfType<DialogTable>()) dialogs->show(id);
+}
+
+bool dialogOpen() { return DialogBox::dman && DialogBox::dman->dialogueActive; }
+
+}  // namespace
+
+tw::Label* badgeNumber(tw::GameObject& badge) { return badge.getComponentInChildren<tw::Label>(true); }
+
+void HubScreen::onEnabled() {
+  healthSub_ = PlayerState::healthChanged.subscribe([this](int h, int m, bool heal) { updateHealth(h, m, heal); });
+  xpSub_ = PlayerState::experienceChanged.subscribe([this](int c, int n, bool up) { updateExperienceBar(c, n, up); });
+  manaSub_ = PlayerState::manaChanged.subscribe([this](int c, int m, bool add) { updateMana(c, m, add); });
+  moneySub_ = PlayerState::moneyUpdated.subscribe(
+      [this](int g, int gm, int lg, int lgm, int v, bool spent, bool isGem) { updateMoneyLabels(g, gm, lg, lgm, v, spent, isGem); });
+  // SEAM: updateUpgradeBadge joins dungeonUpgrades::Info here once the upgrades exist.
+}
+
+void HubScreen::onDisabled() {
+  healthSub_.reset();
+  xpSub_.reset();
+  manaSub_.reset();
+  moneySub_.reset();
+}
+
+void HubScreen::onStarted() {
+  if (transitionAnim) transitionAnim->play("reverse");
+  PlayerState* info = PlayerState::pi;
+  if (info && !info->handleTrigger(1, false, false)) {
+    askDialog(engine(), 0);
+    startSequence(waitOnDialog());
+  }
+  showRecord();
+  if (MusicPlayer::mcCon) MusicPlayer::mcCon->switchTrack(hubTrack, false);
+  showProgress();
+}
+
+void HubScreen::refreshAll() {
+  showRecord();
+  showProgress();
+}
+
+void HubScreen::showRecord() {
+  PlayerState* info = PlayerState::pi;
+  if (!info) return;
+  setText(playerName, info->player.playerName);
+  info->refreshListeners();
+  updateDisplay();
+  info->updateMoney(0, false, false);
+}
+
+void HubScreen::showProgress() {
+  PlayerState* info = PlayerState::pi;
+  if (!info) return;
+  showStatPoints();
+  if (info->handleTrigger(10, false, false)) {
+    setShown(lockImage, false);
+    if (info->handleTrigger(11, false, false)) askDialog(engine(), 3);
+  } else {
+    setShown(lockImage, true);
+  }
+  colorBonusLabels();
+  hublinks::refreshAchievementBadge();
+  showMinionLock();
+}
+
+void HubScreen::showStatPoints() {
+  const int points = PlayerState::pi ? PlayerState::pi->player.savedStatsToAdd : 0;
+  const bool show = points >= 1;
+  if (titleText) {
+    if (show) titleText->text = std::to_string(points) + " points left";
+    if (auto* banner = titleText->gameObject().parent()) banner->setActive(show);
+  }
+  setShown(hpPlus, show);
+  setShown(mpPlus, show);
+  setShown(dmgPlus, show);
+}
+
+void HubScreen::showMinionLock() {
+  if (!minionButton || !PlayerState::pi) return;
+  if (PlayerState::pi->handleTrigger(15, false, false)) {
+    if (auto* button = minionButton->getComponent<tw::Button>()) button->interactable = true;
+    if (lockedMinionButton) engine().destroy(*lockedMinionButton);
+    lockedMinionButton.reset();
+    return;
+  }
+  if (lockedMinionButton || !lockImage) return;
+  // A copy of the hub's padlock, shown even when the hub's own one is hidden.
+  // It keeps the original's offset: both rooms' buttons hold their icon in the
+  // same place, so it lands on the icon and leaves the caption readable.
+  tw::GameObject& lock = engine().createObject(lockImage->name, minionButton.get());
+  lock.transform = lockImage->transform;
+  if (auto* source = lockImage->getComponent<tw::Image>()) {
+    auto& image = lock.addComponent<tw::Image>();
+    image.sprite = source->sprite;
+    image.color = source->color;
+    image.raycastTarget = source->raycastTarget;
+  }
+  lock.setActive(true);
+  lockedMinionButton = &lock;
+}
+
+tw::Sequence HubScreen::waitOnDialog() {
+  auto open = [] { return dialogOpen(); };
+  co_await tw::while_(open);
+  engine().instantiate(newName);
+  auto gone = [this] { return engine().findObjectOfType<NameEntry>() == nullptr; };
+  co_await tw::until(gone);
+  askDialog(engine(), 1);
+}
+
+void HubScreen::hpPlusButton() {
+  if (!PlayerState::pi || PlayerState::pi->player.savedStatsToAdd <= 0) return;
+  playSound(statSound);
+  PlayerState::pi->player.maxHP += 5;
+  PlayerState::pi->player.currentHP += 5;
+  if (hpPlus) hidePlusButtons(*hpPlus);
+}
+
+void HubScreen::mpPlusButton() {
+  if (!PlayerState::pi || PlayerState::pi->player.savedStatsToAdd <= 0) return;
+  playSound(statSound);
+  PlayerState::pi->player.maxMana += 1;
+  PlayerState::pi->player.currentMana += 1;
+  if (mpPlus) hidePlusButtons(*mpPlus);
+}
+
+void HubScreen::dmgPlusButton() {
+  if (!PlayerState::pi || PlayerState::pi->player.savedStatsToAdd <= 0) return;
+  playSound(statSound);
+  PlayerState::pi->player.bonusDamage += 1;
+  if (dmgPlus) hidePlusButtons(*dmgPlus);
+}
+
+void HubScreen::hidePlusButtons(tw::GameObject& placement) {
+  PlayerState& info = *PlayerState::pi;
+  info.player.savedStatsToAdd -= 1;
+  setText(titleText, std::to_string(info.player.savedStatsToAdd) + " points left");
+  if (buttonFX) engine().instantiate(buttonFX, &placement);
+  info.refreshListeners();
+  updateDisplay();
+  info.savePlayer();
+  info.refreshListeners();
+  if (info.player.savedStatsToAdd <= 0) {
+    if (titleText)
+      if (auto* banner = titleText->gameObject().parent()) banner->setActive(false);
+    setShown(hpPlus, false);
+    setShown(mpPlus, false);
+    setShown(dmgPlus, false);
+  }
+}
+
+void HubScreen::colorBonusLabels() {
+  if (!PlayerState::pi) return;
+  const Player& p = PlayerState::pi->player;
+  auto paint = [](const tw::Ref<tw::Label>& label, int bonus) {
+    if (label) label->color = bonus != 0 ? bonusColor : normalColor;
+  };
+  paint(damage, p.bonusDMG);
+  paint(hp, p.bonusHP);
+  paint(mp, p.bonusMP);
+}
+
+void HubScreen::updateDisplay() {
+  if (!PlayerState::pi) return;
+  const Player& p = PlayerState::pi->player;
+  setText(damage, std::to_string(p.bonusDamage + p.bonusDMG));
+}
+
+void HubScreen::updateAchievementBadge(int unclaimed) {
+  if (!achievementBadge) return;
+  if (unclaimed <= 0) {
+    achievementBadge->setActive(false);
+    return;
+  }
+  achievementBadge->setActive(true);
+  if (auto* number = badgeNumber(*achievementBadge)) number->text = std::to_string(unclaimed);
+}
+
+void HubScreen::updateUpgradeBadge(bool add) {
+  if (!upgradeBadge) return;
+  const int count = hublinks::dungeonNotifications();
+  if (add) upgradeBadge->setActive(true);
+  if (auto* number = badgeNumber(*upgradeBadge)) number->text = std::to_string(count);
+  if (!add && count <= 0) upgradeBadge->setActive(false);
+}
+
+void HubScreen::openAchievements() { hublinks::openAchievements(); }
+
+void HubScreen::showLeaderboard() {
+  hublinks::showLeaderboard();
+  hublinks::closeAchievements();
+}
+
+void HubScreen::openMinions() { hublinks::openMinionPanel(); }
+
+void HubScreen::leaveFor(std::string sceneName) {
+  // A second tap while the hub is already leaving would play the sounds again
+  // and queue a second load.
+  if (leaving_) return;
+  leaving_ = true;
+  startSequence(transition(std::move(sceneName)));
+}
+
+tw::Sequence HubScreen::transition(std::string sceneName) {
+  if (transitionAnim) {
+    transitionAnim->speed = 1.0f;
+  }
+  playSound(leaveSound);
+  if (transitionAnim) transitionAnim->play("sceneChange");
+  co_await tw::seconds(leaveSeconds);
+  playSound(loadSound);
+  engine().loadScene(sceneName);
+}
+
+void HubScreen::updateHealth(int, int max, bool) {
+  setText(hp, std::to_string(max));
+  updateDisplay();
+}
+
+void HubScreen::updateExperienceBar(int, int, bool) {
+  if (PlayerState::pi) setText(level, "lv " + std::to_string(PlayerState::pi->player.expLevel));
+}
+
+void HubScreen::updateMana(int, int max, bool) {
+  setText(mp, std::to_string(max));
+  updateDisplay();
+}
+
+void HubScreen::updateMoneyLabels(int currentGold, int currentGems, int, int, int, bool, bool) {
+  setText(gemCount, std::to_string(currentGems));
+  setText(gold, std::to_string(currentGold));
+}
+
+}  // namespace tk

@@ -1,0 +1,80 @@
+#include "shell/music_player.h"
+
+#include <algorithm>
+#include <string>
+
+#include "platform/engine.h"
+#include "platform/log.h"
+
+namespace tk {
+
+void MusicPlayer::onStarted() {
+  audioPlayer = gameObject().getComponent<tw::AudioChannel>();
+  if (!audioPlayer) audioPlayer = &gameObject().addComponent<tw::AudioChannel>();
+  if (exists_) {
+    audioPlayer->stop();
+    engine().destroy(gameObject());
+    return;
+  }
+  mcCon = this;
+  exists_ = true;
+  engine().keepAcrossScenes(gameObject());
+  vol = audioPlayer->volume;
+}
+
+void MusicPlayer::onDestroyed() {
+  if (mcCon == this) {
+    mcCon = nullptr;
+    exists_ = false;
+  }
+}
+
+void MusicPlayer::switchTrack(int newTrack, bool hardcut) {
+  if (newTrack == currentTrack) return;
+  currentTrack = newTrack;
+  const bool known = newTrack >= 0 && static_cast<std::size_t>(newTrack) < musicTracks.size() &&
+                     !musicTracks[static_cast<std::size_t>(newTrack)].empty();
+  if (!known) {
+    tw::log::warning("Music Track " + std::to_string(newTrack) + " is beyond array length of " +
+                     std::to_string(musicTracks.size()) + " or null. Playing default track 1.");
+    // currentTrack is already set, so a missing track 1 cannot send this round again.
+    switchTrack(1, false);
+    return;
+  }
+  if (hardcut) {
+    playNow(newTrack);
+  } else {
+    startSequence(fadeTo(newTrack));
+  }
+}
+
+void MusicPlayer::playNow(int track) {
+  if (!audioPlayer) return;
+  audioPlayer->stop();
+  audioPlayer->clip = musicTracks[static_cast<std::size_t>(track)];
+  audioPlayer->play();
+}
+
+tw::Sequence MusicPlayer::fadeTo(int track) {
+  if (!audioPlayer) co_return;
+  while (audioPlayer->volume > 0.0f) {
+    audioPlayer->volume = std::max(0.0f, audioPlayer->volume - fadeStep);
+    co_await tw::seconds(fadeInterval);
+  }
+  playNow(track);
+  while (audioPlayer->volume < vol) {
+    audioPlayer->volume = std::min(vol, audioPlayer->volume + fadeStep);
+    co_await tw::seconds(fadeInterval);
+  }
+}
+
+void MusicPlayer::playRandomTrack() {
+  switchTrack(engine().random().range(0, static_cast<int>(musicTracks.size())), false);
+}
+
+void MusicPlayer::setVolume(float newVol) {
+  if (audioPlayer) audioPlayer->volume = newVol;
+  vol = newVol;
+}
+
+}  // namespace tk

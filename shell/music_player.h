@@ -1,0 +1,38 @@
+#pragma once
+// Plays one music track at a time, switching with a hard cut or a fade out and
+// in. Kept across scenes; a copy a later scene brings removes itself.
+#include <string>
+#include <vector>
+
+#include "platform/object.h"
+#include "platform/present/audio_channel.h"
+#include "platform/sequence.h"
+
+namespace tk {
+
+class MusicPlayer : public tw::Component {
+ public:
+  static inline bool exists_ = false;
+  static inline MusicPlayer* mcCon = nullptr;
+  std::vector<std::string> musicTracks;  // clip names by track number
+  int currentTrack = -1;                 // none yet, so the first request of any track plays
+  tw::AudioChannel* audioPlayer = nullptr;
+  float vol = 1.0f;  // what fades come back up to
+
+  void switchTrack(int newTrack, bool hardcut);
+  void playRandomTrack();
+  void setVolume(float newVol);
+
+  static constexpr float fadeStep = 0.02f;
+  static constexpr float fadeInterval = 0.08f;
+
+ protected:
+  void onStarted() override;
+  void onDestroyed() override;
+
+ private:
+  tw::Sequence fadeTo(int track);
+  void playNow(int track);
+};
+
+}  // namespace tk

@@ -1,0 +1,22 @@
+#include "shell/name_entry.h"
+
+#include "hub/hub_screen.h"
+#include "platform/engine.h"
+#include "player/player_state.h"
+
+namespace tk {
+
+void NameEntry::confirm() {
+  if (!nameInput || nameInput->text.empty() || gameObject().pendingDestroy()) return;
+  const std::string name = nameInput->text;
+  if (PlayerState* info = PlayerState::pi) {
+    info->player.playerName = name;
+    info->player.triggers[1] = true;  // a name has been chosen: the hub stops asking
+  }
+  if (auto* hub = engine().findObjectOfType<HubScreen>())
+    if (hub->playerName) hub->playerName->text = name;
+  if (PlayerState* info = PlayerState::pi) info->savePlayer();
+  engine().destroy(gameObject());
+}
+
+}  // namespace tk

@@ -1,0 +1,31 @@
+#include "shell/sound_effects.h"
+
+#include "platform/engine.h"
+
+namespace tk {
+
+void SoundEffects::onStarted() {
+  if (!sfxCon) {
+    engine().keepAcrossScenes(gameObject());
+    sfxCon = this;
+  } else if (sfxCon != this) {
+    engine().destroy(gameObject());
+  }
+  sfxTrack = gameObject().getComponent<tw::AudioChannel>();
+  if (!sfxTrack) sfxTrack = &gameObject().addComponent<tw::AudioChannel>();
+}
+
+void SoundEffects::onDestroyed() {
+  if (sfxCon == this) sfxCon = nullptr;
+}
+
+void SoundEffects::switchTrack(int newTrack) {
+  if (!sfxTrack || sfxClips.empty()) return;
+  if (newTrack < 0 || static_cast<std::size_t>(newTrack) >= sfxClips.size()) newTrack = 0;
+  const std::string& clip = sfxClips[static_cast<std::size_t>(newTrack)];
+  sfxTrack->clip = clip.empty() ? sfxClips.front() : clip;
+  sfxTrack->pitch = engine().random().range(0.85f, 1.1f);
+  sfxTrack->play();
+}
+
+}  // namespace tk

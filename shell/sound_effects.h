@@ -1,0 +1,26 @@
+#pragma once
+// Plays the game's sound effects by number on one channel: a new sound cuts
+// the one playing. Kept across scenes; a copy a later scene brings removes itself.
+#include <string>
+#include <vector>
+
+#include "platform/object.h"
+#include "platform/present/audio_channel.h"
+
+namespace tk {
+
+class SoundEffects : public tw::Component {
+ public:
+  static inline SoundEffects* sfxCon = nullptr;
+  tw::AudioChannel* sfxTrack = nullptr;
+  std::vector<std::string> sfxClips;  // clip names by sound number; empty: no clip
+
+  // Numbers out of range and missing clips play sound 0, so a mistake is heard, not silent.
+  void switchTrack(int newTrack);
+
+ protected:
+  void onStarted() override;
+  void onDestroyed() override;
+};
+
+}  // namespace tk

@@ -1,0 +1,19 @@
+#pragma once
+// Removes its object once its time has run out; effects clean up after themselves.
+#include "platform/engine.h"
+#include "platform/object.h"
+
+namespace tk {
+
+class DestroyAfterTime : public tw::Component {
+ public:
+  float secondsLeft = 0.0f;
+
+ protected:
+  void onUpdate() override {
+    secondsLeft -= engine().clock().deltaTime();
+    if (secondsLeft <= 0.0f) engine().destroy(gameObject());
+  }
+};
+
+}  // namespace tk

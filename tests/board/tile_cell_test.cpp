@@ -1,0 +1,68 @@
+// How a cell shows its value: which style, and what is switched on.
+#include <gtest/gtest.h>
+
+#include "board/tile_style_table.h"
+#include "platform/log.h"
+#include "tests/board/board_fixture.h"
+
+namespace tktest {
+namespace {
+
+struct ShowCase {
+  int value;
+  bool image, label;
+  int style;       // -1: not restyled
+  bool logsError;  // "Picked a number not in the list."
+};
+
+class TileShows : public BoardTest, public ::testing::WithParamInterface<ShowCase> {};
+
+TEST_P(TileShows, TheStyleAndPartsOfItsValue) {
+  const ShowCase tc = GetParam();
+  auto& holder = *tk::TileStyleTable::Instance;
+  auto& t = cell(2, 1);
+  t.setValue(16);  // a label text to look for afterwards
+  tw::log::Capture log;
+  t.setValue(tc.value);
+  EXPECT_EQ(t.value(), tc.value) << "the stored value never changes for lack of a style";
+  EXPECT_EQ(t.faceImage->enabled(), tc.image);
+  EXPECT_EQ(t.numberLabel->enabled(), tc.label);
+  if (tc.style >= 0) {
+    const auto& style = holder.styleEntries[static_cast<std::size_t>(tc.style)];
+    EXPECT_EQ(t.faceImage->color, style.tileColor);
+    EXPECT_EQ(t.numberLabel->color, style.textColor);
+    EXPECT_EQ(t.numberLabel->text, std::to_string(style.number));
+  } else {
+    EXPECT_EQ(t.numberLabel->text, "16") << "emptying keeps the last label text";
+  }
+  EXPECT_EQ(log.contains(tw::log::Level::error, "Picked a number not in the list."), tc.logsError);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, TileShows,
+                         ::testing::Values(ShowCase{0, false, false, -1, false}, ShowCase{2, true, true, 0, false},
+                                           ShowCase{1024, true, true, 9, false}, ShowCase{4096, true, true, 11, false},
+                                           ShowCase{8192, true, true, 11, true}, ShowCase{6, true, true, 11, true},
+                                           ShowCase{-1, true, false, 12, false}, ShowCase{-2, true, true, 13, false}));
+
+TEST_F(BoardTest, StyleWithoutBackgroundBorrowsStyleZerosSprite) {
+  auto& holder = *tk::TileStyleTable::Instance;
+  holder.styleEntries[0].tileBackgroundImage = {"tiles/face", {}};
+  holder.styleEntries[3].tileBackgroundImage = {};
+  holder.styleEntries[4].tileBackgroundImage = {"tiles/other", {}};
+  cell(0, 0).setValue(16);
+  cell(0, 1).setValue(32);
+  EXPECT_EQ(cell(0, 0).faceImage->sprite.texture, "tiles/face");
+  EXPECT_EQ(cell(0, 0).faceImage->color, holder.styleEntries[3].tileColor) << "in its own colours";
+  EXPECT_EQ(cell(0, 1).faceImage->sprite.texture, "tiles/other");
+}
+
+TEST_F(BoardTest, OnlyBlockersPlayTheBlockAnimation) {
+  for (int v : {-1, -2, 0, 2}) {
+    cell(0, 0).anim->clearRequests();
+    cell(0, 0).playBlockerEffect(v);
+    EXPECT_EQ(cell(0, 0).anim->requests().size(), v < 0 ? 1u : 0u) << v;
+  }
+}
+
+}  // namespace
+}  // namespace tktest

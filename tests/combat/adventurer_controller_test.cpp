@@ -1,0 +1,159 @@
+#include <gtest/gtest.h>
+
+#include "tests/combat/combat_scene_fixture.h"
+
+namespace tk {
+namespace {
+
+using tktest::CombatScene;
+
+TEST_F(CombatScene, FirstAdventurerIsARegularLevelOnePayingTheNewPlayersExperience) {
+  EXPECT_EQ(foe().level, 1);
+  EXPECT_FALSE(foe().isBoss);
+  EXPECT_EQ(foe().xp, 110);
+  EXPECT_EQ(foe().currentATValue, 0);
+  EXPECT_EQ(foe().name.rfind("lv1 ", 0), 0u);
+  EXPECT_FALSE(em()->dead);
+}
+
+TEST_F(CombatScene, BossFollowsLevelTenStoredAsElevenNamedThirteenWithTwoBlockers) {
+  fillBoard(0);
+  foe().level = 10;
+  em()->createAdventurer();
+  EXPECT_TRUE(foe().isBoss);
+  EXPECT_EQ(foe().level, 11);
+  EXPECT_EQ(foe().name.rfind("lv13 ", 0), 0u) << foe().name;
+  EXPECT_GE(foe().hp, 969);  // rolled at level 13 with the base raised by 100
+  EXPECT_LE(foe().hp, 1271);
+  EXPECT_EQ(negativeCells(), 2);
+  ASSERT_TRUE(em()->currentBoss);
+  EXPECT_FALSE(em()->spriteAnimator->gameObject().activeSelf());
+
+  em()->createAdventurer();
+  EXPECT_FALSE(foe().isBoss);
+  EXPECT_EQ(foe().level, 12);
+}
+
+TEST_F(CombatScene, BossOnABoardWithOneEmptyCellGetsOneBlocker) {
+  fillBoard(2);
+  gm()->grid[3][3]->setValue(0);
+  gm()->refreshEmptyCells();
+  foe().level = 20;
+  em()->createAdventurer();
+  EXPECT_EQ(negativeCells(), 1);
+}
+
+TEST_F(CombatScene, MergeDealsTileValuePlusBothBonusesAndShowsIt) {
+  pi()->player.bonusDamage = 3;
+  pi()->player.bonusDMG = 2;
+  foe().hp = 100;
+  hit(16);
+  EXPECT_EQ(foe().hp, 79);
+  EXPECT_EQ(numbers(), std::vector<std::string>{"-21"});
+}
+
+TEST_F(CombatScene, PoisonOnTheAdventurerAddsAFifthShownSeparatelyInGreen) {
+  foe().hp = 500;
+  foe().damageStatus = DamageType::poison;
+  foe().statusEffectTurnsLeft = 8;
+  pi()->player.bonusDamage = 1;
+  hit(50);
+  EXPECT_EQ(foe().hp, 500 - 61);
+  const auto shown = engine().findObjectsOfType<FloatingNumbers>();
+  ASSERT_EQ(shown.size(), 2u);
+  EXPECT_EQ(shown[0]->t->text, "-51");
+  EXPECT_EQ(shown[1]->t->text, "-10");
+  EXPECT_EQ(shown[1]->t->color, tw::Color::rgb8(40, 203, 71, 255));
+}
+
+TEST_F(CombatScene, DefeatPaysOutAndBringsTheNextAdventurerAfterOneSecond) {
+  const int mana = pi()->player.currentMana;
+  const int xp = pi()->player.currentXP;
+  foe().hp = 25;
+  const Adventurer fallen = foe();
+  hit(30);
+  hit(8);  // a second merge of the same move
+  EXPECT_EQ(foe().hp, 0);
+  EXPECT_TRUE(em()->dead);
+  EXPECT_EQ(gm()->boardState, GameState::Paused);
+  // Both hits show their loss; the player's reward heal shows its own gain.
+  EXPECT_EQ(numbers(), (std::vector<std::string>{"-30", "+9", "-8"}));
+
+  seconds(0.9f);
+  EXPECT_EQ(foe().level, 1);
+  seconds(0.2f);
+  EXPECT_EQ(foe().level, 2);
+  EXPECT_FALSE(em()->dead);
+  EXPECT_EQ(gm()->boardState, GameState::Playing);
+  EXPECT_EQ(gm()->runSnapshot.accumulatedGold, fallen.gold);
+  EXPECT_EQ(pi()->player.currentMana, mana + 1);
+  EXPECT_GT(pi()->player.currentXP + pi()->player.expLevel, xp);  // paid, maybe as a level-up
+}
+
+TEST_F(CombatScene, BossDefeatWaitsLongerRemovesTheBossAndClearsEveryBlocker) {
+  fillBoard(0);
+  foe().level = 10;
+  em()->createAdventurer();
+  gm()->placeBlockers(1, -2);
+  ASSERT_EQ(negativeCells(), 3);
+  hit(5000);
+  seconds(2.0f);  // a regular fall would be over by now
+  EXPECT_EQ(foe().level, 11);
+  EXPECT_FALSE(em()->currentBoss);
+  EXPECT_TRUE(em()->spriteAnimator->gameObject().activeSelf());
+  EXPECT_EQ(negativeCells(), 0);
+  seconds(0.6f);
+  EXPECT_EQ(foe().level, 12);
+  EXPECT_EQ(gm()->boardState, GameState::Playing);
+}
+
+TEST_F(CombatScene, FallWhileTheBoardIsHeldWaitsUntilItIsLetGo) {
+  gm()->boardState = GameState::Paused;  // a dialog is open
+  foe().hp = 1;
+  hit(10);
+  seconds(3.0f);
+  EXPECT_EQ(foe().level, 1);
+  EXPECT_TRUE(em()->dead);
+  gm()->boardState = GameState::Playing;  // the dialog closes
+  seconds(1.2f);
+  EXPECT_EQ(foe().level, 2);
+  EXPECT_EQ(gm()->boardState, GameState::Playing);
+}
+
+TEST_F(CombatScene, FallAfterTheRunEndedKeepsGameOver) {
+  foe().hp = 1;
+  hit(10);
+  gm()->boardState = GameState::GameOver;
+  seconds(1.2f);
+  EXPECT_EQ(gm()->boardState, GameState::GameOver);
+}
+
+TEST_F(CombatScene, AttackTakesDamageAndGivesTwoMana) {
+  pi()->player.currentHP = 100;
+  pi()->player.currentMana = 0;
+  foe().damage = 20;
+  em()->attackPlayer();
+  EXPECT_EQ(pi()->player.currentHP, 80);
+  EXPECT_EQ(pi()->player.currentMana, 2);
+}
+
+}  // namespace
+}  // namespace tk
+
+namespace {
+
+using tktest::CombatScene;
+
+// Hits on either side use the one slash of the scene's shared effects.
+TEST_F(CombatScene, AHitOnTheAdventurerMakesTheSharedSlashAtItsFigure) {
+  auto slashes = [this] {
+    int n = 0;
+    engine().forEachObject([&](tw::GameObject& o) { n += o.name == "SlashEffect" && !o.pendingDestroy(); });
+    return n;
+  };
+  ASSERT_EQ(slashes(), 0);
+  hit(2);
+  EXPECT_EQ(slashes(), 1);
+}
+
+}  // namespace

@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include "tests/combat/combat_scene_fixture.h"
+
+namespace tk {
+namespace {
+
+using tktest::CombatScene;
+
+class CombatDisplayTest : public CombatScene {
+ protected:
+  std::size_t gameOverScreens() {
+    std::size_t n = 0;
+    engine().forEachObject([&](tw::GameObject& o) { n += o.name == "GameOver" && !o.pendingDestroy(); });
+    return n;
+  }
+};
+
+TEST_F(CombatDisplayTest, ZeroHealthEndsTheRunOnceWithOneGameOverScreen) {
+  ui()->updateHealth(0, 180, false);
+  ui()->updateHealth(0, 180, false);
+  EXPECT_EQ(gm()->boardState, GameState::GameOver);
+  EXPECT_EQ(gameOverScreens(), 1u);
+  EXPECT_EQ(ui()->playerHPDisplay->text, "<color=red><size=120%>0</size></color> / 180");
+  seconds(0.3f);
+  EXPECT_EQ(ui()->playerHPDisplay->text, "<color=#FF6A58><size=100%>0</color></size> / 180");
+}
+
+TEST_F(CombatDisplayTest, OnlyALevelUpMovesTheExperienceBarsMinimum) {
+  ui()->updateExperienceBar(120, 300, true);
+  EXPECT_EQ(ui()->playerXPBar->minValue(), 120.0f);
+  ui()->updateExperienceBar(150, 300, false);
+  EXPECT_EQ(ui()->playerXPBar->minValue(), 120.0f);
+  EXPECT_EQ(ui()->playerXPBar->value(), 150.0f);
+}
+
+TEST_F(CombatDisplayTest, HealthBarIsFullWhenHealthRisesWithItsMaximum) {
+  ui()->updateHealth(180, 180, true);
+  ui()->updateHealth(240, 240, true);
+  EXPECT_EQ(ui()->playerSlider->maxValue(), 240.0f);
+  EXPECT_EQ(ui()->playerSlider->value(), 240.0f);
+}
+
+TEST_F(CombatDisplayTest, DefeatedTextComesFirstThenThePulseWithZeroHealth) {
+  foe().hp = 5;
+  foe().maxHP = 200;
+  hit(10);
+  EXPECT_EQ(ui()->enemyHPDisplay->text, "<color=red>0</color> / 200");
+  seconds(0.3f);
+  EXPECT_EQ(ui()->enemyHPDisplay->text, "<color=#FF6A58><size=100%>0</color></size> / 200");
+}
+
+TEST_F(CombatDisplayTest, NamelessAdventurerShowsNoNameAndNoStatusHidesTheIcon) {
+  foe().name.clear();
+  foe().damageStatus = DamageType::fire;
+  em()->announceAdventurer();
+  EXPECT_EQ(ui()->enemyName->text, "");
+  EXPECT_TRUE(ui()->enemyStatusEffect->gameObject().activeSelf());
+  EXPECT_EQ(ui()->enemyStatusEffect->sprite, ui()->statusEffects[0]);
+  foe().damageStatus = DamageType::none;
+  em()->announceAdventurer();
+  EXPECT_FALSE(ui()->enemyStatusEffect->gameObject().activeSelf());
+}
+
+TEST_F(CombatDisplayTest, RunGoldIsShownOnEveryAdventurerEvent) {
+  gm()->runSnapshot.accumulatedGold = 37;
+  em()->announceAdventurer();
+  EXPECT_EQ(ui()->runGoldLabel->text, "37");
+}
+
+}  // namespace
+}  // namespace tk

@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include "hub/shared_effects.h"
+#include "platform/present/particle_emitter.h"
+#include "scenes/common_item_templates.h"
+#include "tests/platform/engine_fixture.h"
+
+namespace {
+
+class CommonItemsTest : public tktest::EngineTest {
+ protected:
+  CommonItemsTest() : ci(tk::addCommonItems(engine(), engine().createObject("Canvas"))) {
+    engine().setScreenSize(720, 1280);
+    frames(1);
+  }
+  static std::vector<std::string> sprites(tw::GameObject& burst) {
+    std::vector<std::string> out;
+    for (auto* e : burst.getComponentsInChildren<tw::ParticleEmitter>(true)) out.push_back(e->sheet.texture);
+    return out;
+  }
+  std::size_t stars() { return static_cast<std::size_t>(std::count_if(engine().sceneRoots().begin(), engine().sceneRoots().end(), [](auto& o) { return o->name == "StarBurst" && !o->pendingDestroy(); })); }
+  tk::SharedEffects& ci;
+};
+
+TEST_F(CommonItemsTest, ABurstAtASpawnPointDrawsGemsOrCoinsAndTheGemWins) {
+  ASSERT_EQ(tk::SharedEffects::ci, &ci);
+  const auto authored = sprites(tw::Engine::current().instantiate(ci.coinBurst));
+  ASSERT_GE(authored.size(), 2u);  // the burst and its child both emit
+  struct Case {
+    bool gem, coin;
+    std::string expected;  // empty: the burst keeps its own sprites
+  };
+  for (const Case& c : {Case{true, false, "icons/gem"}, Case{false, true, "icons/coin"}, Case{true, true, "icons/gem"},
+                        Case{false, false, ""}}) {
+    SCOPED_TRACE(std::to_string(c.gem) + std::to_string(c.coin));
+    auto& point = engine().createObject("claimButton");
+    point.transform.localPosition = {100, 200, 0};
+    auto& burst = ci.celebrate(point, c.gem, c.coin);
+    EXPECT_EQ(burst.parent(), &point);
+    EXPECT_FLOAT_EQ(burst.position().x, 100.0f);
+    EXPECT_EQ(sprites(burst), c.expected.empty() ? authored : std::vector<std::string>(authored.size(), c.expected));
+  }
+}
+
+TEST_F(CommonItemsTest, ATopLevelBurstDrawsGemsOrElseCoins) {
+  for (bool gem : {true, false}) {
+    auto& burst = ci.celebrate(gem);
+    EXPECT_EQ(burst.parent(), nullptr);
+    for (const auto& s : sprites(burst)) EXPECT_EQ(s, gem ? "icons/gem" : "icons/coin");
+  }
+}
+
+TEST_F(CommonItemsTest, OneFingerLeavesOneStarAtATimeAndTwoFingersNone) {
+  auto& in = engine().input();
+  in.setTouch(0, tw::TouchPhase::began, {360, 640});
+  in.setTouch(1, tw::TouchPhase::began, {100, 100});
+  frames(1);
+  EXPECT_EQ(stars(), 0u);
+  in.setTouch(1, tw::TouchPhase::ended, {100, 100});
+  frames(2);
+  EXPECT_EQ(stars(), 1u);
+  ASSERT_NE(ci.currentTouchStar(), nullptr);
+  EXPECT_FLOAT_EQ(ci.currentTouchStar()->position().z, 12.0f);
+  // Held on: the star lives out its life, then the next one comes.
+  frames(20);
+  EXPECT_EQ(stars(), 1u);
+  frames(30);
+  EXPECT_EQ(stars(), 1u);
+  EXPECT_NE(ci.currentTouchStar(), nullptr);
+}
+
+}  // namespace

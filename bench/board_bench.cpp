@@ -36,9 +36,9 @@ void BM_MoveThroughComponents(benchmark::State& state) {
   engine.frame(1.0 / 60.0);
   // No music: a fresh board asks for a new track with a fade, and a bench that
   // makes a thousand boards a second would stack fades no player could cause.
-  if (auto* music = tk::MusicPlayer::mcCon) engine.destroy(music->gameObject());
+  if (auto* music = tk::MusicPlayer::instance()) engine.destroy(music->gameObject());
   engine.frame(1.0 / 60.0);
-  auto& board = *tk::BoardController::gm;
+  auto& board = *tk::BoardController::instance();
   board.delay = 0.0f;  // instant moves
   // The board alone: no adventurer takes the hits, no blockers count down.
   board.enemyHurt = nullptr;

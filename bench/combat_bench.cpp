@@ -27,22 +27,22 @@ void FullMoveWithMerges(benchmark::State& state) {
   tk::registerGame(engine);
   engine.loadSceneNow("board");
   engine.frame(1.0 / 60.0);
-  auto* gm = tk::BoardController::gm;
-  gm->delay = 0.0f;  // the instant move: the work of a move without its waits
+  auto* board = tk::BoardController::instance();
+  board->delay = 0.0f;  // the instant move: the work of a move without its waits
   const tk::MoveDirection ways[] = {tk::MoveDirection::Left, tk::MoveDirection::Up, tk::MoveDirection::Right,
                                     tk::MoveDirection::Down};
   std::size_t i = 0;
   for (auto _ : state) {
-    if (gm->boardState == tk::GameState::GameOver || !gm->canMove()) {
+    if (board->boardState == tk::GameState::GameOver || !board->canMove()) {
       state.PauseTiming();
-      if (tk::PlayerState::pi) tk::PlayerState::pi->player.currentHP = 1000000;
-      gm->boardState = tk::GameState::Playing;
-      gm->startUp();
+      if (tk::PlayerState::instance()) tk::PlayerState::instance()->player.currentHP = 1000000;
+      board->boardState = tk::GameState::Playing;
+      board->startUp();
       state.ResumeTiming();
     }
-    if (tk::PlayerState::pi) tk::PlayerState::pi->player.currentHP = 1000000;
-    tk::BoardInput::mm.raise();
-    gm->move(ways[i++ % 4]);
+    if (tk::PlayerState::instance()) tk::PlayerState::instance()->player.currentHP = 1000000;
+    tk::BoardInput::moveCounted.raise();
+    board->move(ways[i++ % 4]);
     engine.frame(1.0 / 60.0);
     engine.input().beginFrame();
   }

@@ -46,8 +46,8 @@ void BoardController::blockersTakeTurn() {
         if (!hit) continue;
         if (hit->value() == -2) hit->countDown = 0;
         hit->setValue(0);
-        if (TileStyleTable::Instance && TileStyleTable::Instance->blastEffect)
-          engine().instantiate(TileStyleTable::Instance->blastEffect, hit->gameObject().position());
+        if (TileStyleTable::instance() && TileStyleTable::instance()->blastEffect)
+          engine().instantiate(TileStyleTable::instance()->blastEffect, hit->gameObject().position());
       }
     }
 }

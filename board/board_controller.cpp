@@ -6,21 +6,8 @@
 
 namespace tk {
 
-void BoardController::onCreated() {
-  if (gm && gm != this) {
-    engine().destroy(gameObject());
-    return;
-  }
-  gm = this;
-}
-
 void BoardController::onStarted() {
-  if (gm != this) return;
   startUp();
-}
-
-void BoardController::onDestroyed() {
-  if (gm == this) gm = nullptr;
 }
 
 std::array<std::array<int, 4>, 4> BoardController::values() const {
@@ -75,8 +62,8 @@ bool BoardController::mergeInto(TileCell& target, TileCell& source) {
   if (enemyHurt) startSequence(enemyHurt(merged));
   if (!mergeMade.hasSubscribers()) return true;
   mergeMade.raise();
-  if (auto* pi = PlayerState::pi; pi && pi->player.highestTile < merged) pi->player.highestTile = merged;
-  if (auto* sfx = SoundEffects::sfxCon) {
+  if (auto* playerState = PlayerState::instance(); playerState && playerState->player.highestTile < merged) playerState->player.highestTile = merged;
+  if (auto* sfx = SoundEffects::instance()) {
     sfx->switchTrack(3);
     sfx->switchTrack(7);
   }

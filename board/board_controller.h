@@ -13,12 +13,13 @@
 #include "platform/engine.h"
 #include "platform/event.h"
 #include "platform/object.h"
+#include "platform/shared_instance.h"
 #include "platform/present/animator.h"
 #include "platform/sequence.h"
 
 namespace tk {
 
-class BoardController : public tw::Component {
+class BoardController : public tw::Shared<BoardController, tw::Sharing::latest> {
  public:
   // Four cells of one row (left to right) or one column (top to bottom). The
   // cells are children of the board's own scene, so they live as long as it does.
@@ -35,7 +36,6 @@ class BoardController : public tw::Component {
   std::vector<TileCell*> emptyCells;  // as last refreshed; can be stale in between
   tw::Template tileHitEffect;
   static inline tw::Event<MergeSignal> mergeMade;
-  static inline BoardController* gm = nullptr;
   tw::Ref<tw::Animator> playerAnimator;
   tw::Ref<tw::Animator> transitionAnim;
   SavedGameState runSnapshot;  // the run's snapshot; its accumulatedGold is the run's gold
@@ -87,9 +87,7 @@ class BoardController : public tw::Component {
   std::array<std::array<int, 4>, 4> values() const;
 
  protected:
-  void onCreated() override;
   void onStarted() override;
-  void onDestroyed() override;
   // A run survives the application going away: every one of these saves it.
   void onPauseChanged(bool paused) override;
   void onFocusChanged(bool focused) override;

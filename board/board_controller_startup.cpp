@@ -13,16 +13,15 @@ namespace {
 // start-up deals a fresh one; the base maximum is the one that counts, as
 // bonus health comes and goes with the chosen minion.
 bool playerAtFullHealth() {
-  auto* pi = PlayerState::pi;
-  return !pi || pi->player.currentHP >= pi->player.maxHP;
+  auto* playerState = PlayerState::instance();
+  return !playerState || playerState->player.currentHP >= playerState->player.maxHP;
 }
 
 }  // namespace
 
 void BoardController::startUp() {
-  gm = this;
   if (auto* t = transitionAnim.get()) t->play("reverse");
-  if (auto* music = MusicPlayer::mcCon) music->playRandomTrack();
+  if (auto* music = MusicPlayer::instance()) music->playRandomTrack();
   // Sets snapshotFound_ when the board file held a run.
   loadSnapshot();
   if (!linesBuilt_) {
@@ -40,8 +39,8 @@ void BoardController::startUp() {
     spawnTile();
     boardState = GameState::Playing;
   }
-  if (auto* pi = PlayerState::pi) {
-    const int sessions = ++pi->player.sessionCount;
+  if (auto* playerState = PlayerState::instance()) {
+    const int sessions = ++playerState->player.sessionCount;
     if (sessions % 3 == 0) {
       if (auto* ad = gameObject().getComponent<RewardAd>()) ad->showVideo();
     }

@@ -9,8 +9,6 @@
 
 namespace tk {
 
-void BoardInput::onCreated() { gm = engine().findObjectOfType<BoardController>(); }
-
 void BoardInput::onStarted() {
   // Twelve per cent of the screen height, whole pixels; set once.
   dragDistance = static_cast<float>(engine().screenHeight() * 12 / 100);
@@ -19,15 +17,15 @@ void BoardInput::onStarted() {
 void BoardInput::onUpdate() {
   // Asked once, before either source: a key and a touch ending in the same
   // frame both move the board.
-  auto* board = BoardController::gm;
+  auto* board = BoardController::require("the board's input");
   if (!board || board->boardState != GameState::Playing) return;
   readKeys();
   readTouch();
 }
 
 void BoardInput::countMove() {
-  if (auto* sfx = SoundEffects::sfxCon) sfx->switchTrack(11);
-  mm.raise();
+  if (auto* sfx = SoundEffects::instance()) sfx->switchTrack(11);
+  moveCounted.raise();
 }
 
 void BoardInput::readKeys() {
@@ -36,7 +34,7 @@ void BoardInput::readKeys() {
   // The letter keys count as the player's moves; the arrows move the board
   // without advancing the adventurer's countdown.
   if (in.keyDown(Key::W) || in.keyDown(Key::A) || in.keyDown(Key::S) || in.keyDown(Key::D)) countMove();
-  auto* board = BoardController::gm;
+  auto* board = BoardController::instance();
   if (!board) return;
   if (in.keyDown(Key::Right) || in.keyDown(Key::D)) board->move(MoveDirection::Right);
   else if (in.keyDown(Key::Left) || in.keyDown(Key::A)) board->move(MoveDirection::Left);
@@ -58,15 +56,15 @@ void BoardInput::readTouch() {
   const tw::Vec3 at{touch.position.x, touch.position.y, 0.0f};
   switch (touch.phase) {
     case tw::TouchPhase::began:
-      fp = at;
-      lp = at;
+      touchStart = at;
+      touchLast = at;
       if (!currentTrail && fingerTrail) {
         const tw::Vec2 world = engine().screenToScene(touch.position);
         currentTrail = &engine().instantiate(fingerTrail, tw::Vec3{world.x, world.y, trailDepth});
       }
       return;
     case tw::TouchPhase::moved:
-      lp = at;
+      touchLast = at;
       placeTrail(touch.position);
       return;
     case tw::TouchPhase::stationary:
@@ -75,10 +73,10 @@ void BoardInput::readTouch() {
     case tw::TouchPhase::ended:
       break;
   }
-  lp = at;
+  touchLast = at;
   if (auto* trail = currentTrail.get()) engine().destroy(*trail);
   currentTrail.reset();
-  const float dx = lp.x - fp.x, dy = lp.y - fp.y;
+  const float dx = touchLast.x - touchStart.x, dy = touchLast.y - touchStart.y;
   if (std::fabs(dx) <= dragDistance && std::fabs(dy) <= dragDistance) {
     tw::log::info("Tap");
     return;
@@ -86,13 +84,13 @@ void BoardInput::readTouch() {
   countMove();
   MoveDirection md;
   if (std::fabs(dx) > std::fabs(dy)) {
-    md = lp.x > fp.x ? MoveDirection::Right : MoveDirection::Left;
+    md = touchLast.x > touchStart.x ? MoveDirection::Right : MoveDirection::Left;
     tw::log::info(md == MoveDirection::Right ? "Right Swipe" : "Left Swipe");
   } else {
-    md = lp.y > fp.y ? MoveDirection::Up : MoveDirection::Down;
+    md = touchLast.y > touchStart.y ? MoveDirection::Up : MoveDirection::Down;
     tw::log::info(md == MoveDirection::Up ? "Up Swipe" : "Down Swipe");
   }
-  if (auto* board = BoardController::gm) board->move(md);
+  if (auto* board = BoardController::instance()) board->move(md);
 }
 
 }  // namespace tk

@@ -9,17 +9,14 @@
 
 namespace tk {
 
-class BoardController;
-
 class BoardInput : public tw::Component {
  public:
   using MoveMade = void();
 
-  BoardController* gm = nullptr;
-  tw::Vec3 fp;  // where the current touch began, screen pixels
-  tw::Vec3 lp;  // where it was last seen
+  tw::Vec3 touchStart;  // where the current touch began, screen pixels
+  tw::Vec3 touchLast;  // where it was last seen
   float dragDistance = 0.0f;  // a swipe must travel further than this along one axis
-  static inline tw::Event<MoveMade> mm;
+  static inline tw::Event<MoveMade> moveCounted;
   tw::Template fingerTrail;
   tw::Ref<tw::GameObject> currentTrail;
 
@@ -27,7 +24,6 @@ class BoardInput : public tw::Component {
   static constexpr float trailDepth = 12.0f;
 
  protected:
-  void onCreated() override;
   void onStarted() override;
   void onUpdate() override;
 

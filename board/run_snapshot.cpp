@@ -78,21 +78,21 @@ void BoardController::loadSnapshot() {
 // The adventurer component makes a fresh adventurer when it starts; the one
 // from the snapshot takes its place once it has.
 tw::Sequence BoardController::restoreAdventurer() {
-  auto generated = [] { return AdventurerController::em && AdventurerController::em->currentAdventurer.level > 0; };
+  auto generated = [] { return AdventurerController::instance() && AdventurerController::instance()->currentAdventurer.level > 0; };
   co_await tw::until(generated);
-  auto* em = AdventurerController::em;
+  auto* adventurers = AdventurerController::instance();
   if (runSnapshot.currentAdventurer.hp <= 0) {
     // Saved in the middle of its fall: the fall ends now rather than at the next merge.
-    co_await em->finishRestoredFall(runSnapshot.currentAdventurer);
+    co_await adventurers->finishRestoredFall(runSnapshot.currentAdventurer);
     co_return;
   }
-  em->currentAdventurer = runSnapshot.currentAdventurer;
-  em->announceAdventurer();
+  adventurers->currentAdventurer = runSnapshot.currentAdventurer;
+  adventurers->announceAdventurer();
 }
 
 void BoardController::saveSnapshot() {
   const auto cells = cellsInSnapshotOrder();
-  if (auto* em = AdventurerController::em) runSnapshot.currentAdventurer = em->currentAdventurer;
+  if (auto* adventurers = AdventurerController::instance()) runSnapshot.currentAdventurer = adventurers->currentAdventurer;
   for (std::size_t i = 0; i < cells.size(); ++i) runSnapshot.tileValues[i] = cells[i]->value();
   runSnapshot.savedState = boardState;
   SaveSystem::saveBoard(runSnapshot);
@@ -101,9 +101,9 @@ void BoardController::saveSnapshot() {
 void BoardController::saveRun() {
   // Until the board has read the snapshot its cells are blank, and saving
   // them would throw the run away; a window hears of its focus that early.
-  if (gm != this || !snapshotRead_) return;
+  if (!snapshotRead_) return;
   saveSnapshot();
-  if (auto* pi = PlayerState::pi) SaveSystem::saveData(pi->player);
+  if (auto* playerState = PlayerState::instance()) SaveSystem::saveData(playerState->player);
 }
 
 void BoardController::onPauseChanged(bool) { saveRun(); }

@@ -21,12 +21,12 @@ tw::Sequence BoardController::transition(std::string sceneName) {
 void BoardController::loadPlayfield(const std::string& sceneName) { startSequence(transition(sceneName)); }
 
 void BoardController::askToReturn() {
-  auto* ci = SharedEffects::ci;
+  auto* effects = SharedEffects::instance();
   // Without the question there is no way back to Playing, so the board is
   // left as it is rather than paused for good.
-  if (!ci || !ci->prompt || boardState == GameState::GameOver) return;
+  if (!effects || !effects->prompt || boardState == GameState::GameOver) return;
   boardState = GameState::Paused;
-  auto& question = engine().instantiate(ci->prompt);
+  auto& question = engine().instantiate(effects->prompt);
   auto* prompt = question.getComponentInChildren<Prompt>(true);
   if (!prompt) {
     boardState = GameState::Playing;
@@ -44,7 +44,7 @@ void BoardController::cancelRun() {
   boardState = GameState::GameOver;
   // One game-over screen per run, however the end was reached.
   if (engine().findObjectOfType<GameOverScreen>()) return;
-  if (auto* ui = CombatDisplay::uiman; ui && ui->gameOverCanvas) engine().instantiate(ui->gameOverCanvas);
+  if (auto* ui = CombatDisplay::instance(); ui && ui->gameOverCanvas) engine().instantiate(ui->gameOverCanvas);
 }
 
 }  // namespace tk

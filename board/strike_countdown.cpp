@@ -11,7 +11,7 @@ void StrikeCountdown::onCreated() {
 
 void StrikeCountdown::onEnabled() {
   enemySubscription_ = AdventurerController::adventurerChanged.subscribe([this](const Adventurer& e) { updateFromAdventurer(e); });
-  moveSubscription_ = BoardInput::mm.subscribe([this] { countMove(); });
+  moveSubscription_ = BoardInput::moveCounted.subscribe([this] { countMove(); });
 }
 
 void StrikeCountdown::onDisabled() {
@@ -22,14 +22,14 @@ void StrikeCountdown::onDisabled() {
 void StrikeCountdown::countMove() {
   if (!countdownBar) return;
   countdownBar->setValue(countdownBar->value() - 1.0f);
-  auto* em = AdventurerController::em;
-  if (em) em->currentAdventurer.currentATValue -= 1;
+  auto* adventurers = AdventurerController::instance();
+  if (adventurers) adventurers->currentAdventurer.currentATValue -= 1;
   if (countdownBar->value() == 0.0f && !enemyTurn) {
     enemyTurn = true;
-    if (em) em->attackPlayer();
+    if (adventurers) adventurers->attackPlayer();
     countdownBar->setValue(countdownBar->maxValue());
     // The attack may have ended the run and with it this adventurer's manager.
-    if ((em = AdventurerController::em)) em->currentAdventurer.currentATValue = em->currentAdventurer.attackTimer;
+    if ((adventurers = AdventurerController::instance())) adventurers->currentAdventurer.currentATValue = adventurers->currentAdventurer.attackTimer;
     enemyTurn = false;
   }
 }

@@ -55,7 +55,7 @@ void TileCell::applyStyle(int num) {
 }
 
 void TileCell::applyStyleIndex(int index) {
-  auto* holder = TileStyleTable::Instance;
+  auto* holder = TileStyleTable::instance();
   if (!holder || index < 0 || static_cast<std::size_t>(index) >= holder->styleEntries.size()) return;
   const TileStyle& style = holder->styleEntries[static_cast<std::size_t>(index)];
   if (numberLabel) {
@@ -74,7 +74,7 @@ void TileCell::applyStyleIndex(int index) {
 void TileCell::playMergeEffect() {
   if (!mergedThisTurn) return;
   if (anim) anim->play("tileMerge");
-  if (auto* board = BoardController::gm; board && board->tileHitEffect) engine().instantiate(board->tileHitEffect, &gameObject());
+  if (auto* board = BoardController::instance(); board && board->tileHitEffect) engine().instantiate(board->tileHitEffect, &gameObject());
 }
 
 void TileCell::playAnimation(const std::string& tileAnim) {

@@ -6,12 +6,12 @@
 #include "board/tile_style.h"
 #include "platform/engine.h"
 #include "platform/object.h"
+#include "platform/shared_instance.h"
 
 namespace tk {
 
-class TileStyleTable : public tw::Component {
+class TileStyleTable : public tw::Shared<TileStyleTable, tw::Sharing::latest> {
  public:
-  static inline TileStyleTable* Instance = nullptr;
 
   std::vector<TileStyle> styleEntries;  // at least 14: 2 .. 4096, plain blocker, countdown blocker
   tw::Template blastEffect;
@@ -19,12 +19,6 @@ class TileStyleTable : public tw::Component {
   // Which style draws a cell value. Values without a style of their own log an
   // error and borrow style 11, the 4096 look.
   static int styleIndexOf(int value);
-
- protected:
-  void onCreated() override { Instance = this; }
-  void onDestroyed() override {
-    if (Instance == this) Instance = nullptr;
-  }
 };
 
 }  // namespace tk

@@ -14,7 +14,7 @@ namespace tk {
 
 namespace {
 
-bool triggerSet(int id) { return PlayerState::pi && PlayerState::pi->handleTrigger(id, false, false); }
+bool triggerSet(int id) { return PlayerState::instance() && PlayerState::instance()->handleTrigger(id, false, false); }
 
 tw::Animator* animatorOf(tw::GameObject* object) {
   if (!object) return nullptr;
@@ -24,20 +24,7 @@ tw::Animator* animatorOf(tw::GameObject* object) {
 
 }  // namespace
 
-void AdventurerController::onCreated() {
-  if (em && em != this) {
-    engine().destroy(gameObject());
-    return;
-  }
-  em = this;
-}
-
-void AdventurerController::onDestroyed() {
-  if (em == this) em = nullptr;
-}
-
 void AdventurerController::onStarted() {
-  if (em != this) return;
   if (!textureSwap && spriteAnimator) textureSwap = spriteAnimator->gameObject().getComponent<SwappedTextures>();
   spriteSheets = engine().resources().loadAll("sprites");
   if (auto text = engine().resources().text("enemyData")) nameTable = parseEnemyNames(*text);
@@ -76,11 +63,11 @@ void AdventurerController::createAdventurer() {
     }
     if (spriteAnimator) spriteAnimator->gameObject().setActive(false);
     level += kBossLevelRaise;
-    if (BoardController::gm) BoardController::gm->placeBlockers(2, -1);
+    if (BoardController::instance()) BoardController::instance()->placeBlockers(2, -1);
   }
 
   AdventurerRollPlayer player;
-  if (PlayerState::pi) player = {PlayerState::pi->player.slowEnemyAmount, PlayerState::pi->player.expLevel};
+  if (PlayerState::instance()) player = {PlayerState::instance()->player.slowEnemyAmount, PlayerState::instance()->player.expLevel};
   rollEnemyStats(random, next, level, player);
   next.name = rollEnemyName(random, level, nameTable);
 
@@ -90,7 +77,7 @@ void AdventurerController::createAdventurer() {
 }
 
 void AdventurerController::showNumber(int value, const tw::Color* color) {
-  auto* ui = CombatDisplay::uiman;
+  auto* ui = CombatDisplay::instance();
   if (!ui || !ui->floatingText) return;
   const tw::Vec3 at = ui->enemyHPDisplay ? ui->enemyHPDisplay->gameObject().position() : tw::Vec3{};
   auto& copy = engine().instantiate(ui->floatingText, at);
@@ -111,7 +98,7 @@ tw::Sequence AdventurerController::hurt(tw::Ref<AdventurerController> self, int 
   Adventurer& e = m.currentAdventurer;
 
   if (random.range(0, kBossBlockerDrawEnd) <= kBossBlockerChance && e.isBoss) {
-    if (BoardController::gm) BoardController::gm->placeBlockers(1, -2);
+    if (BoardController::instance()) BoardController::instance()->placeBlockers(1, -2);
     if (!triggerSet(17) && m.triggerDialog) m.triggerDialog(5);
   }
 
@@ -119,14 +106,14 @@ tw::Sequence AdventurerController::hurt(tw::Ref<AdventurerController> self, int 
   if (status.freezeStarted)
     if (auto* book = m.engine().findObjectOfType<SpellPanel>()) book->castFreeze();
 
-  if (PlayerState::pi) dmg += PlayerState::pi->player.bonusDMG + PlayerState::pi->player.bonusDamage;
+  if (PlayerState::instance()) dmg += PlayerState::instance()->player.bonusDMG + PlayerState::instance()->player.bonusDamage;
   m.showNumber(dmg, nullptr);
   if (status.extra != 0) m.showNumber(status.extra, &status.extraColor);
   dmg += status.extra;
 
   if (m.dead) co_return;
 
-  if (auto* ci = SharedEffects::ci; ci && ci->slashEffect) m.engine().instantiate(ci->slashEffect, m.figurePosition());
+  if (auto* effects = SharedEffects::instance(); effects && effects->slashEffect) m.engine().instantiate(effects->slashEffect, m.figurePosition());
   if (e.hp - dmg <= 0) {
     m.dead = true;
     e.hp = 0;
@@ -138,18 +125,18 @@ tw::Sequence AdventurerController::hurt(tw::Ref<AdventurerController> self, int 
 
   // A fall while a dialog, the tutorial or the return question holds the board
   // still has to bring the next adventurer: it waits for the board to be let go.
-  if (BoardController::gm && BoardController::gm->boardState == GameState::Paused) {
-    co_await tw::while_([] { return BoardController::gm && BoardController::gm->boardState == GameState::Paused; });
+  if (BoardController::instance() && BoardController::instance()->boardState == GameState::Paused) {
+    co_await tw::while_([] { return BoardController::instance() && BoardController::instance()->boardState == GameState::Paused; });
     if (!self) co_return;
   }
   co_await defeat(self);
 }
 
 tw::Sequence AdventurerController::defeat(tw::Ref<AdventurerController> self) {
-  auto* gm = BoardController::gm;
+  auto* board = BoardController::instance();
   // A run that has ended keeps its GameOver; the fall then pays nothing more.
-  if (!gm || gm->boardState == GameState::GameOver) co_return;
-  gm->boardState = GameState::Paused;
+  if (!board || board->boardState == GameState::GameOver) co_return;
+  board->boardState = GameState::Paused;
 
   if (self->currentBoss) {
     if (auto* a = animatorOf(self->currentBoss.get())) a->play("knightDead");
@@ -157,29 +144,29 @@ tw::Sequence AdventurerController::defeat(tw::Ref<AdventurerController> self) {
     if (!self) co_return;
     if (self->currentBoss) self->engine().destroy(*self->currentBoss);
     if (self->spriteAnimator) self->spriteAnimator->gameObject().setActive(true);
-    if (BoardController::gm) BoardController::gm->clearBlockers();
+    if (BoardController::instance()) BoardController::instance()->clearBlockers();
     self->currentBoss.reset();
   }
   if (self->spriteAnimator) self->spriteAnimator->setTrigger("dead");
   co_await tw::seconds(fallSeconds);
-  if (!self || !BoardController::gm) co_return;
-  gm = BoardController::gm;
+  if (!self || !BoardController::instance()) co_return;
+  board = BoardController::instance();
 
   const Adventurer fallen = self->currentAdventurer;
-  gm->runSnapshot.accumulatedGold += fallen.gold;
-  if (PlayerState::pi) {
-    PlayerState::pi->addExperience(fallen.xp);
-    PlayerState::pi->changeMana(1, true);
+  board->runSnapshot.accumulatedGold += fallen.gold;
+  if (PlayerState::instance()) {
+    PlayerState::instance()->addExperience(fallen.xp);
+    PlayerState::instance()->changeMana(1, true);
   }
   self->createAdventurer();
-  if (gm->boardState != GameState::GameOver) gm->boardState = GameState::Playing;
+  if (board->boardState != GameState::GameOver) board->boardState = GameState::Playing;
 }
 
 void AdventurerController::attackPlayer() {
   if (auto* a = animatorOf(currentBoss.get())) a->play("knightAttack");
-  if (PlayerState::pi) {
-    PlayerState::pi->changeHealth(currentAdventurer.damage, false);
-    PlayerState::pi->changeMana(2, true);
+  if (PlayerState::instance()) {
+    PlayerState::instance()->changeHealth(currentAdventurer.damage, false);
+    PlayerState::instance()->changeMana(2, true);
   }
   if (spriteAnimator) spriteAnimator->setTrigger("attack");
 }
@@ -192,7 +179,7 @@ tw::Sequence AdventurerController::finishRestoredFall(const Adventurer& fallen) 
   currentAdventurer = fallen;
   dead = true;
   // A boss figure does not come back with a run, but its blockers do.
-  if (fallen.isBoss && BoardController::gm) BoardController::gm->clearBlockers();
+  if (fallen.isBoss && BoardController::instance()) BoardController::instance()->clearBlockers();
   return defeat(tw::Ref<AdventurerController>(this));
 }
 

@@ -15,15 +15,15 @@
 #include "platform/engine.h"
 #include "platform/event.h"
 #include "platform/object.h"
+#include "platform/shared_instance.h"
 #include "platform/present/animator.h"
 #include "platform/resources.h"
 #include "platform/sequence.h"
 
 namespace tk {
 
-class AdventurerController : public tw::Component {
+class AdventurerController : public tw::Shared<AdventurerController, tw::Sharing::latest> {
  public:
-  static inline AdventurerController* em = nullptr;
   // The one adventurer event; the player state listens to it without knowing
   // this component.
   static inline tw::Event<AdventurerData>& adventurerChanged = AdventurerEvents::adventurerChanged;
@@ -58,9 +58,7 @@ class AdventurerController : public tw::Component {
   tw::Sequence finishRestoredFall(const Adventurer& fallen);
 
  protected:
-  void onCreated() override;
   void onStarted() override;
-  void onDestroyed() override;
 
  private:
   static tw::Sequence hurt(tw::Ref<AdventurerController> self, int dmg, DamageType dt);

@@ -9,18 +9,6 @@
 
 namespace tk {
 
-void CombatDisplay::onCreated() {
-  if (uiman && uiman != this) {
-    engine().destroy(gameObject());
-    return;
-  }
-  uiman = this;
-}
-
-void CombatDisplay::onDestroyed() {
-  if (uiman == this) uiman = nullptr;
-}
-
 void CombatDisplay::onEnabled() {
   health_ = PlayerState::healthChanged.subscribe([this](int hp, int max, bool heal) { updateHealth(hp, max, heal); });
   mana_ = PlayerState::manaChanged.subscribe([this](int a, int max, bool added) { updateMana(a, max, added); });
@@ -45,21 +33,20 @@ void CombatDisplay::onDisabled() {
 }
 
 void CombatDisplay::showHighestTile() {
-  if (highestTileLabel && PlayerState::pi) highestTileLabel->text = std::to_string(PlayerState::pi->player.highestTile);
+  if (highestTileLabel && PlayerState::instance()) highestTileLabel->text = std::to_string(PlayerState::instance()->player.highestTile);
 }
 
 void CombatDisplay::onStarted() {
-  if (uiman != this) return;
-  auto* pi = PlayerState::pi;
-  if (playerName && pi) playerName->text = pi->player.playerName;
+  auto* playerState = PlayerState::instance();
+  if (playerName && playerState) playerName->text = playerState->player.playerName;
   showHighestTile();
-  if (pi) {
-    pi->changeHealth(0, true);
-    pi->changeMana(0, true);
-    pi->addExperience(0);
+  if (playerState) {
+    playerState->changeHealth(0, true);
+    playerState->changeMana(0, true);
+    playerState->addExperience(0);
   }
   showHighestTile();
-  const bool panelShown = pi && pi->handleTrigger(8, false, false);
+  const bool panelShown = playerState && playerState->handleTrigger(8, false, false);
   if (!panelShown && spellPanel) spellPanel->setActive(false);
 }
 
@@ -71,10 +58,10 @@ void CombatDisplay::updateHealth(int hp, int max, bool /*heal*/) {
   }
   if (playerHPDisplay) playerHPDisplay->text = labels::health(hp, max);
   startSequence(pulsePlayerHealth(hp, max));
-  auto* gm = BoardController::gm;
-  if (hp == 0 && gm && gm->boardState != GameState::GameOver) {
+  auto* board = BoardController::instance();
+  if (hp == 0 && board && board->boardState != GameState::GameOver) {
     if (playerAnimator) playerAnimator->setTrigger("dead");
-    gm->boardState = GameState::GameOver;
+    board->boardState = GameState::GameOver;
     if (gameOverCanvas) engine().instantiate(gameOverCanvas);
   }
 }
@@ -98,7 +85,7 @@ void CombatDisplay::updateExperienceBar(int currentXP, int toNextLevel, bool lev
 
 void CombatDisplay::updateAdventurer(const Adventurer& e) {
   showHighestTile();
-  if (runGoldLabel && BoardController::gm) runGoldLabel->text = std::to_string(BoardController::gm->runSnapshot.accumulatedGold);
+  if (runGoldLabel && BoardController::instance()) runGoldLabel->text = std::to_string(BoardController::instance()->runSnapshot.accumulatedGold);
   if (enemyName) enemyName->text = e.name;
   if (enemySlider) {
     enemySlider->setMaxValue(static_cast<float>(e.maxHP));
@@ -137,8 +124,8 @@ tw::Sequence CombatDisplay::pulsePlayerHealth(int currentHP, int maxHP) {
 
 tw::Sequence CombatDisplay::pulseAdventurerHealth() {
   const auto show = [this](bool first) {
-    if (!enemyHPDisplay || !AdventurerController::em) return;
-    const Adventurer& e = AdventurerController::em->currentAdventurer;
+    if (!enemyHPDisplay || !AdventurerController::instance()) return;
+    const Adventurer& e = AdventurerController::instance()->currentAdventurer;
     enemyHPDisplay->text = first ? labels::enemyPulseFirst(e.hp, e.maxHP) : labels::enemyPulseSecond(e.hp, e.maxHP);
   };
   show(true);

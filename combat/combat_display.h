@@ -10,6 +10,7 @@
 #include "platform/engine.h"
 #include "platform/event.h"
 #include "platform/object.h"
+#include "platform/shared_instance.h"
 #include "platform/present/animator.h"
 #include "platform/present/image.h"
 #include "platform/present/label.h"
@@ -18,9 +19,8 @@
 
 namespace tk {
 
-class CombatDisplay : public tw::Component {
+class CombatDisplay : public tw::Shared<CombatDisplay, tw::Sharing::latest> {
  public:
-  static inline CombatDisplay* uiman = nullptr;
   static constexpr float pulseSeconds = 0.25f;
 
   // Player side.
@@ -56,11 +56,9 @@ class CombatDisplay : public tw::Component {
   void updateAdventurer(const Adventurer& currentAdventurer);
 
  protected:
-  void onCreated() override;
   void onEnabled() override;
   void onStarted() override;
   void onDisabled() override;
-  void onDestroyed() override;
 
  private:
   tw::Sequence pulsePlayerHealth(int currentHP, int maxHP);

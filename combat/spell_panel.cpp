@@ -12,7 +12,7 @@ namespace tk {
 
 namespace {
 
-bool triggerSet(int id) { return PlayerState::pi && PlayerState::pi->handleTrigger(id, false, false); }
+bool triggerSet(int id) { return PlayerState::instance() && PlayerState::instance()->handleTrigger(id, false, false); }
 
 tw::Vec3 labelPosition(const tw::Ref<tw::Label>& label) {
   return label ? label->gameObject().position() : tw::Vec3{};
@@ -51,25 +51,25 @@ void SpellPanel::castSpell(int type) {
 }
 
 void SpellPanel::castFireball() {
-  auto* pi = PlayerState::pi;
-  auto* em = AdventurerController::em;
-  if (!pi || !em || !pi->changeMana(spellRules::kFireballCost, false)) return;
-  const int damage = spellRules::fireballDamage(em->currentAdventurer);
+  auto* playerState = PlayerState::instance();
+  auto* adventurers = AdventurerController::instance();
+  if (!playerState || !adventurers || !playerState->changeMana(spellRules::kFireballCost, false)) return;
+  const int damage = spellRules::fireballDamage(adventurers->currentAdventurer);
   if (fireball) {
     auto& copy = engine().instantiate(fireball);
     if (auto* arc = copy.getComponent<ArcTravel>()) {
       arc->unit = worldUnit;
-      const tw::Vec3 target = CombatDisplay::uiman ? labelPosition(CombatDisplay::uiman->enemyHPDisplay) : tw::Vec3{};
+      const tw::Vec3 target = CombatDisplay::instance() ? labelPosition(CombatDisplay::instance()->enemyHPDisplay) : tw::Vec3{};
       arc->flyTo(target, gameObject().position() + fireballStartOffset * worldUnit, fireballArc * worldUnit,
                      fireballStepSeconds);
     }
   }
-  startSequence(em->hurtAdventurer(damage, DamageType::none));
+  startSequence(adventurers->hurtAdventurer(damage, DamageType::none));
 }
 
 void SpellPanel::castFreeze() {
-  auto* pi = PlayerState::pi;
-  if (!pi || !pi->changeMana(spellRules::kFreezeCost, false)) return;
+  auto* playerState = PlayerState::instance();
+  if (!playerState || !playerState->changeMana(spellRules::kFreezeCost, false)) return;
   const float v = mt && mt->countdownBar ? mt->countdownBar->value() : 0.0f;
   startSequence(freezeHold(v));
 }
@@ -91,18 +91,18 @@ tw::Sequence SpellPanel::freezeHold(float value) {
 }
 
 void SpellPanel::castHeal() {
-  auto* pi = PlayerState::pi;
-  if (!pi) return;
-  const int amount = spellRules::healAmount(pi->player.maxHP);
+  auto* playerState = PlayerState::instance();
+  if (!playerState) return;
+  const int amount = spellRules::healAmount(playerState->player.maxHP);
   // At or above the maximum (bonus health taken away) a heal would spend mana
   // for nothing, or even cap the health down.
-  if (pi->player.currentHP >= pi->effectiveMaxHP()) return;
-  if (!pi->changeMana(spellRules::kHealCost, false)) return;
+  if (playerState->player.currentHP >= playerState->effectiveMaxHP()) return;
+  if (!playerState->changeMana(spellRules::kHealCost, false)) return;
   if (healEffect) {
-    const tw::Vec3 at = CombatDisplay::uiman ? labelPosition(CombatDisplay::uiman->playerHPDisplay) : tw::Vec3{};
+    const tw::Vec3 at = CombatDisplay::instance() ? labelPosition(CombatDisplay::instance()->playerHPDisplay) : tw::Vec3{};
     engine().instantiate(healEffect, at);
   }
-  pi->changeHealth(amount, true);
+  playerState->changeHealth(amount, true);
 }
 
 }  // namespace tk

@@ -28,14 +28,14 @@ void setShown(const tw::Ref<tw::GameObject>& object, bool on) {
 }
 
 void playSound(int number) {
-  if (SoundEffects::sfxCon) SoundEffects::sfxCon->switchTrack(number);
+  if (SoundEffects::instance()) SoundEffects::instance()->switchTrack(number);
 }
 
 void askDialog(tw::Engine& engine, int id) {
   if (auto* dialogs = engine.findObjectOfType<DialogTable>()) dialogs->show(id);
 }
 
-bool dialogOpen() { return DialogBox::dman && DialogBox::dman->dialogueActive; }
+bool dialogOpen() { return DialogBox::instance() && DialogBox::instance()->dialogueActive; }
 
 }  // namespace
 
@@ -46,7 +46,7 @@ void HubScreen::onEnabled() {
   xpSub_ = PlayerState::experienceChanged.subscribe([this](int c, int n, bool up) { updateExperienceBar(c, n, up); });
   manaSub_ = PlayerState::manaChanged.subscribe([this](int c, int m, bool add) { updateMana(c, m, add); });
   moneySub_ = PlayerState::moneyUpdated.subscribe(
-      [this](int g, int gm, int lg, int lgm, int v, bool spent, bool isGem) { updateMoneyLabels(g, gm, lg, lgm, v, spent, isGem); });
+      [this](int g, int board, int lg, int lgm, int v, bool spent, bool isGem) { updateMoneyLabels(g, board, lg, lgm, v, spent, isGem); });
   // SEAM: updateUpgradeBadge joins dungeonUpgrades::Info here once the upgrades exist.
 }
 
@@ -59,13 +59,13 @@ void HubScreen::onDisabled() {
 
 void HubScreen::onStarted() {
   if (transitionAnim) transitionAnim->play("reverse");
-  PlayerState* info = PlayerState::pi;
+  PlayerState* info = PlayerState::instance();
   if (info && !info->handleTrigger(1, false, false)) {
     askDialog(engine(), 0);
     startSequence(waitOnDialog());
   }
   showRecord();
-  if (MusicPlayer::mcCon) MusicPlayer::mcCon->switchTrack(hubTrack, false);
+  if (MusicPlayer::instance()) MusicPlayer::instance()->switchTrack(hubTrack, false);
   showProgress();
 }
 
@@ -75,7 +75,7 @@ void HubScreen::refreshAll() {
 }
 
 void HubScreen::showRecord() {
-  PlayerState* info = PlayerState::pi;
+  PlayerState* info = PlayerState::instance();
   if (!info) return;
   setText(playerName, info->player.playerName);
   info->refreshListeners();
@@ -84,7 +84,7 @@ void HubScreen::showRecord() {
 }
 
 void HubScreen::showProgress() {
-  PlayerState* info = PlayerState::pi;
+  PlayerState* info = PlayerState::instance();
   if (!info) return;
   showStatPoints();
   if (info->handleTrigger(10, false, false)) {
@@ -99,7 +99,7 @@ void HubScreen::showProgress() {
 }
 
 void HubScreen::showStatPoints() {
-  const int points = PlayerState::pi ? PlayerState::pi->player.savedStatsToAdd : 0;
+  const int points = PlayerState::instance() ? PlayerState::instance()->player.savedStatsToAdd : 0;
   const bool show = points >= 1;
   if (titleText) {
     if (show) titleText->text = std::to_string(points) + " points left";
@@ -111,8 +111,8 @@ void HubScreen::showStatPoints() {
 }
 
 void HubScreen::showMinionLock() {
-  if (!minionButton || !PlayerState::pi) return;
-  if (PlayerState::pi->handleTrigger(15, false, false)) {
+  if (!minionButton || !PlayerState::instance()) return;
+  if (PlayerState::instance()->handleTrigger(15, false, false)) {
     if (auto* button = minionButton->getComponent<tw::Button>()) button->interactable = true;
     if (lockedMinionButton) engine().destroy(*lockedMinionButton);
     lockedMinionButton.reset();
@@ -144,30 +144,30 @@ tw::Sequence HubScreen::waitOnDialog() {
 }
 
 void HubScreen::hpPlusButton() {
-  if (!PlayerState::pi || PlayerState::pi->player.savedStatsToAdd <= 0) return;
+  if (!PlayerState::instance() || PlayerState::instance()->player.savedStatsToAdd <= 0) return;
   playSound(statSound);
-  PlayerState::pi->player.maxHP += 5;
-  PlayerState::pi->player.currentHP += 5;
+  PlayerState::instance()->player.maxHP += 5;
+  PlayerState::instance()->player.currentHP += 5;
   if (hpPlus) hidePlusButtons(*hpPlus);
 }
 
 void HubScreen::mpPlusButton() {
-  if (!PlayerState::pi || PlayerState::pi->player.savedStatsToAdd <= 0) return;
+  if (!PlayerState::instance() || PlayerState::instance()->player.savedStatsToAdd <= 0) return;
   playSound(statSound);
-  PlayerState::pi->player.maxMana += 1;
-  PlayerState::pi->player.currentMana += 1;
+  PlayerState::instance()->player.maxMana += 1;
+  PlayerState::instance()->player.currentMana += 1;
   if (mpPlus) hidePlusButtons(*mpPlus);
 }
 
 void HubScreen::dmgPlusButton() {
-  if (!PlayerState::pi || PlayerState::pi->player.savedStatsToAdd <= 0) return;
+  if (!PlayerState::instance() || PlayerState::instance()->player.savedStatsToAdd <= 0) return;
   playSound(statSound);
-  PlayerState::pi->player.bonusDamage += 1;
+  PlayerState::instance()->player.bonusDamage += 1;
   if (dmgPlus) hidePlusButtons(*dmgPlus);
 }
 
 void HubScreen::hidePlusButtons(tw::GameObject& placement) {
-  PlayerState& info = *PlayerState::pi;
+  PlayerState& info = *PlayerState::instance();
   info.player.savedStatsToAdd -= 1;
   setText(titleText, std::to_string(info.player.savedStatsToAdd) + " points left");
   if (buttonFX) engine().instantiate(buttonFX, &placement);
@@ -185,8 +185,8 @@ void HubScreen::hidePlusButtons(tw::GameObject& placement) {
 }
 
 void HubScreen::colorBonusLabels() {
-  if (!PlayerState::pi) return;
-  const Player& p = PlayerState::pi->player;
+  if (!PlayerState::instance()) return;
+  const Player& p = PlayerState::instance()->player;
   auto paint = [](const tw::Ref<tw::Label>& label, int bonus) {
     if (label) label->color = bonus != 0 ? bonusColor : normalColor;
   };
@@ -196,8 +196,8 @@ void HubScreen::colorBonusLabels() {
 }
 
 void HubScreen::updateDisplay() {
-  if (!PlayerState::pi) return;
-  const Player& p = PlayerState::pi->player;
+  if (!PlayerState::instance()) return;
+  const Player& p = PlayerState::instance()->player;
   setText(damage, std::to_string(p.bonusDamage + p.bonusDMG));
 }
 
@@ -253,7 +253,7 @@ void HubScreen::updateHealth(int, int max, bool) {
 }
 
 void HubScreen::updateExperienceBar(int, int, bool) {
-  if (PlayerState::pi) setText(level, "lv " + std::to_string(PlayerState::pi->player.expLevel));
+  if (PlayerState::instance()) setText(level, "lv " + std::to_string(PlayerState::instance()->player.expLevel));
 }
 
 void HubScreen::updateMana(int, int max, bool) {

@@ -9,7 +9,7 @@ namespace {
 constexpr int kCelebrationSound = 2;
 
 void playCelebrationSound() {
-  if (SoundEffects::sfxCon) SoundEffects::sfxCon->switchTrack(kCelebrationSound);
+  if (SoundEffects::instance()) SoundEffects::instance()->switchTrack(kCelebrationSound);
 }
 // The star sits in front of whatever the finger pressed.
 constexpr float kStarDepth = 12.0f;
@@ -22,11 +22,6 @@ void setBurstSprite(tw::GameObject& burst, const tw::Sprite& sprite) {
   }
 }
 
-void SharedEffects::onStarted() { ci = this; }
-
-void SharedEffects::onDestroyed() {
-  if (ci == this) ci = nullptr;
-}
 
 tw::GameObject& SharedEffects::celebrate(tw::GameObject& spawnPoint, bool isGemReward, bool isCoinReward) {
   playCelebrationSound();

@@ -4,13 +4,13 @@
 // One per scene that uses them; `ci` is the one started last.
 #include "platform/engine.h"
 #include "platform/object.h"
+#include "platform/shared_instance.h"
 #include "platform/resources.h"
 
 namespace tk {
 
-class SharedEffects : public tw::Component {
+class SharedEffects : public tw::Shared<SharedEffects, tw::Sharing::latest> {
  public:
-  static inline SharedEffects* ci = nullptr;
   tw::Template coinBurst;
   tw::Template celebration;
   tw::Template slashEffect;
@@ -30,9 +30,7 @@ class SharedEffects : public tw::Component {
   tw::GameObject* currentTouchStar() const { return starTouch.get(); }
 
  protected:
-  void onStarted() override;
   void onUpdate() override;
-  void onDestroyed() override;
 
  private:
   void spawnStar(tw::Vec2 screen);

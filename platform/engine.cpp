@@ -224,6 +224,11 @@ void Engine::wake(Component& c) {
   c.pendingWake_ = false;
   if (c.destroyed() || !c.object_->activeInHierarchy()) return;
   if (!c.created_) {
+    if (c.sharing_ && !claimShared(c)) {
+      // A later copy of a kept instance: it leaves before any hook of its own runs.
+      destroy(c.gameObject());
+      return;
+    }
     c.created_ = true;
     c.onCreated();
   }
@@ -231,6 +236,28 @@ void Engine::wake(Component& c) {
     c.enabledDelivered_ = true;
     c.onEnabled();
   }
+}
+
+bool Engine::claimShared(Component& c) {
+  Component*& holder = shared_[c.sharing_->type];
+  if (c.sharing_->sharing == Sharing::keptFirst) {
+    if (holder && holder != &c && !holder->destroyed()) return false;
+    holder = &c;
+    keepAcrossScenes(c.gameObject());
+    return true;
+  }
+  holder = &c;
+  return true;
+}
+
+void Engine::releaseShared(Component& c) {
+  auto it = shared_.find(c.sharing_->type);
+  if (it != shared_.end() && it->second == &c) shared_.erase(it);
+}
+
+Component* Engine::sharedInstance(std::type_index type) const {
+  auto it = shared_.find(type);
+  return it == shared_.end() || it->second->destroyed() ? nullptr : it->second;
 }
 
 void Engine::closeBatch() {
@@ -384,6 +411,7 @@ void Engine::teardownObject(GameObject& o) {
     Component& c = *o.components_[i];
     stopAllSequences(c, true);
     if (c.created_) c.onDestroyed();
+    if (c.sharing_) releaseShared(c);
     *c.alive_ = false;
   }
   for (std::size_t i = 0; i < o.children_.size(); ++i) teardownObject(*o.children_[i]);

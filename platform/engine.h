@@ -138,6 +138,11 @@ class Engine {
     return *static_cast<T*>(slot.get());
   }
 
+  // The shared instance filed under `type` (platform/shared_instance.h), or nullptr.
+  Component* sharedInstance(std::type_index type) const;
+  // Forgets every shared instance (tests between cases).
+  void clearSharedInstances() { shared_.clear(); }
+
   std::size_t componentCount() const;
   std::size_t sequenceCount() const;
 
@@ -154,6 +159,8 @@ class Engine {
   };
 
   void registerComponent(Component& c);
+  bool claimShared(Component& c);
+  void releaseShared(Component& c);
   void deliverActivation(GameObject& root);
   void deliverDeactivation(GameObject& root);
   void wake(Component& c);
@@ -202,6 +209,7 @@ class Engine {
   bool componentsDirty_ = false;
   Engine* previous_ = nullptr;
   std::unordered_map<std::type_index, std::shared_ptr<void>> extensions_;
+  std::unordered_map<std::type_index, Component*> shared_;
 };
 
 template <typename T>

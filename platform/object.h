@@ -11,7 +11,9 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <optional>
 #include <string_view>
+#include <typeindex>
 #include <vector>
 
 #include "platform/math.h"
@@ -44,6 +46,15 @@ class Ref {
  private:
   T* ptr_ = nullptr;
   std::shared_ptr<const bool> alive_;
+};
+
+// How a shared component claims its instance (platform/shared_instance.h).
+enum class Sharing {
+  // The first copy holds the instance and is kept across scene loads; a copy a
+  // later scene brings removes its own object before any of its hooks run.
+  keptFirst,
+  // The copy created last holds the instance (one per scene that needs it).
+  latest,
 };
 
 struct Transform {
@@ -97,9 +108,17 @@ class Component {
   virtual void onFocusChanged(bool /*focused*/) {}
   virtual void onQuitting() {}
 
+  // Files this component as the shared instance of `type` (tw::Shared does it).
+  void shareAs(const std::type_info& type, Sharing sharing) { sharing_ = SharedSlot{type, sharing}; }
+
  private:
   friend class Engine;
   friend class GameObject;
+  struct SharedSlot {
+    std::type_index type;
+    Sharing sharing;
+  };
+  std::optional<SharedSlot> sharing_;
   GameObject* object_ = nullptr;
   bool enabled_ = true;
   bool created_ = false;

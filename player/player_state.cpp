@@ -23,29 +23,15 @@ bool validTrigger(int id) { return id >= 0 && id < static_cast<int>(Player{}.tri
 }  // namespace
 
 void PlayerState::onCreated() {
-  if (pi && pi != this) {
-    // The live one came with an earlier scene. This copy still reads the file
-    // and announces, as every copy does, but leaves at the end of the frame.
-    engine().destroy(gameObject());
-  } else {
-    pi = this;
-    engine().keepAcrossScenes(gameObject());
-  }
   fillExperienceTable();
   loadPlayer();
 }
 
 void PlayerState::onEnabled() {
-  // A copy on its way out must not heal a second time on a defeat.
-  if (pi != this) return;
   enemySubscription_ = AdventurerEvents::adventurerChanged.subscribe([this](const Adventurer& e) { updateAdventurer(e); });
 }
 
 void PlayerState::onDisabled() { enemySubscription_.reset(); }
-
-void PlayerState::onDestroyed() {
-  if (pi == this) pi = nullptr;
-}
 
 void PlayerState::fillExperienceTable() { fillXpTable(xpTable); }
 
@@ -231,7 +217,7 @@ void PlayerState::adopt(const Player& fresh) {
 
 void PlayerState::wipe() {
   const Player fresh = SaveSystem::wipeData();
-  if (pi) pi->adopt(fresh);
+  if (auto* state = instance()) state->adopt(fresh);
 }
 
 void PlayerState::updateAdventurer(const Adventurer& e) {
@@ -243,11 +229,11 @@ void PlayerState::updateAdventurer(const Adventurer& e) {
 
 void registerPlayerDump(tw::Engine& engine) {
   engine.extension<tw::DumpSections>().add("player", [](tw::Engine&, nlohmann::json& out) {
-    if (!PlayerState::pi) {
+    if (!PlayerState::instance()) {
       out["player"] = nullptr;
       return;
     }
-    const PlayerState& info = *PlayerState::pi;
+    const PlayerState& info = *PlayerState::instance();
     const Player& p = info.player;
     nlohmann::json triggers = nlohmann::json::array();
     for (int id = 0; id < static_cast<int>(p.triggers.size()); ++id)

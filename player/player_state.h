@@ -8,12 +8,13 @@
 #include "combat/adventurer_record.h"
 #include "platform/engine.h"
 #include "platform/event.h"
+#include "platform/shared_instance.h"
 #include "player/player_record.h"
 #include "player/xp_table.h"
 
 namespace tk {
 
-class PlayerState : public tw::Component {
+class PlayerState : public tw::Shared<PlayerState, tw::Sharing::keptFirst> {
  public:
   using HealthChange = void(int hp, int max, bool heal);
   using ExperienceChange = void(int currentXP, int toNextLevel, bool levelUp);
@@ -25,8 +26,6 @@ class PlayerState : public tw::Component {
   static inline tw::Event<ManaChange> manaChanged;
   static inline tw::Event<MoneyChange> moneyUpdated;
 
-  // The shared instance; it outlives every scene load.
-  static inline PlayerState* pi = nullptr;
 
   Player player;
   XpTable xpTable{};
@@ -59,7 +58,6 @@ class PlayerState : public tw::Component {
   void onCreated() override;
   void onEnabled() override;
   void onDisabled() override;
-  void onDestroyed() override;
 
  private:
   void adopt(const Player& fresh);

@@ -68,12 +68,12 @@ tw::Bar& addBar(tw::GameObject& parent, const std::string& name, tw::Vec2 at, tw
 void addEnemyDump(tw::Engine& e) {
   auto& dump = e.extension<tw::DumpSections>();
   dump.add("enemy", [](tw::Engine&, nlohmann::json& j) {
-    auto* em = AdventurerController::em;
-    if (!em) {
+    auto* adventurers = AdventurerController::instance();
+    if (!adventurers) {
       j["enemy"] = nullptr;
       return;
     }
-    const Adventurer& a = em->currentAdventurer;
+    const Adventurer& a = adventurers->currentAdventurer;
     j["enemy"] = {{"name", a.name},
                   {"hp", a.hp},
                   {"maxHP", a.maxHP},
@@ -88,10 +88,10 @@ void addEnemyDump(tw::Engine& e) {
                   {"isBoss", a.isBoss},
                   {"damageStatus", std::string(kDamageTypeNames[static_cast<std::size_t>(a.damageStatus)])},
                   {"StatusEffectTurnsLeft", a.statusEffectTurnsLeft},
-                  {"dead", em->dead}};
+                  {"dead", adventurers->dead}};
   });
   dump.add("gold", [](tw::Engine&, nlohmann::json& j) {
-    if (auto* gm = BoardController::gm) j["gold"] = gm->runSnapshot.accumulatedGold;
+    if (auto* board = BoardController::instance()) j["gold"] = board->runSnapshot.accumulatedGold;
   });
 }
 
@@ -195,12 +195,12 @@ void addCombat(tw::Engine& e, BoardController& board, tw::GameObject& canvas) {
   // The adventurer's component.
   auto& foe = canvas.createChild("Enemy");
   foe.transform.localPosition = adventurerSpot;
-  auto& em = foe.addComponent<AdventurerController>();
-  em.worldUnit = worldUnit;
-  em.spriteAnimator = &figureAnim;
-  em.textureSwap = &swap;
-  for (int i = 0; i < static_cast<int>(art::key::bosses.size()); ++i) em.bosses.push_back(combatLook::boss(i));
-  em.bossEntrance = combatLook::bossArrival();
+  auto& adventurers = foe.addComponent<AdventurerController>();
+  adventurers.worldUnit = worldUnit;
+  adventurers.spriteAnimator = &figureAnim;
+  adventurers.textureSwap = &swap;
+  for (int i = 0; i < static_cast<int>(art::key::bosses.size()); ++i) adventurers.bosses.push_back(combatLook::boss(i));
+  adventurers.bossEntrance = combatLook::bossArrival();
 
   // The spell panel over the board's top edge, under the keeper.
   auto& panel = canvas.createChild("SpellPanel");
@@ -227,11 +227,11 @@ void addCombat(tw::Engine& e, BoardController& board, tw::GameObject& canvas) {
 
   // The board's seams into the fight.
   board.enemyHurt = [](int damage) {
-    return AdventurerController::em ? AdventurerController::em->hurtAdventurer(damage, DamageType::none) : tw::Sequence();
+    return AdventurerController::instance() ? AdventurerController::instance()->hurtAdventurer(damage, DamageType::none) : tw::Sequence();
   };
-  board.enemyDamage = [] { return AdventurerController::em ? AdventurerController::em->currentAdventurer.damage : 0; };
+  board.enemyDamage = [] { return AdventurerController::instance() ? AdventurerController::instance()->currentAdventurer.damage : 0; };
   board.damagePlayer = [](int damage) {
-    if (PlayerState::pi) PlayerState::pi->changeHealth(damage, false);
+    if (PlayerState::instance()) PlayerState::instance()->changeHealth(damage, false);
   };
   board.blockersTakeTurnHook = [&board] { board.blockersTakeTurn(); };
 }

@@ -137,17 +137,17 @@ void addCells(tw::Engine& e, tw::GameObject& canvas) {
 void addDumpSections(tw::Engine& e) {
   auto& dump = e.extension<tw::DumpSections>();
   dump.add("board", [](tw::Engine&, nlohmann::json& j) {
-    auto* board = BoardController::gm;
+    auto* board = BoardController::instance();
     if (!board) return;
     nlohmann::json rows = nlohmann::json::array();
     for (const auto& row : board->values()) rows.push_back(row);
     j["board"] = rows;
   });
   dump.add("state", [](tw::Engine&, nlohmann::json& j) {
-    if (auto* board = BoardController::gm) j["state"] = std::string(gameStateName(board->boardState));
+    if (auto* board = BoardController::instance()) j["state"] = std::string(gameStateName(board->boardState));
   });
   dump.add("highestTile", [](tw::Engine&, nlohmann::json& j) {
-    if (auto* pi = PlayerState::pi) j["highestTile"] = pi->player.highestTile;
+    if (auto* playerState = PlayerState::instance()) j["highestTile"] = playerState->player.highestTile;
   });
 }
 

@@ -126,20 +126,20 @@ tw::Template starBurstTemplate() {
 
 SharedEffects& addCommonItems(tw::Engine& engine, tw::GameObject& parent) {
   auto& o = engine.createObject("CommonItems", &parent);
-  auto& ci = o.addComponent<SharedEffects>();
-  ci.coinBurst = coinBurstTemplate();
-  ci.celebration = celebrationTemplate();
-  ci.slashEffect = slashTemplate();
-  ci.coin = whole(art::key::coin);
-  ci.gem = whole(art::key::gem);
-  ci.prompt = promptTemplate();
-  ci.padlock = padlockTemplate();
-  ci.tooltip = toolTipTemplate();
-  ci.touchStar = starBurstTemplate();
+  auto& effects = o.addComponent<SharedEffects>();
+  effects.coinBurst = coinBurstTemplate();
+  effects.celebration = celebrationTemplate();
+  effects.slashEffect = slashTemplate();
+  effects.coin = whole(art::key::coin);
+  effects.gem = whole(art::key::gem);
+  effects.prompt = promptTemplate();
+  effects.padlock = padlockTemplate();
+  effects.tooltip = toolTipTemplate();
+  effects.touchStar = starBurstTemplate();
   // The keeper's wounds show the same slash as every other hit, for as long as
   // this scene's shared effects live.
-  playerEffects(engine).slashEffect.lend(o, ci.slashEffect);
-  return ci;
+  playerEffects(engine).slashEffect.lend(o, effects.slashEffect);
+  return effects;
 }
 
 }  // namespace tk

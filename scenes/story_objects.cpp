@@ -55,7 +55,7 @@ void addTutorial(tw::Engine& engine, tw::GameObject& canvas, const char* which, 
 }
 
 void writeDialogDump(tw::Engine&, nlohmann::json& out) {
-  const DialogBox* dm = DialogBox::dman;
+  const DialogBox* dm = DialogBox::instance();
   if (!dm) {
     out["dialog"] = {{"open", false}};
     return;

@@ -13,25 +13,25 @@ namespace tk {
 namespace {
 
 void playSound(int number) {
-  if (auto* sfx = SoundEffects::sfxCon) sfx->switchTrack(number);
+  if (auto* sfx = SoundEffects::instance()) sfx->switchTrack(number);
 }
 
 }  // namespace
 
 void GameOverScreen::onStarted() {
-  auto* gm = BoardController::gm;
-  if (gm) gm->boardState = GameState::GameOver;
+  auto* board = BoardController::instance();
+  if (board) board->boardState = GameState::GameOver;
   // The player record is written when the gold is paid, not here.
-  if (auto* pi = PlayerState::pi) {
-    pi->player.currentHP = pi->player.maxHP + pi->player.bonusHP;
-    pi->player.currentMana = 0;
+  if (auto* playerState = PlayerState::instance()) {
+    playerState->player.currentHP = playerState->player.maxHP + playerState->player.bonusHP;
+    playerState->player.currentMana = 0;
   }
-  if (gold) gold->text = std::to_string(gm ? gm->runSnapshot.accumulatedGold : 0);
+  if (gold) gold->text = std::to_string(board ? board->runSnapshot.accumulatedGold : 0);
 }
 
 void GameOverScreen::watchVideo() {
   playSound(9);
-  if (auto* ci = SharedEffects::ci; ci && ci->coinBurst && displayPanel) ci->celebrate(*displayPanel, false, true);
+  if (auto* effects = SharedEffects::instance(); effects && effects->coinBurst && displayPanel) effects->celebrate(*displayPanel, false, true);
   // One video per game over.
   if (adButton) adButton->setActive(false);
 }
@@ -41,16 +41,16 @@ void GameOverScreen::loadPlayfield() {
   if (continued_) return;
   continued_ = true;
   playSound(1);
-  auto* gm = BoardController::gm;
-  if (gm) {
-    if (auto* pi = PlayerState::pi) {
-      pi->updateMoney(gm->runSnapshot.accumulatedGold, false, false);
-      pi->savePlayer();
+  auto* board = BoardController::instance();
+  if (board) {
+    if (auto* playerState = PlayerState::instance()) {
+      playerState->updateMoney(board->runSnapshot.accumulatedGold, false, false);
+      playerState->savePlayer();
     }
-    gm->runSnapshot.accumulatedGold = 0;
-    gm->boardState = GameState::GameOver;
-    gm->saveSnapshot();
-    gm->loadPlayfield(hubScene);
+    board->runSnapshot.accumulatedGold = 0;
+    board->boardState = GameState::GameOver;
+    board->saveSnapshot();
+    board->loadPlayfield(hubScene);
   }
   engine().destroy(gameObject());
 }

@@ -11,22 +11,7 @@ namespace tk {
 void MusicPlayer::onStarted() {
   audioPlayer = gameObject().getComponent<tw::AudioChannel>();
   if (!audioPlayer) audioPlayer = &gameObject().addComponent<tw::AudioChannel>();
-  if (exists_) {
-    audioPlayer->stop();
-    engine().destroy(gameObject());
-    return;
-  }
-  mcCon = this;
-  exists_ = true;
-  engine().keepAcrossScenes(gameObject());
   vol = audioPlayer->volume;
-}
-
-void MusicPlayer::onDestroyed() {
-  if (mcCon == this) {
-    mcCon = nullptr;
-    exists_ = false;
-  }
 }
 
 void MusicPlayer::switchTrack(int newTrack, bool hardcut) {

@@ -5,15 +5,14 @@
 #include <vector>
 
 #include "platform/object.h"
+#include "platform/shared_instance.h"
 #include "platform/present/audio_channel.h"
 #include "platform/sequence.h"
 
 namespace tk {
 
-class MusicPlayer : public tw::Component {
+class MusicPlayer : public tw::Shared<MusicPlayer, tw::Sharing::keptFirst> {
  public:
-  static inline bool exists_ = false;
-  static inline MusicPlayer* mcCon = nullptr;
   std::vector<std::string> musicTracks;  // clip names by track number
   int currentTrack = -1;                 // none yet, so the first request of any track plays
   tw::AudioChannel* audioPlayer = nullptr;
@@ -28,7 +27,6 @@ class MusicPlayer : public tw::Component {
 
  protected:
   void onStarted() override;
-  void onDestroyed() override;
 
  private:
   tw::Sequence fadeTo(int track);

@@ -9,13 +9,13 @@ namespace tk {
 void NameEntry::confirm() {
   if (!nameInput || nameInput->text.empty() || gameObject().pendingDestroy()) return;
   const std::string name = nameInput->text;
-  if (PlayerState* info = PlayerState::pi) {
+  if (PlayerState* info = PlayerState::instance()) {
     info->player.playerName = name;
     info->player.triggers[1] = true;  // a name has been chosen: the hub stops asking
   }
   if (auto* hub = engine().findObjectOfType<HubScreen>())
     if (hub->playerName) hub->playerName->text = name;
-  if (PlayerState* info = PlayerState::pi) info->savePlayer();
+  if (PlayerState* info = PlayerState::instance()) info->savePlayer();
   engine().destroy(gameObject());
 }
 

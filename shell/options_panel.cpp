@@ -12,7 +12,7 @@ void OptionsPanel::onStarted() {
     closeButton->onClick.clear();
     closeButton->onClick.add([this] { close(); });
   }
-  if (MusicPlayer::mcCon) music = MusicPlayer::mcCon->audioPlayer;
+  if (MusicPlayer::instance()) music = MusicPlayer::instance()->audioPlayer;
   // Only shows the volume of this moment: opening during a fade must not
   // become the volume the fade returns to.
   if (volume && music) volume->setValueWithoutNotify(music->volume);
@@ -21,7 +21,7 @@ void OptionsPanel::onStarted() {
 void OptionsPanel::close() { engine().destroy(gameObject()); }
 
 void OptionsPanel::volumeChanged() {
-  if (volume && MusicPlayer::mcCon) MusicPlayer::mcCon->setVolume(volume->value());
+  if (volume && MusicPlayer::instance()) MusicPlayer::instance()->setVolume(volume->value());
 }
 
 void OptionsPanel::askToWipe() {

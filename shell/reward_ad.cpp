@@ -32,19 +32,19 @@ void RewardAd::handleResult(tw::ShowResult result) {
       tw::log::info("The ad was successfully shown.");
       break;
   }
-  auto* gm = BoardController::gm;
-  if (!paysReward || !gm) return;
+  auto* board = BoardController::instance();
+  if (!paysReward || !board) return;
   // A finished video doubles the run's gold: the doubled amount is shown and
   // paid now, and nothing is left owing, so continuing cannot pay it again.
-  const int doubled = gm->runSnapshot.accumulatedGold * 2;
+  const int doubled = board->runSnapshot.accumulatedGold * 2;
   if (auto* screen = gameObject().getComponent<GameOverScreen>(); screen && screen->gold) screen->gold->text = std::to_string(doubled);
-  gm->runSnapshot.accumulatedGold = 0;
-  if (auto* pi = PlayerState::pi) {
-    pi->updateMoney(doubled, false, false);
-    pi->savePlayer();
+  board->runSnapshot.accumulatedGold = 0;
+  if (auto* playerState = PlayerState::instance()) {
+    playerState->updateMoney(doubled, false, false);
+    playerState->savePlayer();
   }
   // The file must not keep owing gold the player now has.
-  gm->saveSnapshot();
+  board->saveSnapshot();
 }
 
 }  // namespace tk

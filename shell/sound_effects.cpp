@@ -5,18 +5,8 @@
 namespace tk {
 
 void SoundEffects::onStarted() {
-  if (!sfxCon) {
-    engine().keepAcrossScenes(gameObject());
-    sfxCon = this;
-  } else if (sfxCon != this) {
-    engine().destroy(gameObject());
-  }
   sfxTrack = gameObject().getComponent<tw::AudioChannel>();
   if (!sfxTrack) sfxTrack = &gameObject().addComponent<tw::AudioChannel>();
-}
-
-void SoundEffects::onDestroyed() {
-  if (sfxCon == this) sfxCon = nullptr;
 }
 
 void SoundEffects::switchTrack(int newTrack) {

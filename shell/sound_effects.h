@@ -5,13 +5,13 @@
 #include <vector>
 
 #include "platform/object.h"
+#include "platform/shared_instance.h"
 #include "platform/present/audio_channel.h"
 
 namespace tk {
 
-class SoundEffects : public tw::Component {
+class SoundEffects : public tw::Shared<SoundEffects, tw::Sharing::keptFirst> {
  public:
-  static inline SoundEffects* sfxCon = nullptr;
   tw::AudioChannel* sfxTrack = nullptr;
   std::vector<std::string> sfxClips;  // clip names by sound number; empty: no clip
 
@@ -20,7 +20,6 @@ class SoundEffects : public tw::Component {
 
  protected:
   void onStarted() override;
-  void onDestroyed() override;
 };
 
 }  // namespace tk

@@ -12,12 +12,12 @@ constexpr int buttonSound = 6;
 }  // namespace
 
 void TitleScreen::onStarted() {
-  if (MusicPlayer::mcCon) MusicPlayer::mcCon->switchTrack(titleTrack, true);
+  if (MusicPlayer::instance()) MusicPlayer::instance()->switchTrack(titleTrack, true);
   if (appVersion) appVersion->text = versionLine(engine().version());
 }
 
 void TitleScreen::openScene(const std::string& sceneName) {
-  if (SoundEffects::sfxCon) SoundEffects::sfxCon->switchTrack(buttonSound);
+  if (SoundEffects::instance()) SoundEffects::instance()->switchTrack(buttonSound);
   engine().loadScene(sceneName);
 }
 

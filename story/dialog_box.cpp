@@ -33,13 +33,8 @@ std::string firstCharacters(const std::string& text, std::size_t characters) {
 }
 
 void DialogBox::onStarted() {
-  dman = this;
   typewriterSound = gameObject().getComponent<tw::AudioChannel>();
   anim = gameObject().getComponent<tw::Animator>();
-}
-
-void DialogBox::onDestroyed() {
-  if (dman == this) dman = nullptr;
 }
 
 // Typing steps come every 0.02 s, so a tap can land on a frame between two

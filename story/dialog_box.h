@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/object.h"
+#include "platform/shared_instance.h"
 #include "platform/present/animator.h"
 #include "platform/present/audio_channel.h"
 #include "platform/present/image.h"
@@ -14,9 +15,8 @@
 
 namespace tk {
 
-class DialogBox : public tw::Component {
+class DialogBox : public tw::Shared<DialogBox, tw::Sharing::latest> {
  public:
-  static inline DialogBox* dman = nullptr;
 
   tw::Ref<tw::GameObject> dialogBox;
   tw::Ref<tw::Label> pageText;
@@ -41,7 +41,6 @@ class DialogBox : public tw::Component {
  protected:
   void onStarted() override;
   void onUpdate() override;
-  void onDestroyed() override;
 
  private:
   void showSpeaker(std::size_t page);

@@ -22,8 +22,8 @@ void DialogTable::show(int id) {
   }
   // Without a dialog box nothing was shown, so the trigger stays unset and the
   // dialog can still be seen on a screen that has one.
-  if (!DialogBox::dman) return;
-  DialogBox::dman->open(chat);
+  if (!DialogBox::instance()) return;
+  DialogBox::instance()->open(chat);
   if (chat.triggerID != 0) story::fireTrigger(chat.triggerID);
 }
 

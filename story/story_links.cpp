@@ -15,37 +15,37 @@ bool validTrigger(int id) { return id >= 0 && static_cast<std::size_t>(id) < Pla
 
 }  // namespace
 
-bool boardPresent() { return BoardController::gm != nullptr; }
+bool boardPresent() { return BoardController::instance() != nullptr; }
 
 void setBoardPaused(bool paused) {
-  if (auto* gm = BoardController::gm) gm->boardState = paused ? GameState::Paused : GameState::Playing;
+  if (auto* board = BoardController::instance()) board->boardState = paused ? GameState::Paused : GameState::Playing;
 }
 
-bool boardPaused() { return BoardController::gm && BoardController::gm->boardState == GameState::Paused; }
+bool boardPaused() { return BoardController::instance() && BoardController::instance()->boardState == GameState::Paused; }
 
-bool triggerSet(int id) { return PlayerState::pi && PlayerState::pi->handleTrigger(id, false, false); }
+bool triggerSet(int id) { return PlayerState::instance() && PlayerState::instance()->handleTrigger(id, false, false); }
 
 bool recordTrigger(int id) {
-  return PlayerState::pi && validTrigger(id) && PlayerState::pi->player.triggers[static_cast<std::size_t>(id)];
+  return PlayerState::instance() && validTrigger(id) && PlayerState::instance()->player.triggers[static_cast<std::size_t>(id)];
 }
 
 void fireTrigger(int id) {
-  if (PlayerState::pi) PlayerState::pi->handleTrigger(id, true, false);
+  if (PlayerState::instance()) PlayerState::instance()->handleTrigger(id, true, false);
 }
 
 void setTriggerQuietly(int id) {
-  auto* pi = PlayerState::pi;
-  if (!pi || !validTrigger(id)) return;
-  pi->player.triggers[static_cast<std::size_t>(id)] = true;
-  SaveSystem::saveData(pi->player);
+  auto* playerState = PlayerState::instance();
+  if (!playerState || !validTrigger(id)) return;
+  playerState->player.triggers[static_cast<std::size_t>(id)] = true;
+  SaveSystem::saveData(playerState->player);
 }
 
-std::string playerName() { return PlayerState::pi ? PlayerState::pi->player.playerName : Player{}.playerName; }
+std::string playerName() { return PlayerState::instance() ? PlayerState::instance()->player.playerName : Player{}.playerName; }
 
-int playerLevel() { return PlayerState::pi ? PlayerState::pi->player.expLevel : Player{}.expLevel; }
+int playerLevel() { return PlayerState::instance() ? PlayerState::instance()->player.expLevel : Player{}.expLevel; }
 
 void playSound(int number) {
-  if (SoundEffects::sfxCon) SoundEffects::sfxCon->switchTrack(number);
+  if (SoundEffects::instance()) SoundEffects::instance()->switchTrack(number);
 }
 
 }  // namespace tk::story

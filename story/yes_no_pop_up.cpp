@@ -4,12 +4,6 @@
 
 namespace tk {
 
-void YesNoPopUp::onStarted() { pu = this; }
-
-void YesNoPopUp::onDestroyed() {
-  if (pu == this) pu = nullptr;
-}
-
 void YesNoPopUp::onEnabled() {
   if (yesButton) yesButton->onClick.add([this] { close(); });
   if (noButton) noButton->onClick.add([this] { close(); });

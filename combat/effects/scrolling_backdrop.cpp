@@ -28,10 +28,10 @@ void ScrollingBackdrop::onUpdate() {
 }
 
 void ScrollingBackdrop::updateAdventurer(const Adventurer& /*en*/) {
-  if (!AdventurerController::em || !AdventurerController::em->dead) return;
+  if (!AdventurerController::instance() || !AdventurerController::instance()->dead) return;
   if (engine().random().range(0, 4) != 0) return;
   startSequence(swap());
-  if (MusicPlayer::mcCon) MusicPlayer::mcCon->playRandomTrack();
+  if (MusicPlayer::instance()) MusicPlayer::instance()->playRandomTrack();
 }
 
 tw::Sequence ScrollingBackdrop::swap() {

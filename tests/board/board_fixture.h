@@ -32,7 +32,7 @@ class BoardTest : public EngineTest {
     mergeCount_ = tk::BoardController::mergeMade.subscribe([this] { ++merges; });
   }
 
-  tk::BoardController& board() { return *tk::BoardController::gm; }
+  tk::BoardController& board() { return *tk::BoardController::instance(); }
   tk::TileCell& cell(int r, int c) { return *board().grid[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]; }
 
   void setGrid(const Grid& g) {

@@ -18,7 +18,7 @@ class InputTest : public BoardTest {
  protected:
   InputTest() : BoardTest(1080) {
     board().delay = 0.0f;
-    counted_ = tk::BoardInput::mm.subscribe([this] { ++counted; });
+    counted_ = tk::BoardInput::moveCounted.subscribe([this] { ++counted; });
     // One 8 in the middle: where it goes tells the direction (new tiles are 2 or 4).
     setGrid({{{}, {0, 8, 0, 0}, {}, {}}});
   }
@@ -66,7 +66,7 @@ class Swipe : public InputTest, public ::testing::WithParamInterface<SwipeCase> 
 
 TEST_P(Swipe, TurnsIntoAMoveOrATap) {
   const auto& tc = GetParam();
-  auto* sfx = tk::SoundEffects::sfxCon;
+  auto* sfx = tk::SoundEffects::instance();
   const auto soundsBefore = sfx->sfxTrack->playCount();
   tw::log::Capture log;
   drag(tc.dx, tc.dy);

@@ -83,8 +83,8 @@ TEST_F(BoardTest, LinesShareTheGridsCells) {
 }
 
 TEST_F(BoardTest, MergeRaisesTheHighestTileOnlyUpward) {
-  ASSERT_NE(tk::PlayerState::pi, nullptr);
-  int& highest = tk::PlayerState::pi->player.highestTile;
+  ASSERT_NE(tk::PlayerState::instance(), nullptr);
+  int& highest = tk::PlayerState::instance()->player.highestTile;
   highest = 16;
   setGrid({{{8, 8, 0, 0}, {}, {}, {}}});
   board().move(MoveDirection::Left);

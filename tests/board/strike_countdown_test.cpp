@@ -22,65 +22,65 @@ class Countdown : public CombatScene {
 
 TEST_F(Countdown, UnhurtAdventurerStrikesOnTheLastCountedMoveAndTheBarRefills) {
   foe().attackTimer = 5;
-  em()->announceAdventurer();
-  const int hp = pi()->player.currentHP;
-  for (int i = 0; i < 4; ++i) BoardInput::mm.raise();
-  EXPECT_EQ(pi()->player.currentHP, hp);
-  BoardInput::mm.raise();
-  EXPECT_EQ(pi()->player.currentHP, std::max(0, hp - foe().damage));
+  adventurers()->announceAdventurer();
+  const int hp = playerState()->player.currentHP;
+  for (int i = 0; i < 4; ++i) BoardInput::moveCounted.raise();
+  EXPECT_EQ(playerState()->player.currentHP, hp);
+  BoardInput::moveCounted.raise();
+  EXPECT_EQ(playerState()->player.currentHP, std::max(0, hp - foe().damage));
   EXPECT_EQ(bar(), 5.0f);
   EXPECT_EQ(foe().currentATValue, 5);
 }
 
 TEST_F(Countdown, NewAdventurerHitOnTheFirstMoveStrikesOnTheSecond) {
-  const int hp = pi()->player.currentHP;
-  BoardInput::mm.raise();
+  const int hp = playerState()->player.currentHP;
+  BoardInput::moveCounted.raise();
   hit(4);  // the merge of that move
   EXPECT_EQ(bar(), 0.0f);
-  EXPECT_EQ(pi()->player.currentHP, hp);
-  BoardInput::mm.raise();
-  EXPECT_LT(pi()->player.currentHP, hp);
+  EXPECT_EQ(playerState()->player.currentHP, hp);
+  BoardInput::moveCounted.raise();
+  EXPECT_LT(playerState()->player.currentHP, hp);
 }
 
 TEST_F(Countdown, SwipeThatMovesNothingStillCounts) {
   fillBoard(0);
-  gm()->grid[0][3]->setValue(2);
-  gm()->refreshEmptyCells();
+  board()->grid[0][3]->setValue(2);
+  board()->refreshEmptyCells();
   const float full = bar();
   press(tw::Key::D);  // the only tile already sits on the right edge
-  EXPECT_EQ(gm()->values()[0][3], 2);
+  EXPECT_EQ(board()->values()[0][3], 2);
   EXPECT_EQ(bar(), full - 1.0f);
   EXPECT_EQ(foe().currentATValue, -1);
 }
 
 TEST_F(Countdown, ArrowKeysNeverCount) {
-  const int hp = pi()->player.currentHP;
+  const int hp = playerState()->player.currentHP;
   for (int round = 0; round < 4; ++round)
     for (auto k : {tw::Key::Left, tw::Key::Up, tw::Key::Right, tw::Key::Down}) press(k);
   EXPECT_EQ(foe().currentATValue, 0);
-  EXPECT_EQ(pi()->player.currentHP, hp);
+  EXPECT_EQ(playerState()->player.currentHP, hp);
 }
 
 class Blockers : public CombatScene {};
 
 TEST_F(Blockers, CountdownBlockerShowsItsCountThenBlastsItsRowAndColumn) {
   fillBoard(2);
-  TileCell* b = gm()->grid[1][2];
+  TileCell* b = board()->grid[1][2];
   b->setValue(-2);
   b->countDown = 3;
-  TileCell* other = gm()->grid[1][0];
+  TileCell* other = board()->grid[1][0];
   other->setValue(-2);
   other->countDown = 3;
-  gm()->grid[3][0]->setValue(-1);
+  board()->grid[3][0]->setValue(-1);
   other->countDown = 5;  // would not fire on its own yet
 
-  gm()->blockersTakeTurn();
+  board()->blockersTakeTurn();
   EXPECT_EQ(b->numberLabel->text, "2");
-  gm()->blockersTakeTurn();
+  board()->blockersTakeTurn();
   EXPECT_EQ(b->numberLabel->text, "1");
-  gm()->blockersTakeTurn();
+  board()->blockersTakeTurn();
 
-  const auto v = gm()->values();
+  const auto v = board()->values();
   for (int r = 0; r < 4; ++r)
     for (int c = 0; c < 4; ++c) {
       const bool inBlast = r == 1 || c == 2;
@@ -101,14 +101,14 @@ TEST_F(Blockers, CountdownBlockerShowsItsCountThenBlastsItsRowAndColumn) {
 
 TEST_F(Blockers, EveryBlockerShrugsAfterAMoveAndAllGoWhenCleared) {
   fillBoard(0);
-  gm()->grid[0][0]->setValue(-1);
-  gm()->grid[2][1]->setValue(-2);
-  gm()->grid[2][1]->countDown = 3;
-  for (auto* cell : {gm()->grid[0][0], gm()->grid[2][1]}) cell->anim->clearRequests();
-  gm()->blockersTakeTurn();
-  for (auto* cell : {gm()->grid[0][0], gm()->grid[2][1]})
+  board()->grid[0][0]->setValue(-1);
+  board()->grid[2][1]->setValue(-2);
+  board()->grid[2][1]->countDown = 3;
+  for (auto* cell : {board()->grid[0][0], board()->grid[2][1]}) cell->anim->clearRequests();
+  board()->blockersTakeTurn();
+  for (auto* cell : {board()->grid[0][0], board()->grid[2][1]})
     EXPECT_EQ(cell->anim->requests().back(), "play tileBlock");
-  gm()->clearBlockers();
+  board()->clearBlockers();
   EXPECT_EQ(negativeCells(), 0);
 }
 

@@ -19,7 +19,7 @@ class TileShows : public BoardTest, public ::testing::WithParamInterface<ShowCas
 
 TEST_P(TileShows, TheStyleAndPartsOfItsValue) {
   const ShowCase tc = GetParam();
-  auto& holder = *tk::TileStyleTable::Instance;
+  auto& holder = *tk::TileStyleTable::instance();
   auto& t = cell(2, 1);
   t.setValue(16);  // a label text to look for afterwards
   tw::log::Capture log;
@@ -45,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(Values, TileShows,
                                            ShowCase{-1, true, false, 12, false}, ShowCase{-2, true, true, 13, false}));
 
 TEST_F(BoardTest, StyleWithoutBackgroundBorrowsStyleZerosSprite) {
-  auto& holder = *tk::TileStyleTable::Instance;
+  auto& holder = *tk::TileStyleTable::instance();
   holder.styleEntries[0].tileBackgroundImage = {"tiles/face", {}};
   holder.styleEntries[3].tileBackgroundImage = {};
   holder.styleEntries[4].tileBackgroundImage = {"tiles/other", {}};

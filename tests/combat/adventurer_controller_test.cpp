@@ -13,39 +13,39 @@ TEST_F(CombatScene, FirstAdventurerIsARegularLevelOnePayingTheNewPlayersExperien
   EXPECT_EQ(foe().xp, 110);
   EXPECT_EQ(foe().currentATValue, 0);
   EXPECT_EQ(foe().name.rfind("lv1 ", 0), 0u);
-  EXPECT_FALSE(em()->dead);
+  EXPECT_FALSE(adventurers()->dead);
 }
 
 TEST_F(CombatScene, BossFollowsLevelTenStoredAsElevenNamedThirteenWithTwoBlockers) {
   fillBoard(0);
   foe().level = 10;
-  em()->createAdventurer();
+  adventurers()->createAdventurer();
   EXPECT_TRUE(foe().isBoss);
   EXPECT_EQ(foe().level, 11);
   EXPECT_EQ(foe().name.rfind("lv13 ", 0), 0u) << foe().name;
   EXPECT_GE(foe().hp, 969);  // rolled at level 13 with the base raised by 100
   EXPECT_LE(foe().hp, 1271);
   EXPECT_EQ(negativeCells(), 2);
-  ASSERT_TRUE(em()->currentBoss);
-  EXPECT_FALSE(em()->spriteAnimator->gameObject().activeSelf());
+  ASSERT_TRUE(adventurers()->currentBoss);
+  EXPECT_FALSE(adventurers()->spriteAnimator->gameObject().activeSelf());
 
-  em()->createAdventurer();
+  adventurers()->createAdventurer();
   EXPECT_FALSE(foe().isBoss);
   EXPECT_EQ(foe().level, 12);
 }
 
 TEST_F(CombatScene, BossOnABoardWithOneEmptyCellGetsOneBlocker) {
   fillBoard(2);
-  gm()->grid[3][3]->setValue(0);
-  gm()->refreshEmptyCells();
+  board()->grid[3][3]->setValue(0);
+  board()->refreshEmptyCells();
   foe().level = 20;
-  em()->createAdventurer();
+  adventurers()->createAdventurer();
   EXPECT_EQ(negativeCells(), 1);
 }
 
 TEST_F(CombatScene, MergeDealsTileValuePlusBothBonusesAndShowsIt) {
-  pi()->player.bonusDamage = 3;
-  pi()->player.bonusDMG = 2;
+  playerState()->player.bonusDamage = 3;
+  playerState()->player.bonusDMG = 2;
   foe().hp = 100;
   hit(16);
   EXPECT_EQ(foe().hp, 79);
@@ -56,7 +56,7 @@ TEST_F(CombatScene, PoisonOnTheAdventurerAddsAFifthShownSeparatelyInGreen) {
   foe().hp = 500;
   foe().damageStatus = DamageType::poison;
   foe().statusEffectTurnsLeft = 8;
-  pi()->player.bonusDamage = 1;
+  playerState()->player.bonusDamage = 1;
   hit(50);
   EXPECT_EQ(foe().hp, 500 - 61);
   const auto shown = engine().findObjectsOfType<FloatingNumbers>();
@@ -67,15 +67,15 @@ TEST_F(CombatScene, PoisonOnTheAdventurerAddsAFifthShownSeparatelyInGreen) {
 }
 
 TEST_F(CombatScene, DefeatPaysOutAndBringsTheNextAdventurerAfterOneSecond) {
-  const int mana = pi()->player.currentMana;
-  const int xp = pi()->player.currentXP;
+  const int mana = playerState()->player.currentMana;
+  const int xp = playerState()->player.currentXP;
   foe().hp = 25;
   const Adventurer fallen = foe();
   hit(30);
   hit(8);  // a second merge of the same move
   EXPECT_EQ(foe().hp, 0);
-  EXPECT_TRUE(em()->dead);
-  EXPECT_EQ(gm()->boardState, GameState::Paused);
+  EXPECT_TRUE(adventurers()->dead);
+  EXPECT_EQ(board()->boardState, GameState::Paused);
   // Both hits show their loss; the player's reward heal shows its own gain.
   EXPECT_EQ(numbers(), (std::vector<std::string>{"-30", "+9", "-8"}));
 
@@ -83,58 +83,58 @@ TEST_F(CombatScene, DefeatPaysOutAndBringsTheNextAdventurerAfterOneSecond) {
   EXPECT_EQ(foe().level, 1);
   seconds(0.2f);
   EXPECT_EQ(foe().level, 2);
-  EXPECT_FALSE(em()->dead);
-  EXPECT_EQ(gm()->boardState, GameState::Playing);
-  EXPECT_EQ(gm()->runSnapshot.accumulatedGold, fallen.gold);
-  EXPECT_EQ(pi()->player.currentMana, mana + 1);
-  EXPECT_GT(pi()->player.currentXP + pi()->player.expLevel, xp);  // paid, maybe as a level-up
+  EXPECT_FALSE(adventurers()->dead);
+  EXPECT_EQ(board()->boardState, GameState::Playing);
+  EXPECT_EQ(board()->runSnapshot.accumulatedGold, fallen.gold);
+  EXPECT_EQ(playerState()->player.currentMana, mana + 1);
+  EXPECT_GT(playerState()->player.currentXP + playerState()->player.expLevel, xp);  // paid, maybe as a level-up
 }
 
 TEST_F(CombatScene, BossDefeatWaitsLongerRemovesTheBossAndClearsEveryBlocker) {
   fillBoard(0);
   foe().level = 10;
-  em()->createAdventurer();
-  gm()->placeBlockers(1, -2);
+  adventurers()->createAdventurer();
+  board()->placeBlockers(1, -2);
   ASSERT_EQ(negativeCells(), 3);
   hit(5000);
   seconds(2.0f);  // a regular fall would be over by now
   EXPECT_EQ(foe().level, 11);
-  EXPECT_FALSE(em()->currentBoss);
-  EXPECT_TRUE(em()->spriteAnimator->gameObject().activeSelf());
+  EXPECT_FALSE(adventurers()->currentBoss);
+  EXPECT_TRUE(adventurers()->spriteAnimator->gameObject().activeSelf());
   EXPECT_EQ(negativeCells(), 0);
   seconds(0.6f);
   EXPECT_EQ(foe().level, 12);
-  EXPECT_EQ(gm()->boardState, GameState::Playing);
+  EXPECT_EQ(board()->boardState, GameState::Playing);
 }
 
 TEST_F(CombatScene, FallWhileTheBoardIsHeldWaitsUntilItIsLetGo) {
-  gm()->boardState = GameState::Paused;  // a dialog is open
+  board()->boardState = GameState::Paused;  // a dialog is open
   foe().hp = 1;
   hit(10);
   seconds(3.0f);
   EXPECT_EQ(foe().level, 1);
-  EXPECT_TRUE(em()->dead);
-  gm()->boardState = GameState::Playing;  // the dialog closes
+  EXPECT_TRUE(adventurers()->dead);
+  board()->boardState = GameState::Playing;  // the dialog closes
   seconds(1.2f);
   EXPECT_EQ(foe().level, 2);
-  EXPECT_EQ(gm()->boardState, GameState::Playing);
+  EXPECT_EQ(board()->boardState, GameState::Playing);
 }
 
 TEST_F(CombatScene, FallAfterTheRunEndedKeepsGameOver) {
   foe().hp = 1;
   hit(10);
-  gm()->boardState = GameState::GameOver;
+  board()->boardState = GameState::GameOver;
   seconds(1.2f);
-  EXPECT_EQ(gm()->boardState, GameState::GameOver);
+  EXPECT_EQ(board()->boardState, GameState::GameOver);
 }
 
 TEST_F(CombatScene, AttackTakesDamageAndGivesTwoMana) {
-  pi()->player.currentHP = 100;
-  pi()->player.currentMana = 0;
+  playerState()->player.currentHP = 100;
+  playerState()->player.currentMana = 0;
   foe().damage = 20;
-  em()->attackPlayer();
-  EXPECT_EQ(pi()->player.currentHP, 80);
-  EXPECT_EQ(pi()->player.currentMana, 2);
+  adventurers()->attackPlayer();
+  EXPECT_EQ(playerState()->player.currentHP, 80);
+  EXPECT_EQ(playerState()->player.currentMana, 2);
 }
 
 }  // namespace

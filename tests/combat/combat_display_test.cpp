@@ -19,7 +19,7 @@ class CombatDisplayTest : public CombatScene {
 TEST_F(CombatDisplayTest, ZeroHealthEndsTheRunOnceWithOneGameOverScreen) {
   ui()->updateHealth(0, 180, false);
   ui()->updateHealth(0, 180, false);
-  EXPECT_EQ(gm()->boardState, GameState::GameOver);
+  EXPECT_EQ(board()->boardState, GameState::GameOver);
   EXPECT_EQ(gameOverScreens(), 1u);
   EXPECT_EQ(ui()->playerHPDisplay->text, "<color=red><size=120%>0</size></color> / 180");
   seconds(0.3f);
@@ -53,18 +53,18 @@ TEST_F(CombatDisplayTest, DefeatedTextComesFirstThenThePulseWithZeroHealth) {
 TEST_F(CombatDisplayTest, NamelessAdventurerShowsNoNameAndNoStatusHidesTheIcon) {
   foe().name.clear();
   foe().damageStatus = DamageType::fire;
-  em()->announceAdventurer();
+  adventurers()->announceAdventurer();
   EXPECT_EQ(ui()->enemyName->text, "");
   EXPECT_TRUE(ui()->enemyStatusEffect->gameObject().activeSelf());
   EXPECT_EQ(ui()->enemyStatusEffect->sprite, ui()->statusEffects[0]);
   foe().damageStatus = DamageType::none;
-  em()->announceAdventurer();
+  adventurers()->announceAdventurer();
   EXPECT_FALSE(ui()->enemyStatusEffect->gameObject().activeSelf());
 }
 
 TEST_F(CombatDisplayTest, RunGoldIsShownOnEveryAdventurerEvent) {
-  gm()->runSnapshot.accumulatedGold = 37;
-  em()->announceAdventurer();
+  board()->runSnapshot.accumulatedGold = 37;
+  adventurers()->announceAdventurer();
   EXPECT_EQ(ui()->runGoldLabel->text, "37");
 }
 

@@ -26,21 +26,21 @@ class CombatScene : public EngineTest {
     engine().loadSceneNow("board");
     frames(1);
     withoutBoardStory(engine(), [this](int n) { frames(n); });
-    ASSERT_NE(em(), nullptr);
-    ASSERT_NE(gm(), nullptr);
-    ASSERT_NE(pi(), nullptr);
+    ASSERT_NE(adventurers(), nullptr);
+    ASSERT_NE(board(), nullptr);
+    ASSERT_NE(playerState(), nullptr);
   }
 
-  tk::AdventurerController* em() { return tk::AdventurerController::em; }
-  tk::BoardController* gm() { return tk::BoardController::gm; }
-  tk::PlayerState* pi() { return tk::PlayerState::pi; }
-  tk::CombatDisplay* ui() { return tk::CombatDisplay::uiman; }
+  tk::AdventurerController* adventurers() { return tk::AdventurerController::instance(); }
+  tk::BoardController* board() { return tk::BoardController::instance(); }
+  tk::PlayerState* playerState() { return tk::PlayerState::instance(); }
+  tk::CombatDisplay* ui() { return tk::CombatDisplay::instance(); }
   tk::StrikeCountdown* timer() { return engine().findObjectOfType<tk::StrikeCountdown>(); }
   tk::SpellPanel* book() { return engine().findObjectOfType<tk::SpellPanel>(); }
-  tk::Adventurer& foe() { return em()->currentAdventurer; }
+  tk::Adventurer& foe() { return adventurers()->currentAdventurer; }
 
   // A hit as a merge deals it: a sequence of the board.
-  void hit(int dmg, tk::DamageType dt = tk::DamageType::none) { gm()->startSequence(em()->hurtAdventurer(dmg, dt)); }
+  void hit(int dmg, tk::DamageType dt = tk::DamageType::none) { board()->startSequence(adventurers()->hurtAdventurer(dmg, dt)); }
 
   void seconds(float s) { frames(static_cast<int>(s * 60.0f + 0.5f)); }
 
@@ -53,14 +53,14 @@ class CombatScene : public EngineTest {
   }
 
   void fillBoard(int value) {
-    for (auto& row : gm()->grid)
+    for (auto& row : board()->grid)
       for (auto* cell : row) cell->setValue(value);
-    gm()->refreshEmptyCells();
+    board()->refreshEmptyCells();
   }
 
   int negativeCells() {
     int n = 0;
-    for (const auto& row : gm()->values())
+    for (const auto& row : board()->values())
       for (int v : row) n += v < 0;
     return n;
   }

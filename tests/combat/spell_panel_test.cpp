@@ -14,7 +14,7 @@ class Spells : public CombatScene {
  protected:
   void SetUp() override {
     CombatScene::SetUp();
-    pi()->player.triggers[8] = true;
+    playerState()->player.triggers[8] = true;
     openBoard();
   }
 };
@@ -25,20 +25,20 @@ TEST_F(Spells, FireballTakesThirteenPercentOrEightAgainstABossPlusBonuses) {
     int maxHP;
     int removed;
   };
-  pi()->player.bonusDamage = 1;
+  playerState()->player.bonusDamage = 1;
   for (const Case c : {Case{false, 400, 53}, Case{true, 1000, 81}}) {
-    pi()->player.currentMana = 5;
+    playerState()->player.currentMana = 5;
     foe().isBoss = c.boss;
     foe().maxHP = c.maxHP;
     foe().hp = c.maxHP;
     book()->castSpell(0);
     EXPECT_EQ(foe().hp, c.maxHP - c.removed);  // lands at the cast, not at arrival
-    EXPECT_EQ(pi()->player.currentMana, 0);
+    EXPECT_EQ(playerState()->player.currentMana, 0);
   }
 }
 
 TEST_F(Spells, FireballFliesToTheAdventurersHealthLabelAndVanishes) {
-  pi()->player.currentMana = 5;
+  playerState()->player.currentMana = 5;
   book()->castFireball();
   auto flights = engine().findObjectsOfType<ArcTravel>();
   ASSERT_EQ(flights.size(), 1u);
@@ -52,55 +52,55 @@ TEST_F(Spells, FireballFliesToTheAdventurersHealthLabelAndVanishes) {
 }
 
 TEST_F(Spells, FireballWithoutEnoughManaDoesNothing) {
-  pi()->player.currentMana = 4;
+  playerState()->player.currentMana = 4;
   const int hp = foe().hp;
   book()->castSpell(0);
   EXPECT_EQ(foe().hp, hp);
-  EXPECT_EQ(pi()->player.currentMana, 4);
+  EXPECT_EQ(playerState()->player.currentMana, 4);
 }
 
 TEST_F(Spells, HealAtFullHealthSpendsNothingAndOtherwiseRestoresAQuarterOfBase) {
-  pi()->player.currentMana = 10;
-  pi()->player.maxHP = 180;
-  pi()->player.currentHP = pi()->effectiveMaxHP();
+  playerState()->player.currentMana = 10;
+  playerState()->player.maxHP = 180;
+  playerState()->player.currentHP = playerState()->effectiveMaxHP();
   book()->castSpell(2);
-  EXPECT_EQ(pi()->player.currentMana, 10);
-  pi()->player.currentHP = 100;
+  EXPECT_EQ(playerState()->player.currentMana, 10);
+  playerState()->player.currentHP = 100;
   book()->castSpell(2);
-  EXPECT_EQ(pi()->player.currentHP, 145);
-  EXPECT_EQ(pi()->player.currentMana, 2);
+  EXPECT_EQ(playerState()->player.currentHP, 145);
+  EXPECT_EQ(playerState()->player.currentMana, 2);
 }
 
 TEST_F(Spells, TwoFreezesEachHoldTheBarAtTheValueTheyRead) {
-  pi()->player.currentMana = 20;
+  playerState()->player.currentMana = 20;
   auto* bar = timer()->countdownBar.get();
   bar->setMaxValue(9);
   bar->setValue(6);
   book()->castFreeze();
   bar->setValue(4);
   book()->castFreeze();
-  EXPECT_EQ(pi()->player.currentMana, 0);
+  EXPECT_EQ(playerState()->player.currentMana, 0);
   frames(1);
   // Both sequences put the bar back every tick; the later one runs last.
   EXPECT_EQ(bar->value(), 4.0f);
-  BoardInput::mm.raise();
+  BoardInput::moveCounted.raise();
   frames(1);
   EXPECT_EQ(bar->value(), 4.0f);
   seconds(7.0f);
-  BoardInput::mm.raise();
+  BoardInput::moveCounted.raise();
   EXPECT_EQ(bar->value(), 3.0f);
 }
 
 TEST_F(Spells, UnknownCastNumberDoesNothing) {
-  pi()->player.currentMana = 20;
+  playerState()->player.currentMana = 20;
   book()->castSpell(3);
   book()->castSpell(-1);
-  EXPECT_EQ(pi()->player.currentMana, 20);
+  EXPECT_EQ(playerState()->player.currentMana, 20);
 }
 
 TEST_F(Spells, LockedSpellsGetAPadlockOnceThePanelIsShown) {
-  pi()->player.triggers[12] = true;
-  pi()->player.triggers[14] = true;
+  playerState()->player.triggers[12] = true;
+  playerState()->player.triggers[14] = true;
   engine().loadSceneNow("board");
   frames(2);
   ASSERT_EQ(book()->buttons.size(), 3u);

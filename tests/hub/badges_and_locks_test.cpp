@@ -82,7 +82,7 @@ TEST_F(HubTest, UpgradeBadgeHidesWhenNothingIsReady) {
 
 TEST_F(HubTest, LeavingPlaysTheTransitionThenLoadsOnce) {
   openHub(returning());
-  tw::AudioChannel& sounds = *tk::SoundEffects::sfxCon->sfxTrack;
+  tw::AudioChannel& sounds = *tk::SoundEffects::instance()->sfxTrack;
   ASSERT_FALSE(hub().transitionAnim->requests().empty());
   EXPECT_EQ(hub().transitionAnim->requests().front(), "play reverse") << "the curtain lifts as the hub opens";
   click("BoardButton");

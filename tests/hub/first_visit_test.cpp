@@ -17,7 +17,7 @@ class FirstVisit : public HubTest {
   // Whether the dialog on show is the scene's dialog `id`.
   bool showing(int id) {
     auto* table = engine().findObjectOfType<tk::DialogTable>();
-    return dialogOpen() && table && tk::DialogBox::dman->chat.dialog == table->dialogs.at(id).dialog;
+    return dialogOpen() && table && tk::DialogBox::instance()->chat.dialog == table->dialogs.at(id).dialog;
   }
   void typeName(const std::string& name) {
     ASSERT_NE(entry(), nullptr);
@@ -52,7 +52,7 @@ TEST_F(FirstVisit, EmptyNameKeepsTheEntryOpen) {
   click("NameConfirm");
   frames(2);
   EXPECT_NE(entry(), nullptr);
-  EXPECT_FALSE(tk::PlayerState::pi->player.triggers[1]);
+  EXPECT_FALSE(tk::PlayerState::instance()->player.triggers[1]);
   EXPECT_FALSE(dialogOpen());
 }
 
@@ -75,7 +75,7 @@ TEST_F(FirstVisit, TypingAndEnterConfirmWithoutTouchingTheField) {
   frames(2);
   engine().input().releaseKey(tw::Key::Enter);
   EXPECT_EQ(entry(), nullptr);
-  EXPECT_EQ(tk::PlayerState::pi->player.playerName, "Bo");
+  EXPECT_EQ(tk::PlayerState::instance()->player.playerName, "Bo");
 }
 
 TEST_F(FirstVisit, NameFieldTakesTwentyCharacters) {
@@ -91,7 +91,7 @@ TEST_F(HubTest, NamedPlayerIsNotAskedAgain) {
   EXPECT_FALSE(dialogOpen());
   EXPECT_EQ(engine().findObjectOfType<tk::NameEntry>(), nullptr);
   EXPECT_EQ(text(hub().playerName), "Ada");
-  EXPECT_EQ(tk::MusicPlayer::mcCon->currentTrack, 18);
+  EXPECT_EQ(tk::MusicPlayer::instance()->currentTrack, 18);
 }
 
 }  // namespace

@@ -48,7 +48,7 @@ class HubTest : public EngineTest {
     frames(1);
   }
 
-  static bool dialogOpen() { return tk::DialogBox::dman && tk::DialogBox::dman->dialogueActive; }
+  static bool dialogOpen() { return tk::DialogBox::instance() && tk::DialogBox::instance()->dialogueActive; }
 
   // Presses a key every few frames until the open dialog has closed.
   void dismissDialog() {

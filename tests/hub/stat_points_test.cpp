@@ -24,7 +24,7 @@ TEST_P(StatPoint, LastPointRaisesItsStatHidesTheBannerAndSaves) {
   ASSERT_TRUE(shown("StatBanner"));
 
   click(GetParam().button);
-  EXPECT_EQ(tk::SoundEffects::sfxCon->sfxTrack->clip, "sfx/12");
+  EXPECT_EQ(tk::SoundEffects::instance()->sfxTrack->clip, "sfx/12");
   const tk::Player saved = tk::SaveSystem::loadPlayer();
   EXPECT_EQ(saved.savedStatsToAdd, 0);
   EXPECT_EQ(saved.maxHP, GetParam().maxHP);
@@ -90,7 +90,7 @@ TEST_F(HubTest, LabelsShowTheRecord) {
   EXPECT_EQ(text(hub().level), "lv 7");
   EXPECT_EQ(text(hub().gold), "1234");
   EXPECT_EQ(text(hub().gemCount), "56");
-  tk::PlayerState::pi->updateMoney(6, false, false);
+  tk::PlayerState::instance()->updateMoney(6, false, false);
   EXPECT_EQ(text(hub().gold), "1240");
 }
 

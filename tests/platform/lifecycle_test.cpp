@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "engine_fixture.h"
+#include "platform/log.h"
+#include "platform/shared_instance.h"
 
 namespace {
 
@@ -35,20 +37,12 @@ class Lifecycle : public tktest::EngineTest {
   Journal j;
 };
 
-struct Shared : tw::Component {
-  static inline Shared* instance = nullptr;
-  void onCreated() override {
-    if (instance && instance != this) {
-      engine().destroy(gameObject());
-      return;
-    }
-    instance = this;
-    engine().keepAcrossScenes(gameObject());
-  }
-  void onDestroyed() override {
-    if (instance == this) instance = nullptr;
-  }
+struct Kept : tw::Shared<Kept, tw::Sharing::keptFirst> {
+  int created = 0;
+  void onCreated() override { ++created; }
 };
+
+struct PerScene : tw::Shared<PerScene, tw::Sharing::latest> {};
 
 TEST_F(Lifecycle, HooksRunInOrderFromCreationToDestruction) {
   auto& o = engine().createObject("a");
@@ -181,18 +175,43 @@ TEST_F(Lifecycle, KeptObjectsOutliveSceneLoadsAndSceneObjectsDoNot) {
   EXPECT_EQ(j.back(), "local destroyed");
 }
 
-TEST_F(Lifecycle, ALaterCopyOfASharedInstanceRemovesItself) {
-  engine().registerScene("s", [](tw::Engine& e) { e.createObject("shared").addComponent<Shared>(); });
+TEST_F(Lifecycle, ALaterCopyOfAKeptInstanceRemovesItselfWithoutRunningAHook) {
+  engine().registerScene("s", [](tw::Engine& e) { e.createObject("shared").addComponent<Kept>(); });
   engine().loadSceneNow("s");
-  Shared* first = Shared::instance;
+  Kept* first = Kept::instance();
+  ASSERT_NE(first, nullptr);
   engine().loadScene("s");
   frames(2);
-  EXPECT_EQ(Shared::instance, first);
+  EXPECT_EQ(Kept::instance(), first);
+  EXPECT_EQ(first->created, 1);
   int copies = 0;
   engine().forEachObject([&](tw::GameObject& o) { copies += o.name == "shared" && !o.destroyed(); });
   EXPECT_EQ(copies, 1);
+  EXPECT_EQ(engine().findObjectsOfType<Kept>().size(), 1u);
   engine_.reset();
-  EXPECT_EQ(Shared::instance, nullptr);
+  EXPECT_EQ(Kept::instance(), nullptr) << "a fresh engine (a new test) starts with none";
+}
+
+TEST_F(Lifecycle, ThePerSceneInstanceIsTheLatestAndGoesWithItsObject) {
+  auto& a = engine().createObject("a").addComponent<PerScene>();
+  auto& b = engine().createObject("b").addComponent<PerScene>();
+  EXPECT_EQ(PerScene::instance(), &b);
+  EXPECT_TRUE(b.isSharedInstance());
+  EXPECT_FALSE(a.isSharedInstance());
+  engine().destroy(b.gameObject());
+  frames(1);
+  EXPECT_EQ(PerScene::instance(), nullptr) << "an older copy does not take it back";
+  engine().clearSharedInstances();
+  EXPECT_EQ(PerScene::instance(), nullptr);
+}
+
+TEST_F(Lifecycle, AMissingCollaboratorIsReportedOnceByNameAndRequester) {
+  tw::log::Capture cap;
+  EXPECT_EQ(PerScene::require("the probe"), nullptr);
+  EXPECT_EQ(PerScene::require("the probe"), nullptr);
+  EXPECT_EQ(cap.count("No (anonymous namespace)::PerScene in scene '': the probe needs one."), 1u);
+  engine().createObject("here").addComponent<PerScene>();
+  EXPECT_NE(PerScene::require("the probe"), nullptr);
 }
 
 TEST_F(Lifecycle, ApplicationNotificationsReachEveryLiveComponent) {

@@ -16,7 +16,7 @@ using SharedPlayer = EngineTest;
 TEST_F(SharedPlayer, StartUpWithoutAFileMakesAFreshPlayerAndWritesIt) {
   tw::log::Capture cap;
   auto& info = engine().createObject("player").addComponent<tk::PlayerState>();
-  EXPECT_EQ(tk::PlayerState::pi, &info);
+  EXPECT_EQ(tk::PlayerState::instance(), &info);
   EXPECT_EQ(info.player, tk::Player{});
   EXPECT_EQ(info.xpTable[998], 489020);
   EXPECT_TRUE(cap.contains(tw::log::Level::warning, "Save file not found in " +
@@ -35,7 +35,8 @@ TEST_F(SharedPlayer, StartUpReadsThePlayerFile) {
 }
 
 // Sits in the later scene after its player state and checks, once every
-// object of the scene has been created, what the copy did before leaving.
+// object of the scene has been created, that the copy leaves without a word:
+// announcing its own freshly read record would overwrite what the live one shows.
 struct CopyProbe : tw::Component {
   std::size_t* statesSeen = nullptr;
   void onCreated() override {
@@ -43,9 +44,8 @@ struct CopyProbe : tw::Component {
     *statesSeen = states.size();
     EXPECT_EQ(tk::AdventurerEvents::adventurerChanged.subscriberCount(), 1u) << "only the live one hears the adventurer";
     for (auto* info : states)
-      if (info != tk::PlayerState::pi) {
-        EXPECT_EQ(info->xpTable[1], 160) << "the copy still completes its start-up";
-        EXPECT_EQ(info->player.currentHP, 180) << "on its own record, read from the file";
+      if (info != tk::PlayerState::instance()) {
+        EXPECT_EQ(info->xpTable[1], 0) << "the copy runs none of its hooks";
         EXPECT_TRUE(info->gameObject().pendingDestroy());
       }
   }
@@ -59,21 +59,21 @@ TEST_F(SharedPlayer, OutlivesSceneLoadsAndALaterCopyRemovesItself) {
     e.createObject("probe").addComponent<CopyProbe>().statesSeen = &statesSeen;
   });
   engine().loadSceneNow("warRoom");
-  tk::PlayerState* live = tk::PlayerState::pi;
+  tk::PlayerState* live = tk::PlayerState::instance();
   ASSERT_NE(live, nullptr);
   live->player.currentHP = 77;  // health is not saved by itself
 
   engine().loadSceneNow("board");
   EXPECT_EQ(statesSeen, 2u);
   EXPECT_EQ(engine().findObjectsOfType<tk::PlayerState>(), std::vector<tk::PlayerState*>{live});
-  EXPECT_EQ(tk::PlayerState::pi, live);
+  EXPECT_EQ(tk::PlayerState::instance(), live);
   EXPECT_EQ(live->player.currentHP, 77);
 }
 
 TEST_F(SharedPlayer, GoesWithItsEngine) {
   engine().createObject("player").addComponent<tk::PlayerState>();
   engine_.reset();
-  EXPECT_EQ(tk::PlayerState::pi, nullptr);
+  EXPECT_EQ(tk::PlayerState::instance(), nullptr);
   EXPECT_FALSE(tk::AdventurerEvents::adventurerChanged.hasSubscribers());
 }
 

@@ -112,7 +112,7 @@ TEST_F(GameOver, TheLoopGoesThroughTheHubToANewRun) {
   EXPECT_EQ(tiles(cells()), 2);
   EXPECT_EQ(board().boardState, GameState::Playing);
   EXPECT_EQ(board().runSnapshot.accumulatedGold, 0);
-  EXPECT_EQ(tk::AdventurerController::em->currentAdventurer.level, 1) << "a fresh adventurer";
+  EXPECT_EQ(tk::AdventurerController::instance()->currentAdventurer.level, 1) << "a fresh adventurer";
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ TEST_F(RunStartUp, BelowFullHealthTheRunComesBackWholeWithNoNewTile) {
   EXPECT_EQ(cells(), saved.tileValues);
   EXPECT_EQ(board().boardState, GameState::Playing);
   EXPECT_EQ(board().runSnapshot.accumulatedGold, 57);
-  EXPECT_EQ(tk::AdventurerController::em->currentAdventurer, saved.currentAdventurer) << "the snapshot's adventurer replaces the fresh one";
+  EXPECT_EQ(tk::AdventurerController::instance()->currentAdventurer, saved.currentAdventurer) << "the snapshot's adventurer replaces the fresh one";
 }
 
 TEST_F(RunStartUp, AtFullHealthTheRestoredBoardGetsTwoMoreTiles) {
@@ -31,7 +31,7 @@ TEST_F(RunStartUp, AtFullHealthTheRestoredBoardGetsTwoMoreTiles) {
     if (saved.tileValues[i] != 0) {
       EXPECT_EQ(now[i], saved.tileValues[i]) << "cell " << i;
     }
-  EXPECT_EQ(tk::AdventurerController::em->currentAdventurer, saved.currentAdventurer);
+  EXPECT_EQ(tk::AdventurerController::instance()->currentAdventurer, saved.currentAdventurer);
   EXPECT_EQ(board().runSnapshot.accumulatedGold, 57);
 }
 
@@ -42,7 +42,7 @@ TEST_F(RunStartUp, AfterAFinishedRunTheBoardHasExactlyTwoTiles) {
   launch();
   EXPECT_EQ(tiles(cells()), 2);
   EXPECT_EQ(board().boardState, GameState::Playing);
-  EXPECT_NE(tk::AdventurerController::em->currentAdventurer, finished.currentAdventurer) << "a new run meets a fresh adventurer";
+  EXPECT_NE(tk::AdventurerController::instance()->currentAdventurer, finished.currentAdventurer) << "a new run meets a fresh adventurer";
 }
 
 TEST_F(RunStartUp, FirstLaunchMakesANewRunOfTwoTiles) {
@@ -127,7 +127,7 @@ TEST_F(RunStartUp, ANotificationBeforeTheBoardStartsLeavesTheSnapshotAlone) {
   engine().setFocused(true);
   frames(2);
   EXPECT_EQ(cells(), saved.tileValues);
-  EXPECT_EQ(tk::AdventurerController::em->currentAdventurer, saved.currentAdventurer);
+  EXPECT_EQ(tk::AdventurerController::instance()->currentAdventurer, saved.currentAdventurer);
 }
 
 // A start-up after no moves left reads the file again: the board, the
@@ -137,12 +137,12 @@ TEST_F(RunStartUp, NoMovesLeftGoesBackToTheLastSnapshot) {
   previousLaunch(saved, woundedPlayer(150));
   launch();
   board().runSnapshot.accumulatedGold = 99;
-  tk::AdventurerController::em->currentAdventurer.hp = 5;
+  tk::AdventurerController::instance()->currentAdventurer.hp = 5;
   board().noMovesLeft();
   frames(2);
   EXPECT_EQ(cells(), saved.tileValues);
   EXPECT_EQ(board().runSnapshot.accumulatedGold, 57);
-  EXPECT_EQ(tk::AdventurerController::em->currentAdventurer, saved.currentAdventurer);
+  EXPECT_EQ(tk::AdventurerController::instance()->currentAdventurer, saved.currentAdventurer);
   EXPECT_EQ(player().currentHP, 150 - 2 * saved.currentAdventurer.damage);
 }
 
@@ -225,11 +225,11 @@ TEST_F(RunRestore, AFallInterruptedBySavingEndsAfterTheRestore) {
   previousLaunch(saved, woundedPlayer(90));
   launch();
   seconds(2.0f);
-  auto& em = *tk::AdventurerController::em;
+  auto& adventurers = *tk::AdventurerController::instance();
   EXPECT_EQ(board().runSnapshot.accumulatedGold, 57 + 40) << "the fallen adventurer's gold, once";
-  EXPECT_EQ(em.currentAdventurer.level, 5) << "the next adventurer has come";
-  EXPECT_GT(em.currentAdventurer.hp, 0);
-  EXPECT_EQ(tk::PlayerState::pi->player.currentHP, 90) << "the defeat heal was had before the save";
+  EXPECT_EQ(adventurers.currentAdventurer.level, 5) << "the next adventurer has come";
+  EXPECT_GT(adventurers.currentAdventurer.hp, 0);
+  EXPECT_EQ(tk::PlayerState::instance()->player.currentHP, 90) << "the defeat heal was had before the save";
   EXPECT_EQ(board().boardState, tk::GameState::Playing);
 }
 

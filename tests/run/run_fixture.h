@@ -73,8 +73,8 @@ class RunTest : public ::testing::Test {
   }
 
   tw::Engine& engine() { return *engine_; }
-  tk::BoardController& board() { return *tk::BoardController::gm; }
-  tk::Player& player() { return tk::PlayerState::pi->player; }
+  tk::BoardController& board() { return *tk::BoardController::instance(); }
+  tk::Player& player() { return tk::PlayerState::instance()->player; }
   Cells cells() {
     Cells out{};
     const auto v = board().values();

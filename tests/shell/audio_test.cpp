@@ -108,8 +108,8 @@ TEST_F(AudioTest, LaterCopiesRemoveThemselvesAndTheFirstPlaysOn) {
   addMusic(20);
   addSounds(15);
   frames(2);
-  EXPECT_EQ(tk::MusicPlayer::mcCon, &first);
-  EXPECT_EQ(tk::SoundEffects::sfxCon, &firstSounds);
+  EXPECT_EQ(tk::MusicPlayer::instance(), &first);
+  EXPECT_EQ(tk::SoundEffects::instance(), &firstSounds);
   EXPECT_EQ(engine().findObjectsOfType<tk::MusicPlayer>().size(), 1u);
   EXPECT_EQ(engine().findObjectsOfType<tk::SoundEffects>().size(), 1u);
   EXPECT_TRUE(first.audioPlayer->isPlaying());

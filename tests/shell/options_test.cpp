@@ -28,7 +28,7 @@ class OptionsTest : public HubTest {
 TEST_F(OptionsTest, EachOpeningMakesAPanelThatClosesByItself) {
   openHub(returning());
   click("OptionsButton");
-  EXPECT_EQ(tk::SoundEffects::sfxCon->sfxTrack->clip, "sfx/9");
+  EXPECT_EQ(tk::SoundEffects::instance()->sfxTrack->clip, "sfx/9");
   click("OptionsButton");
   ASSERT_EQ(panels().size(), 2u);
   panels()[0]->closeButton->click();
@@ -41,7 +41,7 @@ TEST_F(OptionsTest, EachOpeningMakesAPanelThatClosesByItself) {
 
 TEST_F(OptionsTest, VolumeShowsAndSetsTheMusicVolume) {
   openHub(returning());
-  auto* music = tk::MusicPlayer::mcCon;
+  auto* music = tk::MusicPlayer::instance();
   ASSERT_NE(music, nullptr);
   music->vol = 0.8f;
   music->audioPlayer->volume = 0.4f;  // half-way through a fade
@@ -79,7 +79,7 @@ TEST_F(OptionsTest, WipeResetsThePlayerAndKeepsTheOtherFiles) {
 
   for (const char* f : others) EXPECT_EQ(bytes(f), before[f]) << f;
   EXPECT_EQ(tk::SaveSystem::loadPlayer(), tk::Player{});
-  EXPECT_EQ(tk::PlayerState::pi->player, tk::Player{});
+  EXPECT_EQ(tk::PlayerState::instance()->player, tk::Player{});
   EXPECT_EQ(text(hub().playerName), "Mr. Nobody");
   EXPECT_EQ(text(hub().gold), "0");
   EXPECT_EQ(text(hub().level), "lv 1");

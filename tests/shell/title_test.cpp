@@ -28,13 +28,13 @@ TEST_F(TitleTest, VersionLineHasNoSpaceAfterTheV) {
 }
 
 TEST_F(TitleTest, PlaysTheTitleTrack) {
-  ASSERT_NE(tk::MusicPlayer::mcCon, nullptr);
-  EXPECT_EQ(tk::MusicPlayer::mcCon->currentTrack, 19);
+  ASSERT_NE(tk::MusicPlayer::instance(), nullptr);
+  EXPECT_EQ(tk::MusicPlayer::instance()->currentTrack, 19);
 }
 
 TEST_F(TitleTest, PlayGoesToTheHub) {
   engine().findByName("PlayButton")->getComponent<tw::Button>()->click();
-  EXPECT_EQ(tk::SoundEffects::sfxCon->sfxTrack->clip, "sfx/6");
+  EXPECT_EQ(tk::SoundEffects::instance()->sfxTrack->clip, "sfx/6");
   EXPECT_EQ(engine().sceneName(), "title") << "the load waits for the end of the frame";
   frames(1);
   EXPECT_EQ(engine().sceneName(), "warRoom");

@@ -58,12 +58,12 @@ TEST_F(Prompts, PopUpYesClosesAndRunsTheCallersActionOnceNoOnlyCloses) {
     SCOPED_TRACE(answer);
     auto& root = engine().instantiate(tk::popUpTemplate());
     tw::Ref<tw::GameObject> alive(root);
-    auto& pu = *root.getComponent<tk::YesNoPopUp>();
+    auto& popUp = *root.getComponent<tk::YesNoPopUp>();
     int bought = 0;
-    pu.titleText->text = "Finish now?";
-    pu.yesButton->onClick.add([&] { ++bought; });
+    popUp.titleText->text = "Finish now?";
+    popUp.yesButton->onClick.add([&] { ++bought; });
     frames(1);
-    EXPECT_EQ(tk::YesNoPopUp::pu, &pu);
+    EXPECT_EQ(tk::YesNoPopUp::instance(), &popUp);
     EXPECT_TRUE(buttonOf(root, answer).click());
     frames(1);
     EXPECT_FALSE(alive);
@@ -73,14 +73,14 @@ TEST_F(Prompts, PopUpYesClosesAndRunsTheCallersActionOnceNoOnlyCloses) {
 
 TEST_F(Prompts, AHiddenPopUpDropsEveryClickActionAndTakesItsOwnBackWhenShown) {
   auto& root = engine().instantiate(tk::popUpTemplate());
-  auto& pu = *root.getComponent<tk::YesNoPopUp>();
+  auto& popUp = *root.getComponent<tk::YesNoPopUp>();
   int bought = 0;
-  pu.yesButton->onClick.add([&] { ++bought; });
+  popUp.yesButton->onClick.add([&] { ++bought; });
   root.setActive(false);
-  EXPECT_TRUE(pu.yesButton->onClick.empty());
-  EXPECT_TRUE(pu.noButton->onClick.empty());
+  EXPECT_TRUE(popUp.yesButton->onClick.empty());
+  EXPECT_TRUE(popUp.noButton->onClick.empty());
   root.setActive(true);
-  EXPECT_EQ(pu.yesButton->onClick.size(), 1u);
+  EXPECT_EQ(popUp.yesButton->onClick.size(), 1u);
   EXPECT_EQ(bought, 0);
 }
 

@@ -9,7 +9,7 @@ namespace {
 
 class CommonItemsTest : public tktest::EngineTest {
  protected:
-  CommonItemsTest() : ci(tk::addCommonItems(engine(), engine().createObject("Canvas"))) {
+  CommonItemsTest() : effects(tk::addCommonItems(engine(), engine().createObject("Canvas"))) {
     engine().setScreenSize(720, 1280);
     frames(1);
   }
@@ -19,12 +19,12 @@ class CommonItemsTest : public tktest::EngineTest {
     return out;
   }
   std::size_t stars() { return static_cast<std::size_t>(std::count_if(engine().sceneRoots().begin(), engine().sceneRoots().end(), [](auto& o) { return o->name == "StarBurst" && !o->pendingDestroy(); })); }
-  tk::SharedEffects& ci;
+  tk::SharedEffects& effects;
 };
 
 TEST_F(CommonItemsTest, ABurstAtASpawnPointDrawsGemsOrCoinsAndTheGemWins) {
-  ASSERT_EQ(tk::SharedEffects::ci, &ci);
-  const auto authored = sprites(tw::Engine::current().instantiate(ci.coinBurst));
+  ASSERT_EQ(tk::SharedEffects::instance(), &effects);
+  const auto authored = sprites(tw::Engine::current().instantiate(effects.coinBurst));
   ASSERT_GE(authored.size(), 2u);  // the burst and its child both emit
   struct Case {
     bool gem, coin;
@@ -35,7 +35,7 @@ TEST_F(CommonItemsTest, ABurstAtASpawnPointDrawsGemsOrCoinsAndTheGemWins) {
     SCOPED_TRACE(std::to_string(c.gem) + std::to_string(c.coin));
     auto& point = engine().createObject("claimButton");
     point.transform.localPosition = {100, 200, 0};
-    auto& burst = ci.celebrate(point, c.gem, c.coin);
+    auto& burst = effects.celebrate(point, c.gem, c.coin);
     EXPECT_EQ(burst.parent(), &point);
     EXPECT_FLOAT_EQ(burst.position().x, 100.0f);
     EXPECT_EQ(sprites(burst), c.expected.empty() ? authored : std::vector<std::string>(authored.size(), c.expected));
@@ -44,7 +44,7 @@ TEST_F(CommonItemsTest, ABurstAtASpawnPointDrawsGemsOrCoinsAndTheGemWins) {
 
 TEST_F(CommonItemsTest, ATopLevelBurstDrawsGemsOrElseCoins) {
   for (bool gem : {true, false}) {
-    auto& burst = ci.celebrate(gem);
+    auto& burst = effects.celebrate(gem);
     EXPECT_EQ(burst.parent(), nullptr);
     for (const auto& s : sprites(burst)) EXPECT_EQ(s, gem ? "icons/gem" : "icons/coin");
   }
@@ -59,14 +59,14 @@ TEST_F(CommonItemsTest, OneFingerLeavesOneStarAtATimeAndTwoFingersNone) {
   in.setTouch(1, tw::TouchPhase::ended, {100, 100});
   frames(2);
   EXPECT_EQ(stars(), 1u);
-  ASSERT_NE(ci.currentTouchStar(), nullptr);
-  EXPECT_FLOAT_EQ(ci.currentTouchStar()->position().z, 12.0f);
+  ASSERT_NE(effects.currentTouchStar(), nullptr);
+  EXPECT_FLOAT_EQ(effects.currentTouchStar()->position().z, 12.0f);
   // Held on: the star lives out its life, then the next one comes.
   frames(20);
   EXPECT_EQ(stars(), 1u);
   frames(30);
   EXPECT_EQ(stars(), 1u);
-  EXPECT_NE(ci.currentTouchStar(), nullptr);
+  EXPECT_NE(effects.currentTouchStar(), nullptr);
 }
 
 }  // namespace

@@ -51,7 +51,7 @@ class StoryTest : public EngineTest {
     }
     return done();
   }
-  const std::string& shown() { return tk::DialogBox::dman->pageText->text; }
+  const std::string& shown() { return tk::DialogBox::instance()->pageText->text; }
 
   tw::GameObject& canvas_;
 };

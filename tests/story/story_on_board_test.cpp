@@ -52,18 +52,18 @@ class StoryOnBoard : public tktest::EngineTest {
       press();
     }
   }
-  tk::Player& record() { return PlayerState::pi->player; }
-  GameState state() { return BoardController::gm->boardState; }
+  tk::Player& record() { return PlayerState::instance()->player; }
+  GameState state() { return BoardController::instance()->boardState; }
 
   tw::GameObject* canvas = nullptr;
 };
 
 TEST_F(StoryOnBoard, TheBoardIsPausedWhileADialogIsOpenAndPlaysAfterwardsWhateverItWasBefore) {
   loadBoard();
-  ASSERT_NE(BoardController::gm, nullptr);
+  ASSERT_NE(BoardController::instance(), nullptr);
   auto& dm = addDialogs({chatOf({"The board waits.", "Still waiting."})});
   for (GameState before : {GameState::Playing, GameState::GameOver}) {
-    BoardController::gm->boardState = before;
+    BoardController::instance()->boardState = before;
     table().show(0);
     EXPECT_EQ(state(), GameState::Paused);
     readAndDismiss(dm);
@@ -143,7 +143,7 @@ TEST_F(BoardTutorial, PausesThePlayExceptOnMessagesTwoAndFiveThenSetsItsTriggerA
   EXPECT_TRUE(record().triggers[3]);
   EXPECT_TRUE(tk::SaveSystem::loadPlayer().triggers[3]);
   // Its dialog (2) opens and holds the board until it is read.
-  auto* dm = tk::DialogBox::dman;
+  auto* dm = tk::DialogBox::instance();
   ASSERT_TRUE(dm && dm->dialogueActive);
   EXPECT_EQ(state(), GameState::Paused);
   readAndDismiss(*dm);
@@ -205,7 +205,7 @@ TEST_F(StoryOnBoard, TheDumpShowsTheOpenDialogPageAndTextSoFar) {
   const auto d = dump();
   EXPECT_EQ(d["open"], true);
   EXPECT_EQ(d["page"], 0);
-  EXPECT_EQ(d["text"], tk::DialogBox::dman->pageText->text);
+  EXPECT_EQ(d["text"], tk::DialogBox::instance()->pageText->text);
   EXPECT_FALSE(d["text"].get<std::string>().empty());
 }
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "board/board_controller.h"
+#include "combat/adventurer_controller.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "scenes/game.h"
@@ -37,14 +38,11 @@ void BM_MoveThroughComponents(benchmark::State& state) {
   // No music: a fresh board asks for a new track with a fade, and a bench that
   // makes a thousand boards a second would stack fades no player could cause.
   if (auto* music = tk::MusicPlayer::instance()) engine.destroy(music->gameObject());
+  // The board alone: no adventurer takes the hits.
+  if (auto* adventurers = tk::AdventurerController::instance()) engine.destroy(adventurers->gameObject());
   engine.frame(1.0 / 60.0);
   auto& board = *tk::BoardController::instance();
   board.delay = 0.0f;  // instant moves
-  // The board alone: no adventurer takes the hits, no blockers count down.
-  board.enemyHurt = nullptr;
-  board.enemyDamage = nullptr;
-  board.damagePlayer = nullptr;
-  board.blockersTakeTurnHook = nullptr;
   Xorshift dirs;
   std::int64_t n = 0;
   for (auto _ : state) {

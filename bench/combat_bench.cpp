@@ -33,10 +33,9 @@ void FullMoveWithMerges(benchmark::State& state) {
                                     tk::MoveDirection::Down};
   std::size_t i = 0;
   for (auto _ : state) {
-    if (board->boardState == tk::GameState::GameOver || !board->canMove()) {
+    if (board->state() == tk::GameState::GameOver || !board->canMove()) {
       state.PauseTiming();
       if (tk::PlayerState::instance()) tk::PlayerState::instance()->player.currentHP = 1000000;
-      board->boardState = tk::GameState::Playing;
       board->startUp();
       state.ResumeTiming();
     }

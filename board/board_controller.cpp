@@ -1,10 +1,42 @@
 #include "board/board_controller.h"
-#include "player/player_state.h"
 
+#include <algorithm>
+
+#include "combat/adventurer_controller.h"
 #include "platform/log.h"
+#include "player/player_state.h"
 #include "shell/sound_effects.h"
 
 namespace tk {
+
+void BoardController::Hold::release() {
+  if (id_ == 0) return;
+  if (auto* board = board_.get()) board->releaseHold(id_);
+  id_ = 0;
+  board_.reset();
+}
+
+GameState BoardController::state() const {
+  if (runEnded_) return GameState::GameOver;
+  if (!holds_.empty()) return GameState::Paused;
+  return state_;
+}
+
+BoardController::Hold BoardController::hold(std::string reason) {
+  const std::uint64_t id = nextHold_++;
+  holds_.push_back({id, std::move(reason)});
+  return Hold(*this, id);
+}
+
+void BoardController::releaseHold(std::uint64_t id) {
+  std::erase_if(holds_, [id](const HoldEntry& h) { return h.id == id; });
+}
+
+std::vector<std::string> BoardController::holdReasons() const {
+  std::vector<std::string> out;
+  for (const auto& h : holds_) out.push_back(h.reason);
+  return out;
+}
 
 void BoardController::onStarted() {
   startUp();
@@ -16,6 +48,13 @@ std::array<std::array<int, 4>, 4> BoardController::values() const {
     for (int c = 0; c < 4; ++c)
       if (const TileCell* t = grid[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]) out[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] = t->value();
   return out;
+}
+
+bool BoardController::holdsNumberTile() const {
+  for (auto& row : grid)
+    for (const TileCell* t : row)
+      if (t && t->value() > 0) return true;
+  return false;
 }
 
 // A step does one thing: the first slide or merge found from the destination
@@ -58,8 +97,8 @@ bool BoardController::mergeInto(TileCell& target, TileCell& source) {
   target.mergedThisTurn = true;
 
   // The hit starts before anything shows, so the damage is in flight by the
-  // time the cell bounces.
-  if (enemyHurt) startSequence(enemyHurt(merged));
+  // time the cell bounces. A board without a fight (a puzzle alone) just merges.
+  if (auto* adventurers = AdventurerController::instance()) startSequence(adventurers->hurtAdventurer(merged, DamageType::none));
   if (!mergeMade.hasSubscribers()) return true;
   mergeMade.raise();
   if (auto* playerState = PlayerState::instance(); playerState && playerState->player.highestTile < merged) playerState->player.highestTile = merged;
@@ -118,7 +157,8 @@ bool BoardController::canMove() const {
 
 void BoardController::noMovesLeft() {
   tw::log::info("No moves left.");
-  if (damagePlayer) damagePlayer(2 * (enemyDamage ? enemyDamage() : 0));
+  const auto* adventurers = AdventurerController::instance();
+  if (auto* playerState = PlayerState::instance()) playerState->changeHealth(2 * (adventurers ? adventurers->currentAdventurer.damage : 0), false);
   startUp();
 }
 

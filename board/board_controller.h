@@ -2,7 +2,8 @@
 // The board: the 4 by 4 grid of cells, the one-step line moves every swipe is
 // made of, what a merge sets off, new tiles, and whether any move is left.
 #include <array>
-#include <functional>
+#include <cstdint>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,11 @@
 
 namespace tk {
 
+// How a run came to its end.
+enum class RunEnd { keeperFell, gaveUp };
+// How the run's gold is paid out: as won, or doubled by a finished video.
+enum class Payout { asWon, doubled };
+
 class BoardController : public tw::Shared<BoardController, tw::Sharing::latest> {
  public:
   // Four cells of one row (left to right) or one column (top to bottom). The
@@ -26,7 +32,55 @@ class BoardController : public tw::Shared<BoardController, tw::Sharing::latest> 
   using Line = std::array<TileCell*, 4>;
   using MergeSignal = void();
 
-  GameState boardState = GameState::Playing;
+  // A reason to keep the board still: while any hold lives the board is
+  // Paused, and letting one go never undoes another. Empty when made without
+  // a board. Move-only; dropping it lets go.
+  class Hold {
+   public:
+    Hold() = default;
+    Hold(Hold&& o) noexcept : board_(std::move(o.board_)), id_(std::exchange(o.id_, 0)) { o.board_.reset(); }
+    Hold& operator=(Hold&& o) noexcept {
+      if (this != &o) {
+        release();
+        board_ = std::move(o.board_);
+        o.board_.reset();
+        id_ = std::exchange(o.id_, 0);
+      }
+      return *this;
+    }
+    Hold(const Hold&) = delete;
+    Hold& operator=(const Hold&) = delete;
+    ~Hold() { release(); }
+    void release();
+    bool active() const { return id_ != 0; }
+
+   private:
+    friend class BoardController;
+    Hold(BoardController& board, std::uint64_t id) : board_(&board), id_(id) {}
+    tw::Ref<BoardController> board_;
+    std::uint64_t id_ = 0;
+  };
+
+  // The board's state: GameOver once the run has ended, Paused while any hold
+  // lives, otherwise Playing or WaitingForMoveToEnd. Only Playing takes input.
+  GameState state() const;
+  [[nodiscard]] Hold hold(std::string reason);
+  bool held() const { return !holds_.empty(); }
+  // Why the board is held, oldest first (the runner's dump shows it).
+  std::vector<std::string> holdReasons() const;
+
+  // The one way a run ends: the board closes for good, and the game-over
+  // screen opens once, however many times the end is reached.
+  void endRun(RunEnd how);
+  bool runEnded() const { return runEnded_; }
+  RunEnd howRunEnded() const { return endedHow_; }
+  // Pays the run's gold to the player once; later calls pay nothing. Returns
+  // what was paid.
+  int payRunGold(Payout payout);
+  // The game-over screen's way out: whatever is still owed is paid, the run is
+  // stored as finished and the board leaves for the hub.
+  void finishRun(const std::string& hubScene);
+
   float delay = 0.0f;  // seconds between two steps of a line; 0 or less: instant moves
   bool moveMade = false;
   std::array<bool, 4> lineMoveComplete{true, true, true, true};
@@ -40,16 +94,6 @@ class BoardController : public tw::Shared<BoardController, tw::Sharing::latest> 
   tw::Ref<tw::Animator> transitionAnim;
   SavedGameState runSnapshot;  // the run's snapshot; its accumulatedGold is the run's gold
 
-  // Seams for the fight, which lives in combat/ and player/. Until an adventurer
-  // exists a merge's hit and the no-moves penalty do nothing.
-  // Started as a sequence of the board with the merged tile's value (damage type none).
-  std::function<tw::Sequence(int damage)> enemyHurt;
-  // The current adventurer's damage, and the player taking a hit.
-  std::function<int()> enemyDamage;
-  std::function<void(int damage)> damagePlayer;
-  // The countdown blockers' turn at the end of an animated move.
-  std::function<void()> blockersTakeTurnHook;
-
   bool stepTowardFirst(const Line& lineOfTiles);
   bool stepTowardLast(const Line& lineOfTiles);
   void resetMergedFlags();
@@ -58,7 +102,10 @@ class BoardController : public tw::Shared<BoardController, tw::Sharing::latest> 
   bool canMove() const;
   void noMovesLeft();
 
+  // A move asked for while another still runs is ignored: the two would
+  // share the line flags and neither could finish.
   void move(MoveDirection md);
+  bool moveRunning() const { return moveRunning_; }
 
   // Boss blockers (board/blocker_tiles.cpp).
   void placeBlockers(int numOfTiles, int tileValue);
@@ -81,7 +128,7 @@ class BoardController : public tw::Shared<BoardController, tw::Sharing::latest> 
   tw::Sequence transition(std::string sceneName);
   void loadPlayfield(const std::string& sceneName);
   void askToReturn();
-  void cancelRun();
+  void cancelRun() { endRun(RunEnd::gaveUp); }
 
   // Cell values by [row][column], for the dump and tests.
   std::array<std::array<int, 4>, 4> values() const;
@@ -101,7 +148,22 @@ class BoardController : public tw::Shared<BoardController, tw::Sharing::latest> 
   tw::Sequence animateLineTowardLast(Line line, int index);
   const std::vector<Line>& linesOf(MoveDirection md) const;
   tw::Sequence restoreAdventurer();
+  bool holdsNumberTile() const;
   void saveRun();
+  void releaseHold(std::uint64_t id);
+
+  struct HoldEntry {
+    std::uint64_t id;
+    std::string reason;
+  };
+  GameState state_ = GameState::Playing;  // Playing or WaitingForMoveToEnd; holds and the run's end lie over it
+  std::vector<HoldEntry> holds_;
+  std::uint64_t nextHold_ = 1;
+  Hold questionHold_;
+  bool runEnded_ = false;
+  RunEnd endedHow_ = RunEnd::keeperFell;
+  bool goldPaid_ = false;
+  bool moveRunning_ = false;
   bool linesBuilt_ = false;
   bool snapshotFound_ = false;  // the last loadSnapshot read a board file
   bool snapshotRead_ = false;   // the cells hold the run, so the notifications may save it

@@ -10,6 +10,7 @@ const std::vector<BoardController::Line>& BoardController::linesOf(MoveDirection
 }
 
 void BoardController::move(MoveDirection md) {
+  if (moveRunning_) return;
   moveMade = false;
   resetMergedFlags();
   if (delay > 0.0f) {
@@ -21,16 +22,17 @@ void BoardController::move(MoveDirection md) {
   for (const Line& line : lines)
     while (towardZero ? stepTowardFirst(line) : stepTowardLast(line)) moveMade = true;
   if (!moveMade) return;
-  if (boardState != GameState::GameOver) boardState = GameState::Playing;
+  state_ = GameState::Playing;
   refreshEmptyCells();
   spawnTile();
-  if (!canMove()) noMovesLeft();
+  if (!canMove() && !runEnded_) noMovesLeft();
 }
 
 tw::Sequence BoardController::animatedMove(MoveDirection md) {
   // The strike counted for this very swipe may already have ended the run;
   // the tiles still slide, but the board stays closed behind the game-over screen.
-  if (boardState != GameState::GameOver) boardState = GameState::WaitingForMoveToEnd;
+  moveRunning_ = true;
+  state_ = GameState::WaitingForMoveToEnd;
   const bool towardZero = md == MoveDirection::Left || md == MoveDirection::Up;
   // Copy the lines: a start-up run by a merge's consequences must not pull
   // them from under this loop.
@@ -45,17 +47,21 @@ tw::Sequence BoardController::animatedMove(MoveDirection md) {
 }
 
 void BoardController::finishMove() {
+  moveRunning_ = false;
+  // A run that ended during the move takes no penalty and deals no new board
+  // behind the game-over screen.
   if (moveMade) {
     refreshEmptyCells();
-    // Countdown blockers hook in here, between refreshing the empty cells and the new tile.
-    if (blockersTakeTurnHook) blockersTakeTurnHook();
+    // Countdown blockers take their turn between refreshing the empty cells and the new tile.
+    blockersTakeTurn();
     spawnTile();
-    if (!canMove()) noMovesLeft();
-  } else if (!canMove()) {
+    if (!canMove() && !runEnded_) noMovesLeft();
+  } else if (!canMove() && !runEnded_) {
     tw::log::info("I got stuck.");
     noMovesLeft();
   }
-  if (boardState != GameState::GameOver) boardState = GameState::Playing;
+  // A hold lies over this: a dialog or a fall keeps the board Paused until it lets go.
+  state_ = GameState::Playing;
 }
 
 tw::Sequence BoardController::animateLineTowardFirst(Line line, int index) {

@@ -7,18 +7,6 @@
 
 namespace tk {
 
-namespace {
-
-// A player back at full health has nothing to lose on the old board, so the
-// start-up deals a fresh one; the base maximum is the one that counts, as
-// bonus health comes and goes with the chosen minion.
-bool playerAtFullHealth() {
-  auto* playerState = PlayerState::instance();
-  return !playerState || playerState->player.currentHP >= playerState->player.maxHP;
-}
-
-}  // namespace
-
 void BoardController::startUp() {
   if (auto* t = transitionAnim.get()) t->play("reverse");
   if (auto* music = MusicPlayer::instance()) music->playRandomTrack();
@@ -32,16 +20,18 @@ void BoardController::startUp() {
     for (std::size_t c = 0; c < 4; ++c) columns.push_back({grid[0][c], grid[1][c], grid[2][c], grid[3][c]});
     for (std::size_t r = 0; r < 4; ++r) rows.push_back(grid[r]);
   }
-  // The cells are not emptied first: a restored board gets its two tiles on top.
-  if (boardState == GameState::GameOver || !snapshotFound_ || playerAtFullHealth()) {
+  // What is on the board decides, not the keeper's health: a board with a
+  // number tile is the run, and comes back exactly as it was saved; a board
+  // without one (a first start, a finished run) gets its two starting tiles.
+  if (!holdsNumberTile()) {
     if (!snapshotFound_) runSnapshot = SavedGameState{};
     spawnTile();
     spawnTile();
-    boardState = GameState::Playing;
+    state_ = GameState::Playing;
   }
   if (auto* playerState = PlayerState::instance()) {
     const int sessions = ++playerState->player.sessionCount;
-    if (sessions % 3 == 0) {
+    if (sessions != 0 && sessions % 3 == 0) {
       if (auto* ad = gameObject().getComponent<RewardAd>()) ad->showVideo();
     }
   }

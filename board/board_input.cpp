@@ -18,7 +18,7 @@ void BoardInput::onUpdate() {
   // Asked once, before either source: a key and a touch ending in the same
   // frame both move the board.
   auto* board = BoardController::require("the board's input");
-  if (!board || board->boardState != GameState::Playing) return;
+  if (!board || board->state() != GameState::Playing) return;
   readKeys();
   readTouch();
 }

@@ -12,12 +12,6 @@ namespace tk {
 
 namespace {
 
-// A snapshot taken mid-move or under a question has nothing left running that
-// would hand the board back, so it comes back playable.
-GameState restoredState(GameState saved) {
-  return saved == GameState::WaitingForMoveToEnd || saved == GameState::Paused ? GameState::Playing : saved;
-}
-
 // Countdown blockers do not keep their count in the file; a restored one
 // starts over, so it still fires three moves on rather than never.
 constexpr int restoredCountdown = 3;
@@ -49,7 +43,10 @@ void BoardController::loadSnapshot() {
   for (TileCell* t : cells) grid[static_cast<std::size_t>(t->gridRow)][static_cast<std::size_t>(t->gridColumn)] = t;
 
   if (snapshot && snapshot->savedState != GameState::GameOver) {
-    boardState = restoredState(snapshot->savedState);
+    // A snapshot taken mid-move or under a question (saved as Paused) has
+    // nothing left running that would let the board go, so it comes back
+    // playable; whatever holds it now takes its own hold again.
+    state_ = GameState::Playing;
     for (std::size_t i = 0; i < cells.size(); ++i) {
       TileCell* t = cells[i];
       const int value = snapshot->tileValues[i];
@@ -78,23 +75,29 @@ void BoardController::loadSnapshot() {
 // The adventurer component makes a fresh adventurer when it starts; the one
 // from the snapshot takes its place once it has.
 tw::Sequence BoardController::restoreAdventurer() {
-  auto generated = [] { return AdventurerController::instance() && AdventurerController::instance()->currentAdventurer.level > 0; };
+  auto generated = [] {
+    const auto* adventurers = AdventurerController::instance();
+    return adventurers && adventurers->currentAdventurer.level > 0;
+  };
   co_await tw::until(generated);
   auto* adventurers = AdventurerController::instance();
+  // A fall still running (the start-up again after no moves left) owns the
+  // adventurer: it brings the next one, and a second fall would pay twice.
+  if (adventurers->dead) co_return;
   if (runSnapshot.currentAdventurer.hp <= 0) {
     // Saved in the middle of its fall: the fall ends now rather than at the next merge.
     co_await adventurers->finishRestoredFall(runSnapshot.currentAdventurer);
     co_return;
   }
-  adventurers->currentAdventurer = runSnapshot.currentAdventurer;
-  adventurers->announceAdventurer();
+  adventurers->restore(runSnapshot.currentAdventurer);
 }
 
 void BoardController::saveSnapshot() {
   const auto cells = cellsInSnapshotOrder();
   if (auto* adventurers = AdventurerController::instance()) runSnapshot.currentAdventurer = adventurers->currentAdventurer;
   for (std::size_t i = 0; i < cells.size(); ++i) runSnapshot.tileValues[i] = cells[i]->value();
-  runSnapshot.savedState = boardState;
+  // A held board is saved as Paused, as the file has always said.
+  runSnapshot.savedState = state();
   SaveSystem::saveBoard(runSnapshot);
 }
 

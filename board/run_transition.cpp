@@ -1,9 +1,11 @@
-// Leaving the board: the curtain closes before the next scene loads, and the
-// return button asks before it throws a run away.
+// Leaving the board and ending the run: the curtain closes before the next
+// scene loads, the return button asks before it throws a run away, and the
+// run's end and its gold each happen once.
 #include "board/board_controller.h"
 #include "combat/combat_display.h"
 #include "hub/shared_effects.h"
-#include "shell/game_over_screen.h"
+#include "platform/log.h"
+#include "player/player_state.h"
 #include "story/prompt.h"
 
 namespace tk {
@@ -21,30 +23,52 @@ tw::Sequence BoardController::transition(std::string sceneName) {
 void BoardController::loadPlayfield(const std::string& sceneName) { startSequence(transition(sceneName)); }
 
 void BoardController::askToReturn() {
-  auto* effects = SharedEffects::instance();
-  // Without the question there is no way back to Playing, so the board is
-  // left as it is rather than paused for good.
-  if (!effects || !effects->prompt || boardState == GameState::GameOver) return;
-  boardState = GameState::Paused;
+  if (runEnded_ || questionHold_.active()) return;
+  auto* effects = SharedEffects::require("the return question");
+  // Without the question there is no way to answer, so the board is left as it is.
+  if (!effects || !effects->prompt) return;
   auto& question = engine().instantiate(effects->prompt);
   auto* prompt = question.getComponentInChildren<Prompt>(true);
   if (!prompt) {
-    boardState = GameState::Playing;
+    tw::log::error("The shared prompt template holds no Prompt.");
     engine().destroy(question);
     return;
   }
+  questionHold_ = hold("return question");
   tw::Ref<BoardController> self = this;
   prompt->ask([self] { if (self) self->cancelRun(); }, "Returning will end this current run. Are you sure?", "yes", "no",
-                    [self] {
-                      if (self && self->boardState == GameState::Paused) self->boardState = GameState::Playing;
-                    });
+              [self] {
+                if (self) self->questionHold_.release();
+              });
 }
 
-void BoardController::cancelRun() {
-  boardState = GameState::GameOver;
-  // One game-over screen per run, however the end was reached.
-  if (engine().findObjectOfType<GameOverScreen>()) return;
-  if (auto* ui = CombatDisplay::instance(); ui && ui->gameOverCanvas) engine().instantiate(ui->gameOverCanvas);
+void BoardController::endRun(RunEnd how) {
+  questionHold_.release();
+  if (runEnded_) return;
+  runEnded_ = true;
+  endedHow_ = how;
+  auto* display = CombatDisplay::require("the end of a run");
+  if (display && display->gameOverCanvas) engine().instantiate(display->gameOverCanvas);
+}
+
+int BoardController::payRunGold(Payout payout) {
+  if (goldPaid_) return 0;
+  goldPaid_ = true;
+  const int gold = runSnapshot.accumulatedGold * (payout == Payout::doubled ? 2 : 1);
+  runSnapshot.accumulatedGold = 0;
+  if (auto* playerState = PlayerState::instance()) {
+    playerState->updateMoney(gold, false, false);
+    playerState->savePlayer();
+  }
+  // The file must not keep owing gold the player now has.
+  saveSnapshot();
+  return gold;
+}
+
+void BoardController::finishRun(const std::string& hubScene) {
+  payRunGold(Payout::asWon);
+  saveSnapshot();
+  loadPlayfield(hubScene);
 }
 
 }  // namespace tk

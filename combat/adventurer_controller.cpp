@@ -9,12 +9,22 @@
 #include "hub/shared_effects.h"
 #include "platform/log.h"
 #include "player/player_state.h"
+#include "story/dialog_table.h"
 
 namespace tk {
 
 namespace {
 
 bool triggerSet(int id) { return PlayerState::instance() && PlayerState::instance()->handleTrigger(id, false, false); }
+
+// A mark of the record's own: its name and level, so the same adventurer
+// always gets the same look.
+std::uint32_t lookMark(const Adventurer& a) {
+  std::uint32_t h = 2166136261u;
+  for (unsigned char ch : a.name) h = (h ^ ch) * 16777619u;
+  h = (h ^ static_cast<std::uint32_t>(a.level)) * 16777619u;
+  return h;
+}
 
 tw::Animator* animatorOf(tw::GameObject* object) {
   if (!object) return nullptr;
@@ -46,34 +56,51 @@ void AdventurerController::createAdventurer() {
   int level = next.level;
 
   if (!bossFollows(previous.level)) {
-    if (!spriteSheets.empty()) {
-      const auto& sheet = spriteSheets[static_cast<std::size_t>(random.range(0, static_cast<int>(spriteSheets.size())))];
-      if (textureSwap) textureSwap->pendingTexture = sheet;
-    }
     if (spriteAnimator) spriteAnimator->setTrigger("respawn");
   } else {
     next.isBoss = true;
-    if (!triggerSet(16) && triggerDialog) triggerDialog(4);
+    if (!triggerSet(16)) requestDialog(4);
     if (bossEntrance) engine().instantiate(bossEntrance);
-    if (!bosses.empty()) {
-      const auto& t = bosses[static_cast<std::size_t>(random.range(0, static_cast<int>(bosses.size())))];
-      // A boss left over from a restored run gives way to the new one.
-      if (currentBoss) engine().destroy(*currentBoss);
-      currentBoss = &engine().instantiate(t, figurePosition() + bossOffset * worldUnit);
-    }
-    if (spriteAnimator) spriteAnimator->gameObject().setActive(false);
     level += kBossLevelRaise;
-    if (BoardController::instance()) BoardController::instance()->placeBlockers(2, -1);
+    if (auto* board = BoardController::instance()) board->placeBlockers(2, -1);
   }
 
   AdventurerRollPlayer player;
-  if (PlayerState::instance()) player = {PlayerState::instance()->player.slowEnemyAmount, PlayerState::instance()->player.expLevel};
+  if (const auto* playerState = PlayerState::instance())
+    player = {playerState->player.slowEnemyAmount, playerState->player.expLevel};
   rollEnemyStats(random, next, level, player);
   next.name = rollEnemyName(random, level, nameTable);
 
   dead = false;
   currentAdventurer = next;
+  showLook();
   adventurerChanged.raise(currentAdventurer);
+}
+
+void AdventurerController::restore(const Adventurer& saved) {
+  dead = false;
+  currentAdventurer = saved;
+  showLook();
+  announceAdventurer();
+}
+
+// The look follows from the record, so a run reopened any number of times
+// shows the adventurer it was fighting, a boss as a boss.
+void AdventurerController::showLook() {
+  const std::uint32_t mark = lookMark(currentAdventurer);
+  if (currentAdventurer.isBoss) {
+    if (currentBoss) engine().destroy(*currentBoss);
+    currentBoss.reset();
+    if (!bosses.empty()) currentBoss = &engine().instantiate(bosses[mark % bosses.size()], figurePosition() + bossOffset * worldUnit);
+    if (spriteAnimator) spriteAnimator->gameObject().setActive(false);
+    return;
+  }
+  if (currentBoss) {
+    engine().destroy(*currentBoss);
+    currentBoss.reset();
+  }
+  if (spriteAnimator) spriteAnimator->gameObject().setActive(true);
+  if (textureSwap && !spriteSheets.empty()) textureSwap->pendingTexture = spriteSheets[mark % spriteSheets.size()];
 }
 
 void AdventurerController::showNumber(int value, const tw::Color* color) {
@@ -98,15 +125,15 @@ tw::Sequence AdventurerController::hurt(tw::Ref<AdventurerController> self, int 
   Adventurer& e = m.currentAdventurer;
 
   if (random.range(0, kBossBlockerDrawEnd) <= kBossBlockerChance && e.isBoss) {
-    if (BoardController::instance()) BoardController::instance()->placeBlockers(1, -2);
-    if (!triggerSet(17) && m.triggerDialog) m.triggerDialog(5);
+    if (auto* board = BoardController::instance()) board->placeBlockers(1, -2);
+    if (!triggerSet(17)) requestDialog(5);
   }
 
   const StatusOutcome status = applyStatus(random, e, dmg, dt);
   if (status.freezeStarted)
     if (auto* book = m.engine().findObjectOfType<SpellPanel>()) book->castFreeze();
 
-  if (PlayerState::instance()) dmg += PlayerState::instance()->player.bonusDMG + PlayerState::instance()->player.bonusDamage;
+  if (const auto* playerState = PlayerState::instance()) dmg += playerState->player.bonusDMG + playerState->player.bonusDamage;
   m.showNumber(dmg, nullptr);
   if (status.extra != 0) m.showNumber(status.extra, &status.extraColor);
   dmg += status.extra;
@@ -125,8 +152,12 @@ tw::Sequence AdventurerController::hurt(tw::Ref<AdventurerController> self, int 
 
   // A fall while a dialog, the tutorial or the return question holds the board
   // still has to bring the next adventurer: it waits for the board to be let go.
-  if (BoardController::instance() && BoardController::instance()->boardState == GameState::Paused) {
-    co_await tw::while_([] { return BoardController::instance() && BoardController::instance()->boardState == GameState::Paused; });
+  const auto held = [] {
+    const auto* board = BoardController::instance();
+    return board && board->held();
+  };
+  if (held()) {
+    co_await tw::while_(held);
     if (!self) co_return;
   }
   co_await defeat(self);
@@ -134,9 +165,12 @@ tw::Sequence AdventurerController::hurt(tw::Ref<AdventurerController> self, int 
 
 tw::Sequence AdventurerController::defeat(tw::Ref<AdventurerController> self) {
   auto* board = BoardController::instance();
-  // A run that has ended keeps its GameOver; the fall then pays nothing more.
-  if (!board || board->boardState == GameState::GameOver) co_return;
-  board->boardState = GameState::Paused;
+  // A run that has ended stays ended; the fall then pays nothing more.
+  if (!board || board->runEnded()) co_return;
+  // The board is still while the adventurer falls; the hold goes with this
+  // sequence however it ends.
+  BoardController::Hold fall = board->hold("fall");
+  const bool bossFell = self->currentAdventurer.isBoss;
 
   if (self->currentBoss) {
     if (auto* a = animatorOf(self->currentBoss.get())) a->play("knightDead");
@@ -144,9 +178,11 @@ tw::Sequence AdventurerController::defeat(tw::Ref<AdventurerController> self) {
     if (!self) co_return;
     if (self->currentBoss) self->engine().destroy(*self->currentBoss);
     if (self->spriteAnimator) self->spriteAnimator->gameObject().setActive(true);
-    if (BoardController::instance()) BoardController::instance()->clearBlockers();
     self->currentBoss.reset();
   }
+  // A boss takes its blockers with it, figure or not.
+  if (bossFell)
+    if (auto* now = BoardController::instance()) now->clearBlockers();
   if (self->spriteAnimator) self->spriteAnimator->setTrigger("dead");
   co_await tw::seconds(fallSeconds);
   if (!self || !BoardController::instance()) co_return;
@@ -154,19 +190,18 @@ tw::Sequence AdventurerController::defeat(tw::Ref<AdventurerController> self) {
 
   const Adventurer fallen = self->currentAdventurer;
   board->runSnapshot.accumulatedGold += fallen.gold;
-  if (PlayerState::instance()) {
-    PlayerState::instance()->addExperience(fallen.xp);
-    PlayerState::instance()->changeMana(1, true);
+  if (auto* playerState = PlayerState::instance()) {
+    playerState->addExperience(fallen.xp);
+    playerState->changeMana(1, true);
   }
   self->createAdventurer();
-  if (board->boardState != GameState::GameOver) board->boardState = GameState::Playing;
 }
 
 void AdventurerController::attackPlayer() {
   if (auto* a = animatorOf(currentBoss.get())) a->play("knightAttack");
-  if (PlayerState::instance()) {
-    PlayerState::instance()->changeHealth(currentAdventurer.damage, false);
-    PlayerState::instance()->changeMana(2, true);
+  if (auto* playerState = PlayerState::instance()) {
+    playerState->changeHealth(currentAdventurer.damage, false);
+    playerState->changeMana(2, true);
   }
   if (spriteAnimator) spriteAnimator->setTrigger("attack");
 }
@@ -178,8 +213,6 @@ tw::Sequence AdventurerController::finishRestoredFall(const Adventurer& fallen) 
   // player's defeat heal among them), and hearing it again would pay twice.
   currentAdventurer = fallen;
   dead = true;
-  // A boss figure does not come back with a run, but its blockers do.
-  if (fallen.isBoss && BoardController::instance()) BoardController::instance()->clearBlockers();
   return defeat(tw::Ref<AdventurerController>(this));
 }
 

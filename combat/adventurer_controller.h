@@ -3,7 +3,6 @@
 // after every tenth level), takes the hits of merges and spells, runs the
 // defeat that pays out and brings the next one, and strikes back when the
 // move countdown runs out.
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -44,10 +43,10 @@ class AdventurerController : public tw::Shared<AdventurerController, tw::Sharing
   tw::Template bossEntrance;
   std::vector<AdventurerNameParts> nameTable;
   Adventurer currentAdventurer;
-  // Plays a story dialog by number; wired by the scene to its dialog table.
-  std::function<void(int id)> triggerDialog;
 
   void createAdventurer();
+  // Takes back the adventurer a reopened run was fighting, with its look.
+  void restore(const Adventurer& saved);
   // One hit. The caller starts it as its own sequence, so a pending defeat
   // goes away with the caller; everything up to the first wait runs at once.
   tw::Sequence hurtAdventurer(int dmg, DamageType dt);
@@ -65,6 +64,7 @@ class AdventurerController : public tw::Shared<AdventurerController, tw::Sharing
   static tw::Sequence defeat(tw::Ref<AdventurerController> self);
   void showNumber(int value, const tw::Color* color);
   tw::Vec3 figurePosition() const;
+  void showLook();
 };
 
 }  // namespace tk

@@ -59,10 +59,9 @@ void CombatDisplay::updateHealth(int hp, int max, bool /*heal*/) {
   if (playerHPDisplay) playerHPDisplay->text = labels::health(hp, max);
   startSequence(pulsePlayerHealth(hp, max));
   auto* board = BoardController::instance();
-  if (hp == 0 && board && board->boardState != GameState::GameOver) {
+  if (hp == 0 && board && !board->runEnded()) {
     if (playerAnimator) playerAnimator->setTrigger("dead");
-    board->boardState = GameState::GameOver;
-    if (gameOverCanvas) engine().instantiate(gameOverCanvas);
+    board->endRun(RunEnd::keeperFell);
   }
 }
 

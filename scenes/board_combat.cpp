@@ -97,7 +97,7 @@ void addEnemyDump(tw::Engine& e) {
 
 }  // namespace
 
-void addCombat(tw::Engine& e, BoardController& board, tw::GameObject& canvas) {
+void addCombat(tw::Engine& e, tw::GameObject& canvas) {
   registerPlayerDump(e);
   addEnemyDump(e);
 
@@ -225,15 +225,6 @@ void addCombat(tw::Engine& e, BoardController& board, tw::GameObject& canvas) {
     book.buttons.emplace_back(&button);
   }
 
-  // The board's seams into the fight.
-  board.enemyHurt = [](int damage) {
-    return AdventurerController::instance() ? AdventurerController::instance()->hurtAdventurer(damage, DamageType::none) : tw::Sequence();
-  };
-  board.enemyDamage = [] { return AdventurerController::instance() ? AdventurerController::instance()->currentAdventurer.damage : 0; };
-  board.damagePlayer = [](int damage) {
-    if (PlayerState::instance()) PlayerState::instance()->changeHealth(damage, false);
-  };
-  board.blockersTakeTurnHook = [&board] { board.blockersTakeTurn(); };
 }
 
 }  // namespace tk

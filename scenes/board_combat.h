@@ -11,6 +11,6 @@ namespace tk {
 
 class BoardController;
 
-void addCombat(tw::Engine& e, BoardController& board, tw::GameObject& canvas);
+void addCombat(tw::Engine& e, tw::GameObject& canvas);
 
 }  // namespace tk

@@ -144,7 +144,10 @@ void addDumpSections(tw::Engine& e) {
     j["board"] = rows;
   });
   dump.add("state", [](tw::Engine&, nlohmann::json& j) {
-    if (auto* board = BoardController::instance()) j["state"] = std::string(gameStateName(board->boardState));
+    auto* board = BoardController::instance();
+    if (!board) return;
+    j["state"] = std::string(gameStateName(board->state()));
+    j["holds"] = board->holdReasons();
   });
   dump.add("highestTile", [](tw::Engine&, nlohmann::json& j) {
     if (auto* playerState = PlayerState::instance()) j["highestTile"] = playerState->player.highestTile;
@@ -201,12 +204,11 @@ void buildBoardScene(tw::Engine& e) {
   auto& input = e.createObject("Input");
   input.addComponent<BoardInput>().fingerTrail = fingerTrail();
 
-  addCombat(e, board, canvas);
+  addCombat(e, canvas);
   addRunScreens(e, board, canvas);
   addDumpSections(e);
   // Last: the tutorial pauses the board, so it must start after the board does.
   addStoryToScene(e, canvas, StoryScreen::board);
-  if (auto* foe = e.findObjectOfType<AdventurerController>()) foe->triggerDialog = [](int id) { requestDialog(id); };
 }
 
 }  // namespace tk

@@ -19,8 +19,7 @@ void playSound(int number) {
 }  // namespace
 
 void GameOverScreen::onStarted() {
-  auto* board = BoardController::instance();
-  if (board) board->boardState = GameState::GameOver;
+  auto* board = BoardController::require("the game-over screen");
   // The player record is written when the gold is paid, not here.
   if (auto* playerState = PlayerState::instance()) {
     playerState->player.currentHP = playerState->player.maxHP + playerState->player.bonusHP;
@@ -41,17 +40,7 @@ void GameOverScreen::loadPlayfield() {
   if (continued_) return;
   continued_ = true;
   playSound(1);
-  auto* board = BoardController::instance();
-  if (board) {
-    if (auto* playerState = PlayerState::instance()) {
-      playerState->updateMoney(board->runSnapshot.accumulatedGold, false, false);
-      playerState->savePlayer();
-    }
-    board->runSnapshot.accumulatedGold = 0;
-    board->boardState = GameState::GameOver;
-    board->saveSnapshot();
-    board->loadPlayfield(hubScene);
-  }
+  if (auto* board = BoardController::require("the game-over screen")) board->finishRun(hubScene);
   engine().destroy(gameObject());
 }
 

@@ -5,7 +5,6 @@
 #include "board/board_controller.h"
 #include "platform/engine.h"
 #include "platform/log.h"
-#include "player/player_state.h"
 #include "shell/game_over_screen.h"
 
 namespace tk {
@@ -32,19 +31,13 @@ void RewardAd::handleResult(tw::ShowResult result) {
       tw::log::info("The ad was successfully shown.");
       break;
   }
-  auto* board = BoardController::instance();
-  if (!paysReward || !board) return;
+  if (!paysReward) return;
+  auto* board = BoardController::require("the rewarded video");
+  if (!board) return;
   // A finished video doubles the run's gold: the doubled amount is shown and
   // paid now, and nothing is left owing, so continuing cannot pay it again.
-  const int doubled = board->runSnapshot.accumulatedGold * 2;
+  const int doubled = board->payRunGold(Payout::doubled);
   if (auto* screen = gameObject().getComponent<GameOverScreen>(); screen && screen->gold) screen->gold->text = std::to_string(doubled);
-  board->runSnapshot.accumulatedGold = 0;
-  if (auto* playerState = PlayerState::instance()) {
-    playerState->updateMoney(doubled, false, false);
-    playerState->savePlayer();
-  }
-  // The file must not keep owing gold the player now has.
-  board->saveSnapshot();
 }
 
 }  // namespace tk

@@ -59,7 +59,7 @@ void DialogBox::open(const Dialog& dialog) {
     return;
   }
   chat = dialog;
-  story::setBoardPaused(true);
+  boardHold_ = story::holdBoard("dialog");
   showSpeaker(static_cast<std::size_t>(currentlyDisplayingText));
   if (anim) anim->play("dialog_animation");
   if (namePlate) namePlate->setActive(true);
@@ -125,10 +125,10 @@ void DialogBox::close() {
   if (!queued_.empty()) {
     Dialog next = std::move(queued_.front());
     queued_.pop_front();
-    open(next);  // the board stays paused for the next dialog
+    open(next);  // the board stays held for the next dialog
     return;
   }
-  story::setBoardPaused(false);
+  boardHold_.release();
 }
 
 }  // namespace tk

@@ -11,6 +11,7 @@
 #include "platform/present/audio_channel.h"
 #include "platform/present/image.h"
 #include "platform/present/label.h"
+#include "board/board_controller.h"
 #include "story/dialog.h"
 
 namespace tk {
@@ -50,6 +51,7 @@ class DialogBox : public tw::Shared<DialogBox, tw::Sharing::latest> {
   bool pressed_ = false;  // a key or touch went down since the last typing step
   bool pageComplete_ = false;
   std::deque<Dialog> queued_;
+  BoardController::Hold boardHold_;
 };
 
 // The page's text cut after `characters` characters (code points), never

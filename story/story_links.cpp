@@ -15,13 +15,10 @@ bool validTrigger(int id) { return id >= 0 && static_cast<std::size_t>(id) < Pla
 
 }  // namespace
 
-bool boardPresent() { return BoardController::instance() != nullptr; }
-
-void setBoardPaused(bool paused) {
-  if (auto* board = BoardController::instance()) board->boardState = paused ? GameState::Paused : GameState::Playing;
+BoardController::Hold holdBoard(std::string reason) {
+  auto* board = BoardController::instance();
+  return board ? board->hold(std::move(reason)) : BoardController::Hold();
 }
-
-bool boardPaused() { return BoardController::instance() && BoardController::instance()->boardState == GameState::Paused; }
 
 bool triggerSet(int id) { return PlayerState::instance() && PlayerState::instance()->handleTrigger(id, false, false); }
 

@@ -4,14 +4,13 @@
 // part is not in the current scene, so a dialog or tutorial works on any screen.
 #include <string>
 
+#include "board/board_controller.h"
+
 namespace tk::story {
 
-// Whether the scene holds a board.
-bool boardPresent();
-// Pauses the board, or lets it play again; nothing without a board.
-void setBoardPaused(bool paused);
-// The board's state is Paused; false without a board.
-bool boardPaused();
+// Holds the board still until the returned hold is let go; an empty hold
+// without a board.
+[[nodiscard]] BoardController::Hold holdBoard(std::string reason);
 
 // A story trigger's state as the player record knows it; false without a player.
 bool triggerSet(int id);

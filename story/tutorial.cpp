@@ -29,8 +29,16 @@ void Tutorial::onStarted() {
   startSequence(walkThrough());
 }
 
+void Tutorial::holdBoard(bool held) {
+  if (!onGameBoard) return;
+  if (!held)
+    boardHold_.release();
+  else if (!boardHold_.active())
+    boardHold_ = story::holdBoard("tutorial");
+}
+
 tw::Sequence Tutorial::walkThrough() {
-  if (onGameBoard) story::setBoardPaused(true);
+  holdBoard(true);
   const auto last = static_cast<std::int32_t>(tutorialMessages.size()) - 1;
   while (index < last) {
     const auto held = [this] { return engine().input().anyKey(); };
@@ -38,11 +46,11 @@ tw::Sequence Tutorial::walkThrough() {
     showMessage(index, false);
     ++index;
     showMessage(index, true);
-    if (onGameBoard) story::setBoardPaused(!boardPlayableDuring(index));
+    holdBoard(!boardPlayableDuring(index));
     co_await tw::seconds(1.0f);
   }
   story::setTriggerQuietly(trigger);
-  if (onGameBoard) story::setBoardPaused(false);
+  holdBoard(false);
   if (dialogTrigger != 0) requestDialog(dialogTrigger);
   engine().destroy(gameObject());
 }

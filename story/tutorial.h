@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "board/board_controller.h"
 #include "platform/object.h"
 
 namespace tk {
@@ -25,6 +26,9 @@ class Tutorial : public tw::Component {
 
  private:
   void showMessage(std::int32_t at, bool shown);
+  void holdBoard(bool held);
+
+  BoardController::Hold boardHold_;
 };
 
 }  // namespace tk

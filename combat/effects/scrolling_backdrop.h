@@ -1,6 +1,8 @@
 #pragma once
 // The backdrop behind the adventurer: scrolls sideways for ever and, now and
-// then after a defeat, wipes over to another picture with new music.
+// then after a defeat, wipes over to another picture with new music. Which
+// picture, and after which defeats it changes, follows from the adventurers'
+// levels, so a reopened run stands in the room it was left in.
 #include <vector>
 
 #include "combat/adventurer_record.h"
@@ -22,6 +24,11 @@ class ScrollingBackdrop : public tw::Component {
 
   void updateAdventurer(const Adventurer& en);
 
+  // About one defeat in four moves the fight to another room.
+  static bool changesAfterDefeatOf(int level);
+  // The backdrop (an index into `count` pictures) behind the adventurer of `level`.
+  static int backdropFor(int level, int count);
+
  protected:
   void onEnabled() override;
   void onStarted() override;
@@ -29,12 +36,13 @@ class ScrollingBackdrop : public tw::Component {
   void onDisabled() override;
 
  private:
-  void putRandomTexture();
-  tw::Sequence swap();
+  void show(int index);
+  tw::Sequence swap(int index);
 
   tw::SpriteRenderer* renderer_ = nullptr;
   tw::Animator* animator_ = nullptr;
   tw::Subscription subscription_;
+  int shown_ = -1;
 };
 
 }  // namespace tk

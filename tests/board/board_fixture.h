@@ -1,10 +1,12 @@
 #pragma once
 // The real board scene on a fresh engine, with helpers to lay out cells and to
-// hear what the board sets off (hits on the adventurer, Merge events).
+// hear what the board sets off (hits on the adventurer, Merge events). The
+// adventurer is made too strong to fall, so every hit shows as lost health.
 #include <array>
 #include <vector>
 
 #include "board/board_controller.h"
+#include "combat/adventurer_controller.h"
 #include "platform/engine.h"
 #include "scenes/game.h"
 #include "tests/board/board_story.h"
@@ -13,8 +15,6 @@
 namespace tktest {
 
 using Grid = std::array<std::array<int, 4>, 4>;
-
-inline tw::Sequence finishedAtOnce() { co_return; }
 
 class BoardTest : public EngineTest {
  protected:
@@ -25,10 +25,15 @@ class BoardTest : public EngineTest {
     engine().loadSceneNow("board");
     frames(1);
     withoutBoardStory(engine(), [this](int n) { frames(n); });
-    board().enemyHurt = [this](int damage) {
-      hits.push_back(damage);
-      return finishedAtOnce();
-    };
+    if (auto* adventurers = tk::AdventurerController::instance()) {
+      auto& foe = adventurers->currentAdventurer;
+      foe.hp = foe.maxHP = 1'000'000;
+      health_ = foe.hp;
+      hits_ = tk::AdventurerController::adventurerChanged.subscribe([this](const tk::Adventurer& e) {
+        if (e.hp < health_) hits.push_back(health_ - e.hp);
+        health_ = e.hp;
+      });
+    }
     mergeCount_ = tk::BoardController::mergeMade.subscribe([this] { ++merges; });
   }
 
@@ -52,7 +57,8 @@ class BoardTest : public EngineTest {
   int merges = 0;         // Merge raisings
 
  private:
-  tw::Subscription mergeCount_;
+  tw::Subscription mergeCount_, hits_;
+  int health_ = 0;
 };
 
 }  // namespace tktest

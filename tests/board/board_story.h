@@ -5,12 +5,11 @@
 #include <functional>
 
 #include "platform/engine.h"
-#include "story/story_links.h"
 
 namespace tktest {
 
-// Runs the frame that removes them (`frames` steps the engine) and lets the
-// board play again.
+// Runs the frame that removes them (`frames` steps the engine); their holds on
+// the board go with them.
 inline void withoutBoardStory(tw::Engine& engine, const std::function<void(int)>& frames) {
   engine.forEachObject([&engine](tw::GameObject& o) {
     if (o.parent() && o.parent()->parent() == nullptr &&
@@ -18,7 +17,6 @@ inline void withoutBoardStory(tw::Engine& engine, const std::function<void(int)>
       engine.destroy(o);
   });
   frames(1);
-  tk::story::setBoardPaused(false);
 }
 
 }  // namespace tktest

@@ -143,9 +143,10 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyCase{"ArrowUp", {Key::Up}, MoveDirection::Up, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(InputTest, NothingIsSeenOutsidePlaying) {
-  for (auto state : {tk::GameState::WaitingForMoveToEnd, tk::GameState::Paused, tk::GameState::GameOver}) {
-    board().boardState = state;
+TEST_F(InputTest, NothingIsSeenWhileTheBoardIsHeld) {
+  {
+    auto held = board().hold("a question");
+    ASSERT_EQ(board().state(), tk::GameState::Paused);
     press({Key::D});
     touch(tw::TouchPhase::began, start);
     frames(1);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/log.h"
+#include "player/player_state.h"
 #include "tests/board/board_fixture.h"
 
 namespace tktest {
@@ -23,10 +24,10 @@ class MoveTest : public BoardTest {
 TEST_F(MoveTest, InstantMoveThatChangesNothingAddsNoTile) {
   instant();
   setGrid({{{2, 0, 0, 0}, {4, 0, 0, 0}, {}, {}}});
-  board().boardState = GameState::Paused;  // a move that does nothing must leave the state alone
+  auto held = board().hold("a question");  // a move that does nothing must leave the state alone
   board().move(MoveDirection::Left);
   EXPECT_EQ(grid(), (Grid{{{2, 0, 0, 0}, {4, 0, 0, 0}, {}, {}}}));
-  EXPECT_EQ(board().boardState, GameState::Paused);
+  EXPECT_EQ(board().state(), GameState::Paused);
 }
 
 TEST_F(MoveTest, InstantMoveAddsOneTileOnAFreeCell) {
@@ -35,13 +36,13 @@ TEST_F(MoveTest, InstantMoveAddsOneTileOnAFreeCell) {
   board().move(MoveDirection::Left);
   EXPECT_EQ(cell(0, 0).value(), 8);
   EXPECT_EQ(tiles(), 2);
-  EXPECT_EQ(board().boardState, GameState::Playing);
+  EXPECT_EQ(board().state(), GameState::Playing);
 }
 
 TEST_F(MoveTest, AnimatedMoveThatChangesNothingEndsInTheSameFrame) {
   setGrid({{{2, 0, 0, 0}, {}, {}, {}}});
   board().move(MoveDirection::Left);
-  EXPECT_EQ(board().boardState, GameState::Playing);
+  EXPECT_EQ(board().state(), GameState::Playing);
   EXPECT_EQ(tiles(), 1);
 }
 
@@ -49,31 +50,31 @@ TEST_F(MoveTest, LongestLineOfFourStepsEndsAfterAboutFiveHundredthsTimesFour) {
   ASSERT_FLOAT_EQ(board().delay, 0.05f);
   setGrid({{{0, 2, 0, 2}, {0, 0, 0, 4}, {}, {}}});  // four steps; three
   board().move(MoveDirection::Left);
-  EXPECT_EQ(board().boardState, GameState::WaitingForMoveToEnd);
+  EXPECT_EQ(board().state(), GameState::WaitingForMoveToEnd);
   EXPECT_EQ(cell(0, 0).value(), 2) << "the first steps come in the frame of the swipe";
   EXPECT_EQ(cell(1, 2).value(), 4);
   frames(11);  // 0.183 s
-  EXPECT_EQ(board().boardState, GameState::WaitingForMoveToEnd);
+  EXPECT_EQ(board().state(), GameState::WaitingForMoveToEnd);
   EXPECT_EQ(cell(1, 0).value(), 4) << "the shorter line is done already";
   EXPECT_EQ(cell(0, 0).value(), 4);
   EXPECT_EQ(hits, std::vector<int>{4});
   frames(3);  // 0.233 s
-  EXPECT_EQ(board().boardState, GameState::Playing);
+  EXPECT_EQ(board().state(), GameState::Playing);
   EXPECT_EQ(tiles(), 3);
 }
 
 TEST_F(MoveTest, AnimatedMoveOnAStuckBoardLogsAndStartsAgain) {
-  int penalty = -1;
-  board().enemyDamage = [] { return 7; };
-  board().damagePlayer = [&](int d) { penalty = d; };
+  tk::AdventurerController::instance()->currentAdventurer.damage = 7;
+  auto& keeper = tk::PlayerState::instance()->player;
+  const int health = keeper.currentHP;
   setGrid(stuck);
   tw::log::Capture log;
   board().move(MoveDirection::Up);
   EXPECT_TRUE(log.contains("I got stuck."));
   EXPECT_TRUE(log.contains("No moves left."));
-  EXPECT_EQ(penalty, 14) << "twice the adventurer's damage";
+  EXPECT_EQ(health - keeper.currentHP, 14) << "twice the adventurer's damage";
   EXPECT_EQ(tiles(), 2) << "a fresh board";
-  EXPECT_EQ(board().boardState, GameState::Playing);
+  EXPECT_EQ(board().state(), GameState::Playing);
   EXPECT_EQ(board().rows.size(), 4u);
   EXPECT_EQ(board().columns.size(), 4u);
 }

@@ -75,7 +75,7 @@ TEST_F(CombatScene, DefeatPaysOutAndBringsTheNextAdventurerAfterOneSecond) {
   hit(8);  // a second merge of the same move
   EXPECT_EQ(foe().hp, 0);
   EXPECT_TRUE(adventurers()->dead);
-  EXPECT_EQ(board()->boardState, GameState::Paused);
+  EXPECT_EQ(board()->state(), GameState::Paused);
   // Both hits show their loss; the player's reward heal shows its own gain.
   EXPECT_EQ(numbers(), (std::vector<std::string>{"-30", "+9", "-8"}));
 
@@ -84,7 +84,7 @@ TEST_F(CombatScene, DefeatPaysOutAndBringsTheNextAdventurerAfterOneSecond) {
   seconds(0.2f);
   EXPECT_EQ(foe().level, 2);
   EXPECT_FALSE(adventurers()->dead);
-  EXPECT_EQ(board()->boardState, GameState::Playing);
+  EXPECT_EQ(board()->state(), GameState::Playing);
   EXPECT_EQ(board()->runSnapshot.accumulatedGold, fallen.gold);
   EXPECT_EQ(playerState()->player.currentMana, mana + 1);
   EXPECT_GT(playerState()->player.currentXP + playerState()->player.expLevel, xp);  // paid, maybe as a level-up
@@ -104,28 +104,28 @@ TEST_F(CombatScene, BossDefeatWaitsLongerRemovesTheBossAndClearsEveryBlocker) {
   EXPECT_EQ(negativeCells(), 0);
   seconds(0.6f);
   EXPECT_EQ(foe().level, 12);
-  EXPECT_EQ(board()->boardState, GameState::Playing);
+  EXPECT_EQ(board()->state(), GameState::Playing);
 }
 
 TEST_F(CombatScene, FallWhileTheBoardIsHeldWaitsUntilItIsLetGo) {
-  board()->boardState = GameState::Paused;  // a dialog is open
+  auto dialog = board()->hold("dialog");
   foe().hp = 1;
   hit(10);
   seconds(3.0f);
   EXPECT_EQ(foe().level, 1);
   EXPECT_TRUE(adventurers()->dead);
-  board()->boardState = GameState::Playing;  // the dialog closes
+  dialog.release();
   seconds(1.2f);
   EXPECT_EQ(foe().level, 2);
-  EXPECT_EQ(board()->boardState, GameState::Playing);
+  EXPECT_EQ(board()->state(), GameState::Playing);
 }
 
 TEST_F(CombatScene, FallAfterTheRunEndedKeepsGameOver) {
   foe().hp = 1;
   hit(10);
-  board()->boardState = GameState::GameOver;
+  board()->endRun(tk::RunEnd::keeperFell);
   seconds(1.2f);
-  EXPECT_EQ(board()->boardState, GameState::GameOver);
+  EXPECT_EQ(board()->state(), GameState::GameOver);
 }
 
 TEST_F(CombatScene, AttackTakesDamageAndGivesTwoMana) {

@@ -19,7 +19,7 @@ class CombatDisplayTest : public CombatScene {
 TEST_F(CombatDisplayTest, ZeroHealthEndsTheRunOnceWithOneGameOverScreen) {
   ui()->updateHealth(0, 180, false);
   ui()->updateHealth(0, 180, false);
-  EXPECT_EQ(board()->boardState, GameState::GameOver);
+  EXPECT_EQ(board()->state(), GameState::GameOver);
   EXPECT_EQ(gameOverScreens(), 1u);
   EXPECT_EQ(ui()->playerHPDisplay->text, "<color=red><size=120%>0</size></color> / 180");
   seconds(0.3f);

@@ -110,7 +110,7 @@ TEST_F(GameOver, TheLoopGoesThroughTheHubToANewRun) {
   frames(3);
   ASSERT_EQ(engine().sceneName(), "board");
   EXPECT_EQ(tiles(cells()), 2);
-  EXPECT_EQ(board().boardState, GameState::Playing);
+  EXPECT_EQ(board().state(), GameState::Playing);
   EXPECT_EQ(board().runSnapshot.accumulatedGold, 0);
   EXPECT_EQ(tk::AdventurerController::instance()->currentAdventurer.level, 1) << "a fresh adventurer";
 }
@@ -134,11 +134,11 @@ TEST_F(GameOver, TheSwipeThatEndsTheRunLeavesTheBoardClosed) {
   };
   press(tw::Key::A);
   ASSERT_NE(engine().findObjectOfType<tk::GameOverScreen>(), nullptr);
-  EXPECT_EQ(board().boardState, GameState::GameOver);
+  EXPECT_EQ(board().state(), GameState::GameOver);
   const auto after = cells();
   press(tw::Key::D);
   EXPECT_EQ(cells(), after);
-  EXPECT_EQ(board().boardState, GameState::GameOver);
+  EXPECT_EQ(board().state(), GameState::GameOver);
 }
 
 }  // namespace

@@ -171,15 +171,13 @@ def check_files(data_dir, label):
             fail("%s: relaunched player %s is %r, the file holds %r" % (label, key, p[key], player_file[field]))
 
     cells = [v for row in shown["board"] for v in row]
-    full_health = player_file["currentHP"] >= player_file["maxHP"]
     if board_file is None:
         if sum(v != 0 for v in cells) != 2:
             fail(label + ": no board file, yet the new board is not two tiles: %r" % cells)
         return "none"
     if board_file["savedState"] == "GameOver":
-        want = 2 if full_health else 0
-        if sum(v != 0 for v in cells) != want:
-            fail("%s: after a finished run the board should hold %d tiles: %r" % (label, want, cells))
+        if sum(v != 0 for v in cells) != 2:
+            fail("%s: after a finished run the board should hold its two starting tiles: %r" % (label, cells))
         if shown["gold"] != board_file["accumulatedGold"]:
             fail("%s: the finished run's record gold %r came back as %r" % (label, board_file["accumulatedGold"],
                                                                            shown["gold"]))
@@ -191,10 +189,13 @@ def check_files(data_dir, label):
     for i, value in enumerate(saved):
         if value != 0 and cells[i] != value:
             fail("%s: cell %d was saved as %d, came back as %d" % (label, i, value, cells[i]))
-    if not full_health and cells != saved:
-        fail("%s: below full health the board must come back unchanged: %r vs %r" % (label, saved, cells))
-    if full_health and sum(v != 0 for v in cells) != min(16, sum(v != 0 for v in saved) + 2):
-        fail("%s: at full health the restored board gets two more tiles" % label)
+    # A board with a number tile is the run: it comes back unchanged, whatever the
+    # keeper's health; one without gets its two starting tiles.
+    if any(v > 0 for v in saved):
+        if cells != saved:
+            fail("%s: the board must come back unchanged: %r vs %r" % (label, saved, cells))
+    elif sum(v != 0 for v in cells) != sum(v != 0 for v in saved) + 2:
+        fail("%s: a board without a number tile gets its two starting tiles" % label)
     if shown["gold"] != board_file["accumulatedGold"]:
         fail("%s: run gold %r came back as %r" % (label, board_file["accumulatedGold"], shown["gold"]))
     if fell:

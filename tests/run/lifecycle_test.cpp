@@ -11,28 +11,33 @@ namespace {
 using tk::GameState;
 using RunStartUp = tktest::RunTest;
 
-TEST_F(RunStartUp, BelowFullHealthTheRunComesBackWholeWithNoNewTile) {
-  const auto saved = midRun();
-  previousLaunch(saved, woundedPlayer(90));
-  launch();
-  EXPECT_EQ(cells(), saved.tileValues);
-  EXPECT_EQ(board().boardState, GameState::Playing);
-  EXPECT_EQ(board().runSnapshot.accumulatedGold, 57);
-  EXPECT_EQ(tk::AdventurerController::instance()->currentAdventurer, saved.currentAdventurer) << "the snapshot's adventurer replaces the fresh one";
+// What is on the board decides, not the keeper's health: a run reopened at
+// full health used to get two new tiles every time.
+TEST_F(RunStartUp, ABoardWithANumberTileComesBackExactlyAsSavedWhateverTheHealth) {
+  for (int health : {90, 180, 250}) {
+    SCOPED_TRACE(health);
+    const auto saved = midRun();
+    previousLaunch(saved, woundedPlayer(health));
+    for (int reopen = 0; reopen < 3; ++reopen) {
+      launch();
+      EXPECT_EQ(cells(), saved.tileValues);
+      EXPECT_EQ(board().state(), GameState::Playing);
+      EXPECT_EQ(board().runSnapshot.accumulatedGold, 57);
+      EXPECT_EQ(tk::AdventurerController::instance()->currentAdventurer, saved.currentAdventurer)
+          << "the snapshot's adventurer replaces the fresh one";
+      engine().quit();
+    }
+  }
 }
 
-TEST_F(RunStartUp, AtFullHealthTheRestoredBoardGetsTwoMoreTiles) {
-  const auto saved = midRun();
-  previousLaunch(saved, woundedPlayer(180));
+TEST_F(RunStartUp, ABoardWithOnlyBlockersGetsItsTwoStartingTiles) {
+  auto saved = midRun();
+  saved.tileValues = {0, 0, -1, 0, 0, 0, 0, 0, 0, -2, 0, 0, 0, 0, 0, 0};
+  previousLaunch(saved, woundedPlayer(90));
   launch();
-  const auto now = cells();
-  EXPECT_EQ(tiles(now), tiles(saved.tileValues) + 2);
-  for (std::size_t i = 0; i < 16; ++i)
-    if (saved.tileValues[i] != 0) {
-      EXPECT_EQ(now[i], saved.tileValues[i]) << "cell " << i;
-    }
-  EXPECT_EQ(tk::AdventurerController::instance()->currentAdventurer, saved.currentAdventurer);
-  EXPECT_EQ(board().runSnapshot.accumulatedGold, 57);
+  EXPECT_EQ(tiles(cells()), 4);
+  EXPECT_EQ(cells()[2], -1);
+  EXPECT_EQ(cells()[9], -2);
 }
 
 TEST_F(RunStartUp, AfterAFinishedRunTheBoardHasExactlyTwoTiles) {
@@ -41,7 +46,7 @@ TEST_F(RunStartUp, AfterAFinishedRunTheBoardHasExactlyTwoTiles) {
   previousLaunch(finished, woundedPlayer(180));
   launch();
   EXPECT_EQ(tiles(cells()), 2);
-  EXPECT_EQ(board().boardState, GameState::Playing);
+  EXPECT_EQ(board().state(), GameState::Playing);
   EXPECT_NE(tk::AdventurerController::instance()->currentAdventurer, finished.currentAdventurer) << "a new run meets a fresh adventurer";
 }
 
@@ -57,7 +62,7 @@ TEST_F(RunStartUp, EverySavedStateOfAnUnfinishedRunComesBackPlayable) {
     SCOPED_TRACE(static_cast<int>(saved));
     previousLaunch(midRun(saved), woundedPlayer(90));
     launch();
-    EXPECT_EQ(board().boardState, GameState::Playing);
+    EXPECT_EQ(board().state(), GameState::Playing);
     const auto before = cells();
     board().move(tk::MoveDirection::Left);
     seconds(1.0f);
@@ -146,14 +151,21 @@ TEST_F(RunStartUp, NoMovesLeftGoesBackToTheLastSnapshot) {
   EXPECT_EQ(player().currentHP, 150 - 2 * saved.currentAdventurer.damage);
 }
 
-TEST_F(RunStartUp, NoMovesLeftAfterAFinishedRunEmptiesTheBoardWhileWounded) {
+// The file still holds the last run's end: the board used to stay empty for
+// good while the keeper was hurt.
+TEST_F(RunStartUp, NoMovesLeftAfterAFinishedRunDealsAFreshBoardWhileWounded) {
   auto finished = midRun(GameState::GameOver);
   finished.accumulatedGold = 0;
   previousLaunch(finished, woundedPlayer(180));
   launch();
   player().currentHP = 100;
   board().noMovesLeft();
-  EXPECT_EQ(tiles(cells()), 0);
+  EXPECT_EQ(tiles(cells()), 2);
+  const auto before = cells();
+  board().move(tk::MoveDirection::Left);
+  board().move(tk::MoveDirection::Up);
+  seconds(1.0f);
+  EXPECT_NE(cells(), before) << "and it plays";
 }
 
 TEST_F(RunStartUp, EveryThirdStartAsksForAVideoThatPaysNothing) {
@@ -162,8 +174,9 @@ TEST_F(RunStartUp, EveryThirdStartAsksForAVideoThatPaysNothing) {
     bool noAds;
     bool shown;
   };
+  // A count of -1 in the file becomes 0: a multiple of 3, but no third start.
   for (Case c : {Case{0, false, false}, Case{1, false, false}, Case{2, false, true}, Case{3, false, false},
-                 Case{5, false, true}, Case{2, true, false}}) {
+                 Case{5, false, true}, Case{2, true, false}, Case{-1, false, false}}) {
     SCOPED_TRACE(c.sessionsBefore);
     auto p = woundedPlayer(90);
     p.sessionCount = c.sessionsBefore;
@@ -183,7 +196,7 @@ TEST_F(RunStartUp, AnsweringNoToTheReturnQuestionKeepsTheRunPlayable) {
   previousLaunch(midRun(), woundedPlayer(90));
   launch();
   click("ReturnButton");
-  EXPECT_EQ(board().boardState, GameState::Paused);
+  EXPECT_EQ(board().state(), GameState::Paused);
   auto* question = engine().findObjectOfType<tk::Prompt>();
   ASSERT_NE(question, nullptr);
   EXPECT_EQ(question->questionText->text, "Returning will end this current run. Are you sure?");
@@ -191,7 +204,7 @@ TEST_F(RunStartUp, AnsweringNoToTheReturnQuestionKeepsTheRunPlayable) {
   EXPECT_EQ(question->negativeButtonText->text, "no");
   click("PromptNegative");
   EXPECT_EQ(engine().findObjectOfType<tk::Prompt>(), nullptr);
-  EXPECT_EQ(board().boardState, GameState::Playing);
+  EXPECT_EQ(board().state(), GameState::Playing);
   EXPECT_EQ(engine().findObjectOfType<tk::GameOverScreen>(), nullptr);
   EXPECT_EQ(cells(), midRun().tileValues);
   board().move(tk::MoveDirection::Right);
@@ -204,7 +217,7 @@ TEST_F(RunStartUp, AnsweringYesEndsTheRunOnTheGameOverScreen) {
   launch();
   click("ReturnButton");
   click("PromptPositive");
-  EXPECT_EQ(board().boardState, GameState::GameOver);
+  EXPECT_EQ(board().state(), GameState::GameOver);
   EXPECT_NE(engine().findObjectOfType<tk::GameOverScreen>(), nullptr);
   board().cancelRun();
   frames(1);
@@ -230,7 +243,7 @@ TEST_F(RunRestore, AFallInterruptedBySavingEndsAfterTheRestore) {
   EXPECT_EQ(adventurers.currentAdventurer.level, 5) << "the next adventurer has come";
   EXPECT_GT(adventurers.currentAdventurer.hp, 0);
   EXPECT_EQ(tk::PlayerState::instance()->player.currentHP, 90) << "the defeat heal was had before the save";
-  EXPECT_EQ(board().boardState, tk::GameState::Playing);
+  EXPECT_EQ(board().state(), tk::GameState::Playing);
 }
 
 }  // namespace

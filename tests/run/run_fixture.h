@@ -63,6 +63,13 @@ class RunTest : public ::testing::Test {
     }
   }
   void seconds(float s) { frames(static_cast<int>(s * 60.0f + 0.5f)); }
+  // A key goes down for one frame and comes up the next.
+  void press(tw::Key key) {
+    engine_->input().pressKey(key);
+    frames(1);
+    engine_->input().releaseKey(key);
+    frames(1);
+  }
 
   // Presses the button of the first active object with that name.
   void click(const char* name) {

@@ -53,23 +53,32 @@ class StoryOnBoard : public tktest::EngineTest {
     }
   }
   tk::Player& record() { return PlayerState::instance()->player; }
-  GameState state() { return BoardController::instance()->boardState; }
+  GameState state() { return BoardController::instance()->state(); }
 
   tw::GameObject* canvas = nullptr;
 };
 
-TEST_F(StoryOnBoard, TheBoardIsPausedWhileADialogIsOpenAndPlaysAfterwardsWhateverItWasBefore) {
+TEST_F(StoryOnBoard, ADialogHoldsTheBoardAndLetsGoOnlyOfItsOwnHold) {
   loadBoard();
   ASSERT_NE(BoardController::instance(), nullptr);
   auto& dm = addDialogs({chatOf({"The board waits.", "Still waiting."})});
-  for (GameState before : {GameState::Playing, GameState::GameOver}) {
-    BoardController::instance()->boardState = before;
-    table().show(0);
-    EXPECT_EQ(state(), GameState::Paused);
-    readAndDismiss(dm);
-    EXPECT_FALSE(dm.dialogueActive);
-    EXPECT_EQ(state(), GameState::Playing);
-  }
+  table().show(0);
+  EXPECT_EQ(state(), GameState::Paused);
+  readAndDismiss(dm);
+  EXPECT_FALSE(dm.dialogueActive);
+  EXPECT_EQ(state(), GameState::Playing);
+
+  auto question = BoardController::instance()->hold("return question");
+  table().show(0);
+  readAndDismiss(dm);
+  EXPECT_EQ(state(), GameState::Paused) << "the question still holds the board";
+  question.release();
+  EXPECT_EQ(state(), GameState::Playing);
+
+  BoardController::instance()->endRun(tk::RunEnd::gaveUp);
+  table().show(0);
+  readAndDismiss(dm);
+  EXPECT_EQ(state(), GameState::GameOver) << "closing a dialog never reopens an ended run";
 }
 
 TEST_F(StoryOnBoard, ADialogWithATriggerShowsOnceAndThenOnlyWritesTheLogLine) {

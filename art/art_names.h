@@ -9,7 +9,7 @@
 namespace tk::art::key {
 
 // The board. Faces are light grey so the tile style's colour tints them.
-inline constexpr std::string_view TileCell = "board/tile";
+inline constexpr std::string_view tile = "board/tile";
 inline constexpr std::string_view boardFrame = "board/frame";
 inline constexpr std::string_view blocker = "board/blocker";
 inline constexpr std::string_view countdownBlocker = "board/blocker_countdown";

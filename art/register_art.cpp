@@ -21,7 +21,7 @@ void addSheet(tw::Resources& res, std::string_view key, tw::Resources::ImageMake
 }  // namespace
 
 void registerArt(tw::Resources& res) {
-  add(res, key::TileCell, makeTileFace, tileSize, tileSize);
+  add(res, key::tile, makeTileFace, tileSize, tileSize);
   add(res, key::blocker, makeBlocker, tileSize, tileSize);
   add(res, key::countdownBlocker, makeCountdownBlocker, tileSize, tileSize);
   add(res, key::boardFrame, makeBoardFrame, boardFrameSize, boardFrameSize);

@@ -39,7 +39,7 @@ TileStylePalette build() {
   TileStylePalette styles{};
   for (int i = 0; i < 12; ++i) {
     const int number = 2 << i;
-    styles[i] = TileStyle{number, rgb(ramp[i].colour), ramp[i].darkLabel ? darkText : lightText, key::TileCell,
+    styles[i] = TileStyle{number, rgb(ramp[i].colour), ramp[i].darkLabel ? darkText : lightText, key::tile,
                           tileLabelScale(digitsOf(number))};
   }
   styles[plainBlockerStyle] = TileStyle{-1, rgb(0xffffff), lightText, key::blocker, tileLabelScale(2)};

@@ -66,7 +66,7 @@ void RoundTripAllSixKinds(benchmark::State& state) {
     m.name = "Minion " + std::to_string(i);
     m.rarity = tk::Rarity::epic;
   });
-  const auto SpellPanel = sampleList<tk::Spell>(3, [](tk::Spell& s, std::int32_t i) {
+  const auto spells = sampleList<tk::Spell>(3, [](tk::Spell& s, std::int32_t i) {
     s.id = i;
     s.spellName = "Spell";
     s.description = "Does a thing";
@@ -77,7 +77,7 @@ void RoundTripAllSixKinds(benchmark::State& state) {
     benchmark::DoNotOptimize(tk::save::decodeRecord<std::vector<tk::Achievement>>(tk::save::encodeRecord(meta)));
     benchmark::DoNotOptimize(tk::save::decodeRecord<std::vector<tk::DungeonUpgrade>>(tk::save::encodeRecord(upgrades)));
     benchmark::DoNotOptimize(tk::save::decodeRecord<std::vector<tk::Minion>>(tk::save::encodeRecord(minions)));
-    benchmark::DoNotOptimize(tk::save::decodeRecord<std::vector<tk::Spell>>(tk::save::encodeRecord(SpellPanel)));
+    benchmark::DoNotOptimize(tk::save::decodeRecord<std::vector<tk::Spell>>(tk::save::encodeRecord(spells)));
   }
 }
 BENCHMARK(RoundTripAllSixKinds)->Unit(benchmark::kMicrosecond);

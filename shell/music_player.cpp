@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "platform/engine.h"
 #include "platform/log.h"
@@ -26,11 +27,20 @@ void MusicPlayer::switchTrack(int newTrack, bool hardcut) {
     switchTrack(1, false);
     return;
   }
+  // A new request takes over from a fade under way: two fades stepping one
+  // volume against each other would pile up for as long as the game runs.
+  if (fade_ != 0) stopSequence(std::exchange(fade_, 0));
   if (hardcut) {
     playNow(newTrack);
-  } else {
-    startSequence(fadeTo(newTrack));
+    return;
   }
+  // Nothing to fade out of (the first track of a fresh board): it starts at once.
+  if (!audioPlayer || !audioPlayer->isPlaying()) {
+    if (audioPlayer) audioPlayer->volume = vol;
+    playNow(newTrack);
+    return;
+  }
+  fade_ = startSequence(fadeTo(newTrack));
 }
 
 void MusicPlayer::playNow(int track) {
@@ -51,6 +61,7 @@ tw::Sequence MusicPlayer::fadeTo(int track) {
     audioPlayer->volume = std::min(vol, audioPlayer->volume + fadeStep);
     co_await tw::seconds(fadeInterval);
   }
+  fade_ = 0;
 }
 
 void MusicPlayer::playRandomTrack() {

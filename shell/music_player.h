@@ -31,6 +31,8 @@ class MusicPlayer : public tw::Shared<MusicPlayer, tw::Sharing::keptFirst> {
  private:
   tw::Sequence fadeTo(int track);
   void playNow(int track);
+
+  std::uint64_t fade_ = 0;  // the fade under way, if any
 };
 
 }  // namespace tk

@@ -205,7 +205,7 @@ auto withRecordOf(save::SaveKind kind, F&& f) {
     case save::SaveKind::upgrade: return f.template operator()<std::vector<DungeonUpgrade>>();
     case save::SaveKind::board: return f.template operator()<SavedGameState>();
     case save::SaveKind::minion: return f.template operator()<std::vector<Minion>>();
-    case save::SaveKind::SpellPanel: break;
+    case save::SaveKind::spells: break;
   }
   return f.template operator()<std::vector<Spell>>();
 }

@@ -7,7 +7,7 @@
 
 namespace tk::save {
 
-enum class SaveKind { player, meta, upgrade, board, minion, SpellPanel };
+enum class SaveKind { player, meta, upgrade, board, minion, spells };
 
 struct SaveFileInfo {
   SaveKind kind;
@@ -23,7 +23,7 @@ inline constexpr std::array<SaveFileInfo, 6> kSaveFiles{{
     {SaveKind::upgrade, "upgrade", "/upgrade.dat", "DungeonUpgrade", true},
     {SaveKind::board, "board", "/currentBoard.dat", "SavedGameState", false},
     {SaveKind::minion, "minion", "/minion.dat", "Minion", true},
-    {SaveKind::SpellPanel, "spells", "/spells.dat", "Spell", true},
+    {SaveKind::spells, "spells", "/spells.dat", "Spell", true},
 }};
 
 constexpr const SaveFileInfo& saveFileInfo(SaveKind kind) { return kSaveFiles[static_cast<std::size_t>(kind)]; }

@@ -132,10 +132,10 @@ std::optional<std::vector<Minion>> SaveSystem::loadMinions() {
   return loadOrReport<std::vector<Minion>>(SaveKind::minion, tw::log::Level::warning, "cannot find previous minion list.");
 }
 
-bool SaveSystem::saveSpells(const std::vector<Spell>& list) { return saveFile(SaveKind::SpellPanel, list); }
+bool SaveSystem::saveSpells(const std::vector<Spell>& list) { return saveFile(SaveKind::spells, list); }
 
 std::optional<std::vector<Spell>> SaveSystem::loadSpells() {
-  return loadOrReport<std::vector<Spell>>(SaveKind::SpellPanel, tw::log::Level::warning, "cannot find previous spell list, loading default.");
+  return loadOrReport<std::vector<Spell>>(SaveKind::spells, tw::log::Level::warning, "cannot find previous spell list, loading default.");
 }
 
 }  // namespace tk

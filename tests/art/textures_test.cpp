@@ -48,7 +48,7 @@ TEST_F(PaintedTextures, EveryKeyMakesAnImageOfItsDeclaredSizeWithSomethingOnIt) 
 
 TEST_F(PaintedTextures, KeysNamedInTheHeaderAreAllRegistered) {
   auto& res = resources();
-  std::vector<std::string> expected{std::string(tk::art::key::TileCell), std::string(tk::art::key::keeper),
+  std::vector<std::string> expected{std::string(tk::art::key::tile), std::string(tk::art::key::keeper),
                                     std::string(tk::art::key::swapFigure), std::string(tk::art::key::swapColours)};
   for (auto k : tk::art::key::bosses) expected.emplace_back(k);
   for (auto k : tk::art::key::backdrops) expected.emplace_back(k);

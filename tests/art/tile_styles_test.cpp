@@ -15,7 +15,7 @@ using tk::art::tileStyles;
 
 constexpr int numberStyles = 12;
 
-TEST(styleEntries, NumberTilesGetLighterWithEveryDoublingByAClearStep) {
+TEST(TileStyles, NumberTilesGetLighterWithEveryDoublingByAClearStep) {
   const auto& styles = tileStyles();
   for (int i = 1; i < numberStyles; ++i) {
     SCOPED_TRACE(styles[i].number);
@@ -39,7 +39,7 @@ tk::art::Color shown(tw::Resources& res, const tk::art::TileStyle& style) {
           static_cast<float>(sum[2] / weight) * tint.b, 1};
 }
 
-TEST(styleEntries, EveryLabelStandsOutFromItsTile) {
+TEST(TileStyles, EveryLabelStandsOutFromItsTile) {
   tw::Resources res;
   tk::art::registerArt(res);
   for (const auto& s : tileStyles()) {
@@ -49,7 +49,7 @@ TEST(styleEntries, EveryLabelStandsOutFromItsTile) {
   }
 }
 
-TEST(styleEntries, BlockersLookNothingLikeAnyNumberTile) {
+TEST(TileStyles, BlockersLookNothingLikeAnyNumberTile) {
   tw::Resources res;
   tk::art::registerArt(res);
   const auto& styles = tileStyles();
@@ -65,7 +65,7 @@ TEST(styleEntries, BlockersLookNothingLikeAnyNumberTile) {
   EXPECT_TRUE(res.hasTexture(styles[tk::art::countdownBlockerStyle].face));
 }
 
-TEST(styleEntries, LabelsUpToFiveDigitsFitInsideTheFace) {
+TEST(TileStyles, LabelsUpToFiveDigitsFitInsideTheFace) {
   for (int digits = 1; digits <= 5; ++digits) {
     const float scale = tk::art::tileLabelScale(digits);
     EXPECT_LE(scale * tk::art::tileDigitAdvance * static_cast<float>(digits), tk::art::tileLabelMaxWidth + 1e-4f) << digits;

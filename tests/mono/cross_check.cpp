@@ -201,10 +201,10 @@ TEST_F(ReferenceSerializer, WritesNullRunsAndSharedObjectsThatWeReadAsTheyWere) 
   }
   // One spell object twice and one text object in three members.
   const nrbf::Graph shared = nrbf::decode(read(path("shared.dat")));
-  const auto& SpellPanel = std::get<nrbf::ArrayNode>(shared.at(shared.root)).items;
-  EXPECT_EQ(SpellPanel[0], SpellPanel[1]);
-  const auto* first = shared.as<nrbf::ClassNode>(SpellPanel[0]);
-  const auto* third = shared.as<nrbf::ClassNode>(SpellPanel[2]);
+  const auto& spells = std::get<nrbf::ArrayNode>(shared.at(shared.root)).items;
+  EXPECT_EQ(spells[0], spells[1]);
+  const auto* first = shared.as<nrbf::ClassNode>(spells[0]);
+  const auto* third = shared.as<nrbf::ClassNode>(spells[2]);
   ASSERT_TRUE(first && third);
   EXPECT_EQ(first->member("spellName")->value, first->member("description")->value);
   EXPECT_EQ(first->member("spellName")->value, third->member("spellName")->value);

@@ -62,6 +62,32 @@ TEST_F(AudioTest, FadeGoesDownSwitchesAndComesBackToTheVolume) {
   EXPECT_EQ(m.runningSequences(), 0u);
 }
 
+// Every board start and every fourth defeat asks for a fade; they used to pile
+// up, each stepping the volume against the others.
+TEST_F(AudioTest, ANewFadeTakesOverFromTheOneUnderWay) {
+  auto& m = addMusic(20);
+  frames(1);
+  m.switchTrack(3, true);
+  for (int track : {5, 7, 9, 11}) {
+    m.switchTrack(track, false);
+    seconds(0.5f);
+    EXPECT_LE(m.runningSequences(), 1u);
+  }
+  seconds(10.0f);
+  EXPECT_EQ(m.audioPlayer->clip, "music/11");
+  EXPECT_FLOAT_EQ(m.audioPlayer->volume, 0.8f);
+  EXPECT_EQ(m.runningSequences(), 0u);
+}
+
+TEST_F(AudioTest, AFadeWithNothingPlayingStartsTheTrackAtOnce) {
+  auto& m = addMusic(20);
+  frames(1);
+  m.switchTrack(6, false);
+  EXPECT_EQ(m.audioPlayer->clip, "music/6");
+  EXPECT_TRUE(m.audioPlayer->isPlaying());
+  EXPECT_FLOAT_EQ(m.audioPlayer->volume, 0.8f);
+}
+
 TEST_F(AudioTest, TrackBeyondTheListWarnsAndFadesToTrackOne) {
   auto& m = addMusic(20);
   frames(1);

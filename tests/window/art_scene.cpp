@@ -74,13 +74,13 @@ void buildArtBoard(tw::Engine& e) {
 
   // The adventurer in look 3, and the keeper.
   const auto adv = tk::art::sheet::adventurer;
-  auto& Adventurer = place(e, "Adventurer", &ui, {520, 900}, {220, 220});
-  auto& er = Adventurer.addComponent<tw::SpriteRenderer>();
+  auto& enemy = place(e, "Adventurer", &ui, {520, 900}, {220, 220});
+  auto& er = enemy.addComponent<tw::SpriteRenderer>();
   er.sprite = {std::string(key::adventurerBase), adv.frame(0)};
   er.material.shader = "Custom/SwapTwo";
   er.material.setTexture("_MainTex2", {key::adventurer(3), {}});
   er.flipX = true;
-  Adventurer.addComponent<tw::Animator>().controller = idle(2, 1.0f);
+  enemy.addComponent<tw::Animator>().controller = idle(2, 1.0f);
   auto& keeper = place(e, "Keeper", &ui, {190, 880}, {190, 190}).addComponent<tw::SpriteRenderer>();
   keeper.sprite = {std::string(key::keeper), tk::art::sheet::keeper.frame(0)};
 
@@ -113,11 +113,11 @@ void buildArtBoard(tw::Engine& e) {
     const int styleIndex = i < 12 ? i : i == 12 ? tk::art::plainBlockerStyle : i == 13 ? tk::art::countdownBlockerStyle : -1;
     if (styleIndex < 0) continue;
     const auto& style = styles[static_cast<std::size_t>(styleIndex)];
-    auto& TileCell = picture(e, "Tile" + std::to_string(i), &board.gameObject(), at, {cell, cell}, style.face);
-    TileCell.color = color(style.tileColor);
+    auto& tile = picture(e, "Tile" + std::to_string(i), &board.gameObject(), at, {cell, cell}, style.face);
+    tile.color = color(style.tileColor);
     const std::string label = styleIndex == tk::art::countdownBlockerStyle ? "5" : styleIndex == tk::art::plainBlockerStyle ? "" : std::to_string(style.number);
     if (label.empty()) continue;
-    auto& l = place(e, "Value", &TileCell.gameObject(), {0, 0}, {cell * 0.86f, cell * 0.8f}).addComponent<tw::Label>();
+    auto& l = place(e, "Value", &tile.gameObject(), {0, 0}, {cell * 0.86f, cell * 0.8f}).addComponent<tw::Label>();
     l.text = label;
     l.bold = true;
     l.color = color(style.textColor);

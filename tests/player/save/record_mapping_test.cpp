@@ -153,7 +153,7 @@ TEST(RecordMapping, TellsEachFileKindByItsRoot) {
   EXPECT_EQ(kindOf(toGraph(test::filledUpgrades())), SaveKind::upgrade);
   EXPECT_EQ(kindOf(toGraph(test::filledBoard())), SaveKind::board);
   EXPECT_EQ(kindOf(toGraph(test::filledMinions())), SaveKind::minion);
-  EXPECT_EQ(kindOf(toGraph(std::vector<Spell>{})), SaveKind::SpellPanel);
+  EXPECT_EQ(kindOf(toGraph(std::vector<Spell>{})), SaveKind::spells);
 }
 
 }  // namespace

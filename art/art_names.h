@@ -62,6 +62,8 @@ inline constexpr std::string_view slash = "effects/slash";
 inline constexpr std::string_view fireball = "effects/fireball";
 inline constexpr std::string_view healSparkle = "effects/heal";
 inline constexpr std::string_view frostSparkle = "effects/frost";
+// The red edge of the screen while the keeper is near death.
+inline constexpr std::string_view nearDeath = "effects/near-death";
 
 // Interface pieces. Panels and buttons are drawn to be stretched as nine slices.
 inline constexpr std::string_view panel = "ui/panel";

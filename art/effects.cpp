@@ -4,6 +4,7 @@
 #include "art/pictures.h"
 #include "art/random.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -130,6 +131,24 @@ tw::ImageData makeEffectSheet(Effect effect) {
     case Effect::frost: return makeSheet(sheet::frost, frostFrame);
   }
   return {};
+}
+
+tw::ImageData makeNearDeathVignette() {
+  tw::ImageData img(nearDeathWidth, nearDeathHeight);
+  const float cx = nearDeathWidth * 0.5f, cy = nearDeathHeight * 0.5f;
+  for (int y = 0; y < nearDeathHeight; ++y)
+    for (int x = 0; x < nearDeathWidth; ++x) {
+      // Distance from the middle in a squashed square, so the edge hugs the screen's shape.
+      const float dx = std::abs((x + 0.5f - cx) / cx), dy = std::abs((y + 0.5f - cy) / cy);
+      const float d = std::pow(std::pow(dx, 4.0f) + std::pow(dy, 4.0f), 0.25f);
+      const float a = std::clamp((d - 0.76f) / 0.24f, 0.0f, 1.0f);
+      auto* p = img.pixel(x, y);
+      p[0] = static_cast<std::uint8_t>(150 + 60 * a);
+      p[1] = 10;
+      p[2] = 18;
+      p[3] = static_cast<std::uint8_t>(215.0f * a * a);
+    }
+  return img;
 }
 
 }  // namespace tk::art

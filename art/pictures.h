@@ -39,6 +39,9 @@ tw::ImageData makeRewardPicture(int index);
 // effects.cpp
 enum class Effect { coin, gem, star, slash, fireball, heal, frost };
 tw::ImageData makeEffectSheet(Effect effect);
+// A portrait frame of deep red that thickens towards the corners, clear in the middle.
+tw::ImageData makeNearDeathVignette();
+inline constexpr int nearDeathWidth = 180, nearDeathHeight = 320;
 
 // ui_pieces.cpp
 enum class UiPiece { panel, button, buttonPressed, buttonDisabled, barBack, barFill, dialog, portraitFrame };

@@ -216,6 +216,29 @@ tw::Template levelUpMessage() {
           }};
 }
 
+tw::Template nearDeathEffect() {
+  return {"NearDeath", [](tw::GameObject& o) {
+            // Over the fighters and the board, under every panel and message.
+            o.addComponent<tw::ScreenLayer>().sortingOrder = 40;
+            auto& edge = o.createChild("Edge");
+            edge.transform.localPosition = {360.0f, 640.0f};
+            edge.transform.size = {720.0f, 1280.0f};
+            auto& image = edge.addComponent<tw::Image>();
+            image.sprite = {std::string(art::key::nearDeath), {}};
+            auto& anim = edge.addComponent<tw::Animator>();
+            auto c = std::make_shared<tw::AnimatorController>();
+            c->defaultState = "beat";
+            tw::AnimationState beat;
+            beat.duration = 1.1f;
+            beat.loop = true;
+            beat.tracks = {track(P::alpha, {{0.0f, {0.55f, 0, 0, 0}, Ease::outQuad},
+                                            {0.18f, {1, 0, 0, 0}, Ease::inOutSine},
+                                            {1.1f, {0.55f, 0, 0, 0}}})};
+            c->states["beat"] = std::move(beat);
+            anim.controller = c;
+          }};
+}
+
 tw::Template gameOverScreen() {
   return {"GameOver", [](tw::GameObject& o) {
             o.addComponent<tw::ScreenLayer>().sortingOrder = 50;

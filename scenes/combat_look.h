@@ -21,5 +21,7 @@ tw::Template padlock();
 tw::Template shieldIcon();
 tw::Template levelUpMessage();
 tw::Template gameOverScreen();
+// The keeper near death: a red edge that beats like a slow heart until a heal lifts it.
+tw::Template nearDeathEffect();
 
 }  // namespace tk::combatLook

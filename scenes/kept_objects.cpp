@@ -3,12 +3,13 @@
 #include "platform/engine.h"
 #include "player/player_state.h"
 #include "scenes/audio_players.h"
+#include "scenes/combat_look.h"
 
 namespace tk {
 
 void addKeptObjects(tw::Engine& engine) {
   addAudioPlayers(engine);
-  engine.createObject("PlayerInfo").addComponent<PlayerState>();
+  engine.createObject("PlayerInfo").addComponent<PlayerState>().nearDeathEffect = combatLook::nearDeathEffect();
   registerPlayerDump(engine);
 }
 

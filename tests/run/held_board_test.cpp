@@ -173,3 +173,19 @@ TEST_F(HeldBoard, AReopenedRunKeepsItsAdventurersLookAndItsBackdrop) {
     EXPECT_EQ(nowBackdrop, backdrop);
   }
 }
+
+// The keeper's near-death state shows on the board: the player record gets its
+// effect from the scene that makes it.
+TEST_F(HeldBoard, NearDeathShowsOnTheBoardAndAHealLiftsIt) {
+  previousLaunch(lastBeforeTheFirstBoss(), woundedPlayer(150));
+  launch();
+  auto& keeper = *tk::PlayerState::instance();
+  keeper.changeHealth(110, false);  // 40 of 180 left: at most a quarter
+  frames(1);
+  EXPECT_TRUE(keeper.nearDeath);
+  EXPECT_NE(engine().findByName("NearDeath"), nullptr);
+  keeper.changeHealth(60, true);
+  frames(1);
+  EXPECT_FALSE(keeper.nearDeath);
+  EXPECT_EQ(engine().findByName("NearDeath"), nullptr);
+}

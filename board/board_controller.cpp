@@ -102,10 +102,8 @@ bool BoardController::mergeInto(TileCell& target, TileCell& source) {
   if (!mergeMade.hasSubscribers()) return true;
   mergeMade.raise();
   if (auto* playerState = PlayerState::instance(); playerState && playerState->player.highestTile < merged) playerState->player.highestTile = merged;
-  if (auto* sfx = SoundEffects::instance()) {
-    sfx->switchTrack(3);
-    sfx->switchTrack(7);
-  }
+  playSound(3);
+  playSound(7);
   if (auto* a = playerAnimator.get()) a->setTrigger("attack");
   return true;
 }
@@ -158,7 +156,7 @@ bool BoardController::canMove() const {
 void BoardController::noMovesLeft() {
   tw::log::info("No moves left.");
   const auto* adventurers = AdventurerController::instance();
-  if (auto* playerState = PlayerState::instance()) playerState->changeHealth(2 * (adventurers ? adventurers->currentAdventurer.damage : 0), false);
+  if (auto* playerState = PlayerState::instance()) playerState->changeHealth(2 * (adventurers ? adventurers->currentAdventurer.damage : 0), Health::damage);
   startUp();
 }
 

@@ -24,7 +24,7 @@ void BoardInput::onUpdate() {
 }
 
 void BoardInput::countMove() {
-  if (auto* sfx = SoundEffects::instance()) sfx->switchTrack(11);
+  playSound(11);
   moveCounted.raise();
 }
 

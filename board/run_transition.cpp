@@ -57,7 +57,7 @@ int BoardController::payRunGold(Payout payout) {
   const int gold = runSnapshot.accumulatedGold * (payout == Payout::doubled ? 2 : 1);
   runSnapshot.accumulatedGold = 0;
   if (auto* playerState = PlayerState::instance()) {
-    playerState->updateMoney(gold, false, false);
+    playerState->updateMoney(gold, Currency::gold, Money::earn);
     playerState->savePlayer();
   }
   // The file must not keep owing gold the player now has.

@@ -9,13 +9,12 @@
 #include "hub/shared_effects.h"
 #include "platform/log.h"
 #include "player/player_state.h"
+#include "player/story_triggers.h"
 #include "story/dialog_table.h"
 
 namespace tk {
 
 namespace {
-
-bool triggerSet(int id) { return PlayerState::instance() && PlayerState::instance()->handleTrigger(id, false, false); }
 
 // A mark of the record's own: its name and level, so the same adventurer
 // always gets the same look.
@@ -59,7 +58,7 @@ void AdventurerController::createAdventurer() {
     if (spriteAnimator) spriteAnimator->setTrigger("respawn");
   } else {
     next.isBoss = true;
-    if (!triggerSet(16)) requestDialog(4);
+    if (!PlayerState::isTriggerSet(trigger::bossArrivalSeen)) requestDialog(4);
     if (bossEntrance) engine().instantiate(bossEntrance);
     level += kBossLevelRaise;
     if (auto* board = BoardController::instance()) board->placeBlockers(2, -1);
@@ -114,7 +113,7 @@ void AdventurerController::showNumber(int value, const tw::Color* color) {
   if (color)
     numbers->show(value, *color);
   else
-    numbers->show(value, false);
+    numbers->show(value, Sign::minus);
 }
 
 tw::Sequence AdventurerController::hurtAdventurer(int dmg, DamageType dt) { return hurt(tw::Ref<AdventurerController>(this), dmg, dt); }
@@ -126,7 +125,7 @@ tw::Sequence AdventurerController::hurt(tw::Ref<AdventurerController> self, int 
 
   if (random.range(0, kBossBlockerDrawEnd) <= kBossBlockerChance && e.isBoss) {
     if (auto* board = BoardController::instance()) board->placeBlockers(1, -2);
-    if (!triggerSet(17)) requestDialog(5);
+    if (!PlayerState::isTriggerSet(trigger::bossBlockerSeen)) requestDialog(5);
   }
 
   const StatusOutcome status = applyStatus(random, e, dmg, dt);
@@ -192,7 +191,7 @@ tw::Sequence AdventurerController::defeat(tw::Ref<AdventurerController> self) {
   board->runSnapshot.accumulatedGold += fallen.gold;
   if (auto* playerState = PlayerState::instance()) {
     playerState->addExperience(fallen.xp);
-    playerState->changeMana(1, true);
+    playerState->changeMana(1, Mana::add);
   }
   self->createAdventurer();
 }
@@ -200,8 +199,8 @@ tw::Sequence AdventurerController::defeat(tw::Ref<AdventurerController> self) {
 void AdventurerController::attackPlayer() {
   if (auto* a = animatorOf(currentBoss.get())) a->play("knightAttack");
   if (auto* playerState = PlayerState::instance()) {
-    playerState->changeHealth(currentAdventurer.damage, false);
-    playerState->changeMana(2, true);
+    playerState->changeHealth(currentAdventurer.damage, Health::damage);
+    playerState->changeMana(2, Mana::add);
   }
   if (spriteAnimator) spriteAnimator->setTrigger("attack");
 }

@@ -6,6 +6,7 @@
 #include "combat/adventurer_controller.h"
 #include "player/lent_effects.h"
 #include "player/player_state.h"
+#include "player/story_triggers.h"
 
 namespace tk {
 
@@ -20,7 +21,7 @@ void CombatDisplay::onEnabled() {
   lent.showFloatingText = [](tw::GameObject& copy, int value, bool add) {
     auto* n = copy.getComponent<FloatingNumbers>();
     if (!n) n = copy.getComponentInChildren<FloatingNumbers>(true);
-    if (n) n->show(value, add);
+    if (n) n->show(value, add ? Sign::plus : Sign::minus);
   };
 }
 
@@ -41,12 +42,12 @@ void CombatDisplay::onStarted() {
   if (playerName && playerState) playerName->text = playerState->player.playerName;
   showHighestTile();
   if (playerState) {
-    playerState->changeHealth(0, true);
-    playerState->changeMana(0, true);
+    playerState->changeHealth(0, Health::heal);
+    playerState->changeMana(0, Mana::add);
     playerState->addExperience(0);
   }
   showHighestTile();
-  const bool panelShown = playerState && playerState->handleTrigger(8, false, false);
+  const bool panelShown = playerState && playerState->triggerState(trigger::moreMana);
   if (!panelShown && spellPanel) spellPanel->setActive(false);
 }
 

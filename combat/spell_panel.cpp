@@ -6,13 +6,13 @@
 #include "combat/spell_rules.h"
 #include "combat/combat_display.h"
 #include "player/player_state.h"
+#include "player/story_triggers.h"
 #include "player/save/save_system.h"
 
 namespace tk {
 
 namespace {
 
-bool triggerSet(int id) { return PlayerState::instance() && PlayerState::instance()->handleTrigger(id, false, false); }
 
 tw::Vec3 labelPosition(const tw::Ref<tw::Label>& label) {
   return label ? label->gameObject().position() : tw::Vec3{};
@@ -28,10 +28,10 @@ void SpellPanel::onCreated() {
     SaveSystem::saveSpells(spellBook);
 
   for (int i = 0; i < 3; ++i)
-    if (triggerSet(12 + i) && static_cast<std::size_t>(i) < spellBook.size())
+    if (PlayerState::isTriggerSet(trigger::fireballUnlocked + i) && static_cast<std::size_t>(i) < spellBook.size())
       spellBook[static_cast<std::size_t>(i)].unlocked = true;
 
-  if (!triggerSet(8)) return;
+  if (!PlayerState::isTriggerSet(trigger::moreMana)) return;
   for (const auto& spell : spellBook) {
     if (spell.unlocked || spell.id < 0 || static_cast<std::size_t>(spell.id) >= buttons.size()) continue;
     auto& button = buttons[static_cast<std::size_t>(spell.id)];
@@ -53,7 +53,7 @@ void SpellPanel::castSpell(int type) {
 void SpellPanel::castFireball() {
   auto* playerState = PlayerState::instance();
   auto* adventurers = AdventurerController::instance();
-  if (!playerState || !adventurers || !playerState->changeMana(spellRules::kFireballCost, false)) return;
+  if (!playerState || !adventurers || !playerState->changeMana(spellRules::kFireballCost, Mana::spend)) return;
   const int damage = spellRules::fireballDamage(adventurers->currentAdventurer);
   if (fireball) {
     auto& copy = engine().instantiate(fireball);
@@ -69,7 +69,7 @@ void SpellPanel::castFireball() {
 
 void SpellPanel::castFreeze() {
   auto* playerState = PlayerState::instance();
-  if (!playerState || !playerState->changeMana(spellRules::kFreezeCost, false)) return;
+  if (!playerState || !playerState->changeMana(spellRules::kFreezeCost, Mana::spend)) return;
   const float v = mt && mt->countdownBar ? mt->countdownBar->value() : 0.0f;
   startSequence(freezeHold(v));
 }
@@ -97,12 +97,12 @@ void SpellPanel::castHeal() {
   // At or above the maximum (bonus health taken away) a heal would spend mana
   // for nothing, or even cap the health down.
   if (playerState->player.currentHP >= playerState->effectiveMaxHP()) return;
-  if (!playerState->changeMana(spellRules::kHealCost, false)) return;
+  if (!playerState->changeMana(spellRules::kHealCost, Mana::spend)) return;
   if (healEffect) {
     const tw::Vec3 at = CombatDisplay::instance() ? labelPosition(CombatDisplay::instance()->playerHPDisplay) : tw::Vec3{};
     engine().instantiate(healEffect, at);
   }
-  playerState->changeHealth(amount, true);
+  playerState->changeHealth(amount, Health::heal);
 }
 
 }  // namespace tk

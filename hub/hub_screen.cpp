@@ -3,6 +3,7 @@
 #include "hub/hub_links.h"
 #include "platform/present/image.h"
 #include "player/player_state.h"
+#include "player/story_triggers.h"
 #include "shell/music_player.h"
 #include "shell/name_entry.h"
 #include "shell/sound_effects.h"
@@ -27,9 +28,6 @@ void setShown(const tw::Ref<tw::GameObject>& object, bool on) {
   if (object) object->setActive(on);
 }
 
-void playSound(int number) {
-  if (SoundEffects::instance()) SoundEffects::instance()->switchTrack(number);
-}
 
 void askDialog(tw::Engine& engine, int id) {
   if (auto* dialogs = engine.findObjectOfType<DialogTable>()) dialogs->show(id);
@@ -60,12 +58,12 @@ void HubScreen::onDisabled() {
 void HubScreen::onStarted() {
   if (transitionAnim) transitionAnim->play("reverse");
   PlayerState* info = PlayerState::instance();
-  if (info && !info->handleTrigger(1, false, false)) {
+  if (info && !info->triggerState(trigger::nameChosen)) {
     askDialog(engine(), 0);
     startSequence(waitOnDialog());
   }
   showRecord();
-  if (MusicPlayer::instance()) MusicPlayer::instance()->switchTrack(hubTrack, false);
+  if (MusicPlayer::instance()) MusicPlayer::instance()->switchTrack(hubTrack, TrackChange::fade);
   showProgress();
 }
 
@@ -80,16 +78,16 @@ void HubScreen::showRecord() {
   setText(playerName, info->player.playerName);
   info->refreshListeners();
   updateDisplay();
-  info->updateMoney(0, false, false);
+  info->updateMoney(0, Currency::gold, Money::earn);
 }
 
 void HubScreen::showProgress() {
   PlayerState* info = PlayerState::instance();
   if (!info) return;
   showStatPoints();
-  if (info->handleTrigger(10, false, false)) {
+  if (info->triggerState(trigger::upgradesOpen)) {
     setShown(lockImage, false);
-    if (info->handleTrigger(11, false, false)) askDialog(engine(), 3);
+    if (info->triggerState(trigger::slowerAdventurers)) askDialog(engine(), 3);
   } else {
     setShown(lockImage, true);
   }
@@ -112,7 +110,7 @@ void HubScreen::showStatPoints() {
 
 void HubScreen::showMinionLock() {
   if (!minionButton || !PlayerState::instance()) return;
-  if (PlayerState::instance()->handleTrigger(15, false, false)) {
+  if (PlayerState::instance()->triggerState(trigger::minionsOpen)) {
     if (auto* button = minionButton->getComponent<tw::Button>()) button->interactable = true;
     if (lockedMinionButton) engine().destroy(*lockedMinionButton);
     lockedMinionButton.reset();

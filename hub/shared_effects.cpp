@@ -8,9 +8,6 @@ namespace tk {
 namespace {
 constexpr int kCelebrationSound = 2;
 
-void playCelebrationSound() {
-  if (SoundEffects::instance()) SoundEffects::instance()->switchTrack(kCelebrationSound);
-}
 // The star sits in front of whatever the finger pressed.
 constexpr float kStarDepth = 12.0f;
 }  // namespace
@@ -23,20 +20,20 @@ void setBurstSprite(tw::GameObject& burst, const tw::Sprite& sprite) {
 }
 
 
-tw::GameObject& SharedEffects::celebrate(tw::GameObject& spawnPoint, bool isGemReward, bool isCoinReward) {
-  playCelebrationSound();
+tw::GameObject& SharedEffects::celebrate(tw::GameObject& spawnPoint, BurstLook look) {
+  playSound(kCelebrationSound);
   auto& burst = engine().instantiate(coinBurst, &spawnPoint);
   // The template's own place is for the top-level form; here it bursts from the spawn point.
   burst.transform.localPosition = {};
-  if (isCoinReward) setBurstSprite(burst, coin);
-  if (isGemReward) setBurstSprite(burst, gem);
+  if (look == BurstLook::coins) setBurstSprite(burst, coin);
+  if (look == BurstLook::gems) setBurstSprite(burst, gem);
   return burst;
 }
 
-tw::GameObject& SharedEffects::celebrate(bool isGemReward) {
-  playCelebrationSound();
+tw::GameObject& SharedEffects::celebrate(BurstLook look) {
+  playSound(kCelebrationSound);
   auto& burst = engine().instantiate(coinBurst);
-  setBurstSprite(burst, isGemReward ? gem : coin);
+  setBurstSprite(burst, look == BurstLook::gems ? gem : coin);
   return burst;
 }
 

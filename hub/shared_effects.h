@@ -9,6 +9,9 @@
 
 namespace tk {
 
+// What a burst shows: its own sprites, coins or gems.
+enum class BurstLook { own, coins, gems };
+
 class SharedEffects : public tw::Shared<SharedEffects, tw::Sharing::latest> {
  public:
   tw::Template coinBurst;
@@ -21,11 +24,10 @@ class SharedEffects : public tw::Shared<SharedEffects, tw::Sharing::latest> {
   tw::Template tooltip;
   tw::Template touchStar;
 
-  // A burst attached to `spawnPoint`; the gem wins when both flags are set, and
-  // with neither the burst keeps its own sprites. Returns the burst.
-  tw::GameObject& celebrate(tw::GameObject& spawnPoint, bool isGemReward, bool isCoinReward);
-  // A burst where the template puts it: gems, or else coins.
-  tw::GameObject& celebrate(bool isGemReward);
+  // A burst attached to `spawnPoint`. Returns the burst.
+  tw::GameObject& celebrate(tw::GameObject& spawnPoint, BurstLook look);
+  // A burst where the template puts it, of coins or gems.
+  tw::GameObject& celebrate(BurstLook look);
 
   tw::GameObject* currentTouchStar() const { return starTouch.get(); }
 

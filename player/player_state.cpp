@@ -1,4 +1,5 @@
 #include "player/player_state.h"
+#include "player/story_triggers.h"
 
 #include <algorithm>
 #include <string>
@@ -17,8 +18,6 @@ namespace {
 constexpr int kLastLevel = kLevelCount - 1;
 constexpr float kNearDeathShare = 0.25f;
 constexpr float kDefeatHealShare = 0.05f;
-
-bool validTrigger(int id) { return id >= 0 && id < static_cast<int>(Player{}.triggers.size()); }
 
 }  // namespace
 
@@ -45,12 +44,12 @@ void PlayerState::addExperience(int xp) {
     levelUp = true;
     player.expLevel += 1;
     if (player.expLevel % 2 == 0) {
-      updateMoney(2, true, false);
+      updateMoney(2, Currency::gems, Money::earn);
       player.savedStatsToAdd += 3;
     } else {
       player.savedStatsToAdd += 2;
     }
-    if (player.expLevel == 2) player.triggers[2] = true;
+    if (player.expLevel == 2) player.triggers[trigger::reachedLevelTwo] = true;
     SaveSystem::saveData(player);
     // The refresh's own addExperience(0) takes the next level if the gain covers it.
     refreshListeners();
@@ -58,7 +57,8 @@ void PlayerState::addExperience(int xp) {
   experienceChanged.raise(player.currentXP, threshold(), levelUp);
 }
 
-void PlayerState::changeHealth(int hp, bool heal) {
+void PlayerState::changeHealth(int hp, Health how) {
+  const bool heal = how == Health::heal;
   const int maxHealth = effectiveMaxHP();
   if (heal) {
     player.currentHP = player.currentHP + hp < maxHealth ? player.currentHP + hp : maxHealth;
@@ -90,7 +90,8 @@ void PlayerState::changeHealth(int hp, bool heal) {
   }
 }
 
-bool PlayerState::changeMana(int amount, bool addMana) {
+bool PlayerState::changeMana(int amount, Mana how) {
+  const bool addMana = how == Mana::add;
   if (!addMana && player.currentMana < amount) {
     manaChanged.raise(player.currentMana, effectiveMaxMana(), false);
     return false;
@@ -103,7 +104,9 @@ bool PlayerState::changeMana(int amount, bool addMana) {
   return true;
 }
 
-bool PlayerState::updateMoney(int value, bool gems, bool spend) {
+bool PlayerState::updateMoney(int value, Currency currency, Money how) {
+  const bool gems = currency == Currency::gems;
+  const bool spend = how == Money::spend;
   Player& p = player;
   if (spend && gems) {
     if (p.gems < value) {
@@ -138,51 +141,57 @@ bool PlayerState::updateMoney(int value, bool gems, bool spend) {
   return true;
 }
 
-void PlayerState::changeBonuses(int hp, int mp, int dmg, bool add, bool subtract) {
-  if (add) {
-    player.bonusMP += mp;
-    player.bonusHP += hp;
-    player.bonusDMG += dmg;
-  } else {
-    player.bonusMP = mp;
-    player.bonusHP = hp;
-    player.bonusDMG = dmg;
-  }
-  if (subtract) {
-    player.bonusMP -= mp;
-    player.bonusHP -= hp;
-    player.bonusDMG -= dmg;
+void PlayerState::changeBonuses(int hp, int mp, int dmg, Bonus how) {
+  switch (how) {
+    case Bonus::add:
+      player.bonusMP += mp;
+      player.bonusHP += hp;
+      player.bonusDMG += dmg;
+      break;
+    case Bonus::set:
+      player.bonusMP = mp;
+      player.bonusHP = hp;
+      player.bonusDMG = dmg;
+      break;
+    case Bonus::clear:
+      player.bonusMP = player.bonusHP = player.bonusDMG = 0;
+      break;
   }
   refreshListeners();
   SaveSystem::saveData(player);
 }
 
-bool PlayerState::handleTrigger(int triggerID, bool activate, bool deactivate) {
-  const bool known = validTrigger(triggerID);
-  const bool state = known && player.triggers[triggerID];
-  tw::log::info("Trigger " + std::to_string(triggerID) + " is " + (state ? "True" : "False"));
-  // An id outside the record reads as unset and can be neither set nor cleared.
-  if (!known || (!activate && !deactivate)) return state;
-  if (activate) {
-    player.triggers[triggerID] = true;
-    applyTriggerEffect(triggerID);
-    SaveSystem::saveData(player);
-    return true;
-  }
-  player.triggers[triggerID] = false;
-  SaveSystem::saveData(player);
-  return false;
+bool PlayerState::triggerState(int id) {
+  const bool state = trigger::valid(id) && player.triggers[static_cast<std::size_t>(id)];
+  tw::log::info("Trigger " + std::to_string(id) + " is " + (state ? "True" : "False"));
+  return state;
 }
 
-void PlayerState::applyTriggerEffect(int triggerID) {
-  switch (triggerID) {
-    case 11:
+bool PlayerState::fireTrigger(int id) {
+  triggerState(id);
+  if (!trigger::valid(id)) return false;
+  player.triggers[static_cast<std::size_t>(id)] = true;
+  applyTriggerEffect(id);
+  SaveSystem::saveData(player);
+  return true;
+}
+
+void PlayerState::clearTrigger(int id) {
+  triggerState(id);
+  if (!trigger::valid(id)) return;
+  player.triggers[static_cast<std::size_t>(id)] = false;
+  SaveSystem::saveData(player);
+}
+
+void PlayerState::applyTriggerEffect(int id) {
+  switch (id) {
+    case trigger::slowerAdventurers:
       player.slowEnemyAmount += 1;
       break;
-    case 8:
+    case trigger::moreMana:
       player.maxMana += 5;
       break;
-    case 7:
+    case trigger::moreHealth:
       player.maxHP += 10;
       break;
     default:
@@ -193,8 +202,8 @@ void PlayerState::applyTriggerEffect(int triggerID) {
 
 void PlayerState::refreshListeners() {
   addExperience(0);
-  changeHealth(0, true);
-  changeMana(0, false);
+  changeHealth(0, Health::heal);
+  changeMana(0, Mana::spend);
 }
 
 void PlayerState::savePlayer() {
@@ -223,7 +232,7 @@ void PlayerState::wipe() {
 void PlayerState::updateAdventurer(const Adventurer& e) {
   if (e.hp > 0) return;
   // Five per cent of the current health, not the maximum.
-  changeHealth(tw::roundedProduct(player.currentHP, kDefeatHealShare), true);
+  changeHealth(tw::roundedProduct(player.currentHP, kDefeatHealShare), Health::heal);
   player.highestEnemy = std::max(player.highestEnemy, e.level);
 }
 

@@ -14,6 +14,14 @@
 
 namespace tk {
 
+// What a call does, said at the call: changeHealth(5, Health::heal).
+enum class Health { heal, damage };
+enum class Mana { add, spend };
+enum class Currency { gold, gems };
+enum class Money { earn, spend };
+// add: the values are added; set: they replace the bonuses; clear: all three become 0.
+enum class Bonus { add, set, clear };
+
 class PlayerState : public tw::Shared<PlayerState, tw::Sharing::keptFirst> {
  public:
   using HealthChange = void(int hp, int max, bool heal);
@@ -34,12 +42,24 @@ class PlayerState : public tw::Shared<PlayerState, tw::Sharing::keptFirst> {
   bool nearDeath = false;
 
   void addExperience(int xp);
-  void changeHealth(int hp, bool heal);
-  bool changeMana(int amount, bool addMana);
-  bool updateMoney(int value, bool gems, bool spend);
-  void changeBonuses(int hp, int mp, int dmg, bool add, bool subtract);
-  bool handleTrigger(int triggerID, bool activate, bool deactivate);
-  void applyTriggerEffect(int triggerID);
+  void changeHealth(int amount, Health how);
+  // A spend the keeper cannot afford changes nothing and returns false.
+  bool changeMana(int amount, Mana how);
+  bool updateMoney(int value, Currency currency, Money how);
+  void changeBonuses(int hp, int mp, int dmg, Bonus how);
+  // Each writes the line "Trigger N is True|False" with the state before the
+  // call. An id outside the record reads as unset and changes nothing.
+  bool triggerState(int id);
+  // Sets the trigger, applies its effect (again, if it was already set) and saves.
+  bool fireTrigger(int id);
+  void clearTrigger(int id);
+  void applyTriggerEffect(int id);
+  // A trigger's state as the live record knows it (with its log line); false
+  // without a player state.
+  static bool isTriggerSet(int id) {
+    auto* state = instance();
+    return state && state->triggerState(id);
+  }
   void refreshListeners();
   void savePlayer();
   void loadPlayer();

@@ -12,9 +12,6 @@ namespace tk {
 
 namespace {
 
-void playSound(int number) {
-  if (auto* sfx = SoundEffects::instance()) sfx->switchTrack(number);
-}
 
 }  // namespace
 
@@ -30,7 +27,7 @@ void GameOverScreen::onStarted() {
 
 void GameOverScreen::watchVideo() {
   playSound(9);
-  if (auto* effects = SharedEffects::instance(); effects && effects->coinBurst && displayPanel) effects->celebrate(*displayPanel, false, true);
+  if (auto* effects = SharedEffects::instance(); effects && effects->coinBurst && displayPanel) effects->celebrate(*displayPanel, BurstLook::coins);
   // One video per game over.
   if (adButton) adButton->setActive(false);
 }

@@ -15,7 +15,7 @@ void MusicPlayer::onStarted() {
   vol = audioPlayer->volume;
 }
 
-void MusicPlayer::switchTrack(int newTrack, bool hardcut) {
+void MusicPlayer::switchTrack(int newTrack, TrackChange how) {
   if (newTrack == currentTrack) return;
   currentTrack = newTrack;
   const bool known = newTrack >= 0 && static_cast<std::size_t>(newTrack) < musicTracks.size() &&
@@ -24,13 +24,13 @@ void MusicPlayer::switchTrack(int newTrack, bool hardcut) {
     tw::log::warning("Music Track " + std::to_string(newTrack) + " is beyond array length of " +
                      std::to_string(musicTracks.size()) + " or null. Playing default track 1.");
     // currentTrack is already set, so a missing track 1 cannot send this round again.
-    switchTrack(1, false);
+    switchTrack(1, TrackChange::fade);
     return;
   }
   // A new request takes over from a fade under way: two fades stepping one
   // volume against each other would pile up for as long as the game runs.
   if (fade_ != 0) stopSequence(std::exchange(fade_, 0));
-  if (hardcut) {
+  if (how == TrackChange::hardCut) {
     playNow(newTrack);
     return;
   }
@@ -65,7 +65,7 @@ tw::Sequence MusicPlayer::fadeTo(int track) {
 }
 
 void MusicPlayer::playRandomTrack() {
-  switchTrack(engine().random().range(0, static_cast<int>(musicTracks.size())), false);
+  switchTrack(engine().random().range(0, static_cast<int>(musicTracks.size())), TrackChange::fade);
 }
 
 void MusicPlayer::setVolume(float newVol) {

@@ -11,6 +11,9 @@
 
 namespace tk {
 
+// A hard cut plays the new track at once; a fade goes down, switches and comes back up.
+enum class TrackChange { hardCut, fade };
+
 class MusicPlayer : public tw::Shared<MusicPlayer, tw::Sharing::keptFirst> {
  public:
   std::vector<std::string> musicTracks;  // clip names by track number
@@ -18,7 +21,7 @@ class MusicPlayer : public tw::Shared<MusicPlayer, tw::Sharing::keptFirst> {
   tw::AudioChannel* audioPlayer = nullptr;
   float vol = 1.0f;  // what fades come back up to
 
-  void switchTrack(int newTrack, bool hardcut);
+  void switchTrack(int newTrack, TrackChange how);
   void playRandomTrack();
   void setVolume(float newVol);
 

@@ -3,6 +3,7 @@
 #include "hub/hub_screen.h"
 #include "platform/engine.h"
 #include "player/player_state.h"
+#include "player/story_triggers.h"
 
 namespace tk {
 
@@ -11,7 +12,7 @@ void NameEntry::confirm() {
   const std::string name = nameInput->text;
   if (PlayerState* info = PlayerState::instance()) {
     info->player.playerName = name;
-    info->player.triggers[1] = true;  // a name has been chosen: the hub stops asking
+    info->player.triggers[trigger::nameChosen] = true;  // a name has been chosen: the hub stops asking
   }
   if (auto* hub = engine().findObjectOfType<HubScreen>())
     if (hub->playerName) hub->playerName->text = name;

@@ -12,7 +12,7 @@ constexpr int panelLayerOrder = 50;
 }  // namespace
 
 void OptionsButton::openPanel() {
-  if (SoundEffects::instance()) SoundEffects::instance()->switchTrack(panelSound);
+  playSound(panelSound);
   tw::GameObject& created = engine().instantiate(optionPanel);
   panel = &created;
   auto* layer = created.getComponent<tw::ScreenLayer>();

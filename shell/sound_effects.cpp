@@ -9,13 +9,17 @@ void SoundEffects::onStarted() {
   if (!sfxTrack) sfxTrack = &gameObject().addComponent<tw::AudioChannel>();
 }
 
-void SoundEffects::switchTrack(int newTrack) {
+void SoundEffects::play(int newTrack) {
   if (!sfxTrack || sfxClips.empty()) return;
   if (newTrack < 0 || static_cast<std::size_t>(newTrack) >= sfxClips.size()) newTrack = 0;
   const std::string& clip = sfxClips[static_cast<std::size_t>(newTrack)];
   sfxTrack->clip = clip.empty() ? sfxClips.front() : clip;
   sfxTrack->pitch = engine().random().range(0.85f, 1.1f);
   sfxTrack->play();
+}
+
+void playSound(int number) {
+  if (auto* sounds = SoundEffects::instance()) sounds->play(number);
 }
 
 }  // namespace tk

@@ -16,10 +16,13 @@ class SoundEffects : public tw::Shared<SoundEffects, tw::Sharing::keptFirst> {
   std::vector<std::string> sfxClips;  // clip names by sound number; empty: no clip
 
   // Numbers out of range and missing clips play sound 0, so a mistake is heard, not silent.
-  void switchTrack(int newTrack);
+  void play(int number);
 
  protected:
   void onStarted() override;
 };
+
+// Plays sound `number` on the shared sound player; nothing without one.
+void playSound(int number);
 
 }  // namespace tk

@@ -12,12 +12,12 @@ constexpr int buttonSound = 6;
 }  // namespace
 
 void TitleScreen::onStarted() {
-  if (MusicPlayer::instance()) MusicPlayer::instance()->switchTrack(titleTrack, true);
+  if (MusicPlayer::instance()) MusicPlayer::instance()->switchTrack(titleTrack, TrackChange::hardCut);
   if (appVersion) appVersion->text = versionLine(engine().version());
 }
 
 void TitleScreen::openScene(const std::string& sceneName) {
-  if (SoundEffects::instance()) SoundEffects::instance()->switchTrack(buttonSound);
+  playSound(buttonSound);
   engine().loadScene(sceneName);
 }
 

@@ -24,7 +24,5 @@ void setTriggerQuietly(int id);
 std::string playerName();
 int playerLevel();
 
-// A sound effect by its number.
-void playSound(int number);
 
 }  // namespace tk::story

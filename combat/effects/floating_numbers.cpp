@@ -4,10 +4,10 @@
 
 namespace tk {
 
-void FloatingNumbers::show(int value, bool add) {
+void FloatingNumbers::show(int value, Sign sign) {
   if (!t) return;
-  t->text = (add ? "+" : "-") + std::to_string(value);
-  t->color = add ? kHealNumberColor : kLossNumberColor;
+  t->text = (sign == Sign::plus ? "+" : "-") + std::to_string(value);
+  t->color = sign == Sign::plus ? kHealNumberColor : kLossNumberColor;
 }
 
 void FloatingNumbers::show(int value, tw::Color textColor) {

@@ -14,12 +14,15 @@ namespace tk {
 inline constexpr tw::Color kHealNumberColor = tw::Color::rgb8(91, 180, 17, 255);
 inline constexpr tw::Color kLossNumberColor = tw::Color::rgb8(164, 17, 17, 255);
 
+// Whether a number is shown as a gain ("+") or a loss ("-").
+enum class Sign { plus, minus };
+
 class FloatingNumbers : public tw::Component {
  public:
   tw::Label* t = nullptr;  // set by the template
   float unit = 1.0f;       // scene units per unit of the scatter
 
-  void show(int value, bool add);
+  void show(int value, Sign sign);
   void show(int value, tw::Color textColor);
   void show(const std::string& text);
 

@@ -90,7 +90,7 @@ TEST_F(HubTest, LabelsShowTheRecord) {
   EXPECT_EQ(text(hub().level), "lv 7");
   EXPECT_EQ(text(hub().gold), "1234");
   EXPECT_EQ(text(hub().gemCount), "56");
-  tk::PlayerState::instance()->updateMoney(6, false, false);
+  tk::PlayerState::instance()->updateMoney(6, tk::Currency::gold, tk::Money::earn);
   EXPECT_EQ(text(hub().gold), "1240");
 }
 

@@ -19,8 +19,8 @@ TEST_F(Triggers, FiringAppliesTheEffectEveryTime) {
                {12, &tk::Player::maxHP, 0}};
   for (auto c : cases) {
     const int before = p().*c.field;
-    EXPECT_TRUE(info->handleTrigger(c.id, true, false));
-    EXPECT_TRUE(info->handleTrigger(c.id, true, false));
+    EXPECT_TRUE(info->fireTrigger(c.id));
+    EXPECT_TRUE(info->fireTrigger(c.id));
     EXPECT_EQ(p().*c.field, before + 2 * c.perFiring) << "trigger " << c.id;
     EXPECT_EQ(tk::SaveSystem::loadPlayer(), p()) << "trigger " << c.id;
   }
@@ -28,10 +28,10 @@ TEST_F(Triggers, FiringAppliesTheEffectEveryTime) {
 
 TEST_F(Triggers, ReadingSettingAndClearingLogTheStateBefore) {
   tw::log::Capture cap;
-  EXPECT_FALSE(info->handleTrigger(3, false, false));
-  EXPECT_TRUE(info->handleTrigger(3, true, false));
-  EXPECT_TRUE(info->handleTrigger(3, false, false));
-  EXPECT_FALSE(info->handleTrigger(3, false, true));
+  EXPECT_FALSE(info->triggerState(3));
+  EXPECT_TRUE(info->fireTrigger(3));
+  EXPECT_TRUE(info->triggerState(3));
+  info->clearTrigger(3);
   EXPECT_FALSE(p().triggers[3]);
   EXPECT_EQ(cap.count("Trigger 3 is False"), 2u);
   EXPECT_EQ(cap.count("Trigger 3 is True"), 2u);
@@ -41,33 +41,32 @@ TEST_F(Triggers, ReadingSettingAndClearingLogTheStateBefore) {
 TEST_F(Triggers, AnIdOutsideTheRecordReadsUnsetAndChangesNothing) {
   const tk::Player before = p();
   tw::log::Capture cap;
-  EXPECT_FALSE(info->handleTrigger(30, true, false));
-  EXPECT_FALSE(info->handleTrigger(-1, false, false));
+  EXPECT_FALSE(info->fireTrigger(30));
+  EXPECT_FALSE(info->triggerState(-1));
   EXPECT_TRUE(cap.contains("Trigger 30 is False"));
   EXPECT_EQ(p(), before);
 }
 
-TEST_F(Bonuses, TheTwoFlagsAddSetClearOrKeep) {
+TEST_F(Bonuses, AddSetAndClear) {
   struct Case {
-    bool add;
-    bool subtract;
+    tk::Bonus how;
     int hp, mp, dmg;
-  } cases[] = {{true, false, 6, 7, 8}, {false, false, 1, 2, 3}, {false, true, 0, 0, 0}, {true, true, 5, 5, 5}};
+  } cases[] = {{tk::Bonus::add, 6, 7, 8}, {tk::Bonus::set, 1, 2, 3}, {tk::Bonus::clear, 0, 0, 0}};
   for (auto c : cases) {
     p().bonusHP = p().bonusMP = p().bonusDMG = 5;
-    info->changeBonuses(1, 2, 3, c.add, c.subtract);
-    EXPECT_EQ(p().bonusHP, c.hp) << c.add << c.subtract;
-    EXPECT_EQ(p().bonusMP, c.mp) << c.add << c.subtract;
-    EXPECT_EQ(p().bonusDMG, c.dmg) << c.add << c.subtract;
+    info->changeBonuses(1, 2, 3, c.how);
+    EXPECT_EQ(p().bonusHP, c.hp) << static_cast<int>(c.how);
+    EXPECT_EQ(p().bonusMP, c.mp) << static_cast<int>(c.how);
+    EXPECT_EQ(p().bonusDMG, c.dmg) << static_cast<int>(c.how);
     EXPECT_EQ(tk::SaveSystem::loadPlayer(), p());
   }
 }
 
 TEST_F(Bonuses, ChangesRefreshEveryDisplayWithTheNewMaximums) {
-  info->changeBonuses(20, 3, 0, true, false);
+  info->changeBonuses(20, 3, 0, tk::Bonus::add);
   p().currentHP = 200;
   events.clear();
-  info->changeBonuses(0, 0, 0, false, false);
+  info->changeBonuses(0, 0, 0, tk::Bonus::set);
   EXPECT_EQ(events, (std::vector<std::string>{"xp 0/160", "hp 180/180 heal", "mana 0/10"}))
       << "losing the bonus brings health down to the lower maximum";
 }

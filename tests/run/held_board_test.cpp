@@ -180,11 +180,11 @@ TEST_F(HeldBoard, NearDeathShowsOnTheBoardAndAHealLiftsIt) {
   previousLaunch(lastBeforeTheFirstBoss(), woundedPlayer(150));
   launch();
   auto& keeper = *tk::PlayerState::instance();
-  keeper.changeHealth(110, false);  // 40 of 180 left: at most a quarter
+  keeper.changeHealth(110, tk::Health::damage);  // 40 of 180 left: at most a quarter
   frames(1);
   EXPECT_TRUE(keeper.nearDeath);
   EXPECT_NE(engine().findByName("NearDeath"), nullptr);
-  keeper.changeHealth(60, true);
+  keeper.changeHealth(60, tk::Health::heal);
   frames(1);
   EXPECT_FALSE(keeper.nearDeath);
   EXPECT_EQ(engine().findByName("NearDeath"), nullptr);

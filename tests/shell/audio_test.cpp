@@ -34,12 +34,12 @@ class AudioTest : public EngineTest {
 TEST_F(AudioTest, HardCutPlaysAtOnceAndTheSameTrackIsNotRestarted) {
   auto& m = addMusic(20);
   frames(1);
-  m.switchTrack(19, true);
+  m.switchTrack(19, tk::TrackChange::hardCut);
   EXPECT_EQ(m.audioPlayer->clip, "music/19");
   EXPECT_TRUE(m.audioPlayer->isPlaying());
   const auto plays = m.audioPlayer->playCount();
-  m.switchTrack(19, true);
-  m.switchTrack(19, false);
+  m.switchTrack(19, tk::TrackChange::hardCut);
+  m.switchTrack(19, tk::TrackChange::fade);
   seconds(9);
   EXPECT_EQ(m.audioPlayer->playCount(), plays);
   EXPECT_FLOAT_EQ(m.audioPlayer->volume, 0.8f);
@@ -48,8 +48,8 @@ TEST_F(AudioTest, HardCutPlaysAtOnceAndTheSameTrackIsNotRestarted) {
 TEST_F(AudioTest, FadeGoesDownSwitchesAndComesBackToTheVolume) {
   auto& m = addMusic(20);
   frames(1);
-  m.switchTrack(3, true);
-  m.switchTrack(18, false);
+  m.switchTrack(3, tk::TrackChange::hardCut);
+  m.switchTrack(18, tk::TrackChange::fade);
   seconds(1.0f);
   EXPECT_EQ(m.audioPlayer->clip, "music/3");
   EXPECT_LT(m.audioPlayer->volume, 0.8f);
@@ -67,9 +67,9 @@ TEST_F(AudioTest, FadeGoesDownSwitchesAndComesBackToTheVolume) {
 TEST_F(AudioTest, ANewFadeTakesOverFromTheOneUnderWay) {
   auto& m = addMusic(20);
   frames(1);
-  m.switchTrack(3, true);
+  m.switchTrack(3, tk::TrackChange::hardCut);
   for (int track : {5, 7, 9, 11}) {
-    m.switchTrack(track, false);
+    m.switchTrack(track, tk::TrackChange::fade);
     seconds(0.5f);
     EXPECT_LE(m.runningSequences(), 1u);
   }
@@ -82,7 +82,7 @@ TEST_F(AudioTest, ANewFadeTakesOverFromTheOneUnderWay) {
 TEST_F(AudioTest, AFadeWithNothingPlayingStartsTheTrackAtOnce) {
   auto& m = addMusic(20);
   frames(1);
-  m.switchTrack(6, false);
+  m.switchTrack(6, tk::TrackChange::fade);
   EXPECT_EQ(m.audioPlayer->clip, "music/6");
   EXPECT_TRUE(m.audioPlayer->isPlaying());
   EXPECT_FLOAT_EQ(m.audioPlayer->volume, 0.8f);
@@ -92,7 +92,7 @@ TEST_F(AudioTest, TrackBeyondTheListWarnsAndFadesToTrackOne) {
   auto& m = addMusic(20);
   frames(1);
   tw::log::Capture log;
-  m.switchTrack(25, true);
+  m.switchTrack(25, tk::TrackChange::hardCut);
   EXPECT_TRUE(log.contains(tw::log::Level::warning, "Music Track 25 is beyond array length of 20 or null. Playing default track 1."));
   seconds(4);
   EXPECT_EQ(m.audioPlayer->clip, "music/1");
@@ -103,7 +103,7 @@ TEST_F(AudioTest, NegativeTrackFallsBackLikeOneBeyondTheList) {
   auto& m = addMusic(20);
   frames(1);
   tw::log::Capture log;
-  m.switchTrack(-3, true);
+  m.switchTrack(-3, tk::TrackChange::hardCut);
   EXPECT_TRUE(log.contains(tw::log::Level::warning, "Music Track -3 is beyond array length of 20 or null. Playing default track 1."));
   seconds(4);
   EXPECT_EQ(m.audioPlayer->clip, "music/1");
@@ -112,7 +112,7 @@ TEST_F(AudioTest, NegativeTrackFallsBackLikeOneBeyondTheList) {
 TEST_F(AudioTest, FirstRequestOfTrackZeroPlays) {
   auto& m = addMusic(20);
   frames(1);
-  m.switchTrack(0, true);
+  m.switchTrack(0, tk::TrackChange::hardCut);
   EXPECT_EQ(m.audioPlayer->clip, "music/0");
 }
 
@@ -121,7 +121,7 @@ TEST_F(AudioTest, VolumeAdjustSetsTheChannelAndTheFadesTarget) {
   frames(1);
   m.setVolume(0.3f);
   EXPECT_FLOAT_EQ(m.audioPlayer->volume, 0.3f);
-  m.switchTrack(4, false);
+  m.switchTrack(4, tk::TrackChange::fade);
   seconds(4);
   EXPECT_FLOAT_EQ(m.audioPlayer->volume, 0.3f);
 }
@@ -130,7 +130,7 @@ TEST_F(AudioTest, LaterCopiesRemoveThemselvesAndTheFirstPlaysOn) {
   auto& first = addMusic(20);
   auto& firstSounds = addSounds(15);
   frames(1);
-  first.switchTrack(19, true);
+  first.switchTrack(19, tk::TrackChange::hardCut);
   addMusic(20);
   addSounds(15);
   frames(2);
@@ -152,7 +152,7 @@ TEST_P(Sound, PlaysItsClipOrSoundZero) {
   auto& s = addSounds(15);
   s.sfxClips[5].clear();  // a number with no clip
   frames(1);
-  s.switchTrack(GetParam().number);
+  s.play(GetParam().number);
   EXPECT_EQ(s.sfxTrack->clip, GetParam().clip);
   EXPECT_GE(s.sfxTrack->pitch, 0.85f);
   EXPECT_LE(s.sfxTrack->pitch, 1.1f);
@@ -165,8 +165,8 @@ INSTANTIATE_TEST_SUITE_P(Numbers, Sound,
 TEST_F(AudioTest, OneEffectsChannelSoTheNextSoundCutsTheLast) {
   auto& s = addSounds(15);
   frames(1);
-  s.switchTrack(3);
-  s.switchTrack(7);
+  s.play(3);
+  s.play(7);
   EXPECT_EQ(s.sfxTrack->clip, "sfx/7");
   EXPECT_EQ(s.sfxTrack->playCount(), 2u);
   EXPECT_EQ(s.gameObject().components().size(), 2u) << "no second channel";

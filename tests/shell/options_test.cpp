@@ -54,7 +54,7 @@ TEST_F(OptionsTest, VolumeShowsAndSetsTheMusicVolume) {
   EXPECT_FLOAT_EQ(music->audioPlayer->volume, 0.0f);
   EXPECT_FLOAT_EQ(music->vol, 0.0f);
 
-  music->switchTrack(3, false);
+  music->switchTrack(3, tk::TrackChange::fade);
   frames(600);
   EXPECT_FLOAT_EQ(music->audioPlayer->volume, 0.0f) << "a fade comes back up only to the chosen volume";
 }

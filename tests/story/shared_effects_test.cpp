@@ -22,20 +22,20 @@ class CommonItemsTest : public tktest::EngineTest {
   tk::SharedEffects& effects;
 };
 
-TEST_F(CommonItemsTest, ABurstAtASpawnPointDrawsGemsOrCoinsAndTheGemWins) {
+TEST_F(CommonItemsTest, ABurstAtASpawnPointDrawsGemsCoinsOrItsOwnSprites) {
   ASSERT_EQ(tk::SharedEffects::instance(), &effects);
   const auto authored = sprites(tw::Engine::current().instantiate(effects.coinBurst));
   ASSERT_GE(authored.size(), 2u);  // the burst and its child both emit
   struct Case {
-    bool gem, coin;
+    tk::BurstLook look;
     std::string expected;  // empty: the burst keeps its own sprites
   };
-  for (const Case& c : {Case{true, false, "icons/gem"}, Case{false, true, "icons/coin"}, Case{true, true, "icons/gem"},
-                        Case{false, false, ""}}) {
-    SCOPED_TRACE(std::to_string(c.gem) + std::to_string(c.coin));
+  for (const Case& c : {Case{tk::BurstLook::gems, "icons/gem"}, Case{tk::BurstLook::coins, "icons/coin"},
+                        Case{tk::BurstLook::own, ""}}) {
+    SCOPED_TRACE(static_cast<int>(c.look));
     auto& point = engine().createObject("claimButton");
     point.transform.localPosition = {100, 200, 0};
-    auto& burst = effects.celebrate(point, c.gem, c.coin);
+    auto& burst = effects.celebrate(point, c.look);
     EXPECT_EQ(burst.parent(), &point);
     EXPECT_FLOAT_EQ(burst.position().x, 100.0f);
     EXPECT_EQ(sprites(burst), c.expected.empty() ? authored : std::vector<std::string>(authored.size(), c.expected));
@@ -43,10 +43,10 @@ TEST_F(CommonItemsTest, ABurstAtASpawnPointDrawsGemsOrCoinsAndTheGemWins) {
 }
 
 TEST_F(CommonItemsTest, ATopLevelBurstDrawsGemsOrElseCoins) {
-  for (bool gem : {true, false}) {
-    auto& burst = effects.celebrate(gem);
+  for (tk::BurstLook look : {tk::BurstLook::gems, tk::BurstLook::coins}) {
+    auto& burst = effects.celebrate(look);
     EXPECT_EQ(burst.parent(), nullptr);
-    for (const auto& s : sprites(burst)) EXPECT_EQ(s, gem ? "icons/gem" : "icons/coin");
+    for (const auto& s : sprites(burst)) EXPECT_EQ(s, look == tk::BurstLook::gems ? "icons/gem" : "icons/coin");
   }
 }
 

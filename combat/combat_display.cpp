@@ -4,7 +4,6 @@
 #include "combat/combat_labels.h"
 #include "combat/effects/floating_numbers.h"
 #include "combat/adventurer_controller.h"
-#include "player/lent_effects.h"
 #include "player/player_state.h"
 #include "player/story_triggers.h"
 
@@ -15,14 +14,6 @@ void CombatDisplay::onEnabled() {
   mana_ = PlayerState::manaChanged.subscribe([this](int a, int max, bool added) { updateMana(a, max, added); });
   xp_ = PlayerState::experienceChanged.subscribe([this](int xp, int next, bool up) { updateExperienceBar(xp, next, up); });
   enemy_ = AdventurerController::adventurerChanged.subscribe([this](const Adventurer& e) { updateAdventurer(e); });
-  // The player state shows its heals and losses on our floating numbers.
-  auto& lent = playerEffects(engine());
-  lent.floatingText.lend(gameObject(), floatingText);
-  lent.showFloatingText = [](tw::GameObject& copy, int value, bool add) {
-    auto* n = copy.getComponent<FloatingNumbers>();
-    if (!n) n = copy.getComponentInChildren<FloatingNumbers>(true);
-    if (n) n->show(value, add ? Sign::plus : Sign::minus);
-  };
 }
 
 void CombatDisplay::onDisabled() {
@@ -30,7 +21,6 @@ void CombatDisplay::onDisabled() {
   mana_.reset();
   xp_.reset();
   enemy_.reset();
-  playerEffects(engine()).floatingText.withdraw();
 }
 
 void CombatDisplay::showHighestTile() {

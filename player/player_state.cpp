@@ -8,7 +8,9 @@
 #include "platform/headless/dump_sections.h"
 #include "platform/log.h"
 #include "platform/rounding.h"
-#include "player/lent_effects.h"
+#include "combat/combat_display.h"
+#include "combat/effects/floating_numbers.h"
+#include "hub/shared_effects.h"
 #include "player/save/save_system.h"
 
 namespace tk {
@@ -72,8 +74,9 @@ void PlayerState::changeHealth(int hp, Health how) {
   } else if (player.currentHP - hp <= 0) {
     player.currentHP = 0;
   } else {
-    if (const tw::Template* slash = playerEffects(engine()).slashEffect.get())
-      engine().instantiate(*slash, gameObject().position());
+    // The same slash as every other hit, where the scene has shared effects.
+    if (const auto* effects = SharedEffects::instance(); effects && effects->slashEffect)
+      engine().instantiate(effects->slashEffect, gameObject().position());
     player.currentHP -= hp;
     if (!nearDeath && static_cast<float>(player.currentHP) <= kNearDeathShare * static_cast<float>(maxHealth)) {
       nearDeath = true;
@@ -83,11 +86,13 @@ void PlayerState::changeHealth(int hp, Health how) {
   healthChanged.raise(player.currentHP, maxHealth, heal);
 
   if (hp == 0) return;
-  PlayerEffects& effects = playerEffects(engine());
-  if (const tw::Template* floating = effects.floatingText.get()) {
-    tw::GameObject& copy = engine().instantiate(*floating, gameObject().position());
-    if (effects.showFloatingText) effects.showFloatingText(copy, hp, heal);
-  }
+  // Shown on the combat display's floating numbers, on a screen that has one.
+  const auto* display = CombatDisplay::instance();
+  if (!display || !display->floatingText) return;
+  tw::GameObject& copy = engine().instantiate(display->floatingText, gameObject().position());
+  auto* numbers = copy.getComponent<FloatingNumbers>();
+  if (!numbers) numbers = copy.getComponentInChildren<FloatingNumbers>(true);
+  if (numbers) numbers->show(hp, heal ? Sign::plus : Sign::minus);
 }
 
 bool PlayerState::changeMana(int amount, Mana how) {

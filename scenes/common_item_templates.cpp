@@ -10,7 +10,6 @@
 #include "platform/present/label.h"
 #include "platform/present/particle_emitter.h"
 #include "platform/present/widgets.h"
-#include "player/lent_effects.h"
 #include "scenes/story_templates.h"
 #include "story/destroy_after_time.h"
 
@@ -136,9 +135,6 @@ SharedEffects& addCommonItems(tw::Engine& engine, tw::GameObject& parent) {
   effects.padlock = padlockTemplate();
   effects.tooltip = toolTipTemplate();
   effects.touchStar = starBurstTemplate();
-  // The keeper's wounds show the same slash as every other hit, for as long as
-  // this scene's shared effects live.
-  playerEffects(engine).slashEffect.lend(o, effects.slashEffect);
   return effects;
 }
 

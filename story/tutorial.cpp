@@ -13,9 +13,9 @@ bool boardPlayableDuring(std::int32_t message) { return message == 2 || message 
 
 }  // namespace
 
-void Tutorial::showMessage(std::int32_t at, bool shown) {
-  if (at < 0 || static_cast<std::size_t>(at) >= tutorialMessages.size()) return;
-  if (auto* message = tutorialMessages[static_cast<std::size_t>(at)].get()) message->setActive(shown);
+tw::GameObject* Tutorial::message(std::int32_t at) const {
+  if (at < 0 || static_cast<std::size_t>(at) >= tutorialMessages.size()) return nullptr;
+  return tutorialMessages[static_cast<std::size_t>(at)].get();
 }
 
 void Tutorial::onStarted() {
@@ -25,32 +25,32 @@ void Tutorial::onStarted() {
   }
   // Below the level the tutorial waits for a later visit of this scene.
   if (story::playerLevel() < levelActivated) return;
-  showMessage(0, true);
+  if (auto* first = message(0)) first->setActive(true);
   startSequence(walkThrough());
 }
 
-void Tutorial::holdBoard(bool held) {
-  if (!onGameBoard) return;
-  if (!held)
+// Over the board each message holds it still, except those that invite a move.
+void Tutorial::holdBoardFor(std::int32_t at) {
+  if (!onGameBoard || boardPlayableDuring(at))
     boardHold_.release();
   else if (!boardHold_.active())
     boardHold_ = story::holdBoard("tutorial");
 }
 
 tw::Sequence Tutorial::walkThrough() {
-  holdBoard(true);
+  holdBoardFor(index);
   const auto last = static_cast<std::int32_t>(tutorialMessages.size()) - 1;
   while (index < last) {
     const auto held = [this] { return engine().input().anyKey(); };
     co_await tw::until(held);
-    showMessage(index, false);
+    if (auto* read = message(index)) read->setActive(false);
     ++index;
-    showMessage(index, true);
-    holdBoard(!boardPlayableDuring(index));
+    if (auto* next = message(index)) next->setActive(true);
+    holdBoardFor(index);
     co_await tw::seconds(1.0f);
   }
   story::setTriggerQuietly(trigger);
-  holdBoard(false);
+  boardHold_.release();
   if (dialogTrigger != 0) requestDialog(dialogTrigger);
   engine().destroy(gameObject());
 }

@@ -25,8 +25,8 @@ class Tutorial : public tw::Component {
   void onStarted() override;
 
  private:
-  void showMessage(std::int32_t at, bool shown);
-  void holdBoard(bool held);
+  tw::GameObject* message(std::int32_t at) const;
+  void holdBoardFor(std::int32_t message);
 
   BoardController::Hold boardHold_;
 };

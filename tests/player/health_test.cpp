@@ -1,27 +1,37 @@
 #include <gtest/gtest.h>
 
-#include "player/lent_effects.h"
+#include "combat/combat_display.h"
+#include "combat/effects/floating_numbers.h"
+#include "hub/shared_effects.h"
+#include "platform/present/label.h"
 #include "player_fixture.h"
 
 namespace {
 
-// A player state with the slash and floating numbers lent by a stand-in for
-// the shared effects and the combat display.
+// A player state on a screen with shared effects, whose slash counts itself,
+// and a combat display, whose floating numbers write down what they show.
 class Health : public tktest::PlayerTest {
  protected:
   Health() {
-    auto& effects = tk::playerEffects(engine());
-    effects.slashEffect.lend(lender, {"slash", [this](tw::GameObject&) { ++slashes; }});
-    effects.floatingText.lend(lender, {"floating", [](tw::GameObject&) {}});
-    effects.showFloatingText = [this](tw::GameObject&, int value, bool add) {
-      floating.push_back((add ? "+" : "-") + std::to_string(value));
-    };
+    auto& effects = engine().createObject("effects").addComponent<tk::SharedEffects>();
+    effects.slashEffect = {"slash", [this](tw::GameObject&) { ++slashes; }};
+    auto& display = engine().createObject("display").addComponent<tk::CombatDisplay>();
+    display.floatingText = {"floating", [this](tw::GameObject& o) {
+                              auto& numbers = o.addComponent<tk::FloatingNumbers>();
+                              numbers.t = &o.addComponent<tw::Label>();
+                              shown.push_back(numbers.t);
+                            }};
     info->nearDeathEffect = {"nearDeath", [](tw::GameObject&) {}};
     events.clear();
   }
-  tw::GameObject& lender = engine().createObject("effects");
+  // What the numbers made since the test began say.
+  std::vector<std::string> floating() const {
+    std::vector<std::string> out;
+    for (const auto* label : shown) out.push_back(label->text);
+    return out;
+  }
   int slashes = 0;
-  std::vector<std::string> floating;
+  std::vector<tw::Label*> shown;
 };
 
 TEST_F(Health, HealsAndDamageStayWithinBounds) {
@@ -89,17 +99,19 @@ TEST_F(Health, EveryNonZeroChangeFloatsItsNumber) {
   info->changeHealth(12, tk::Health::damage);
   info->changeHealth(5, tk::Health::heal);
   info->changeHealth(0, tk::Health::heal);
-  EXPECT_EQ(floating, (std::vector<std::string>{"-12", "+5"}));
+  EXPECT_EQ(floating(), (std::vector<std::string>{"-12", "+5"}));
 }
 
-TEST_F(Health, WithoutLentEffectsNothingIsCreated) {
-  engine().destroy(lender);
+TEST_F(Health, OnAScreenWithoutEffectsOrDisplayNothingIsCreated) {
+  engine().destroy(engine().findByName("effects"));
+  engine().destroy(engine().findByName("display"));
   frames(1);
+  shown.clear();
   const auto before = engine().sceneRoots().size();
   info->changeHealth(12, tk::Health::damage);
   info->changeHealth(5, tk::Health::heal);
   EXPECT_EQ(slashes, 0);
-  EXPECT_TRUE(floating.empty());
+  EXPECT_TRUE(floating().empty());
   EXPECT_EQ(engine().sceneRoots().size(), before);
 }
 

@@ -1,6 +1,7 @@
 #include "platform/headless/dump_sections.h"
 
 #include "platform/engine.h"
+#include "platform/headless/ui_snapshot.h"
 
 namespace tw {
 
@@ -18,6 +19,7 @@ nlohmann::json DumpSections::dump(Engine& engine) const {
   j["scene"] = engine.sceneName();
   j["time"] = engine.clock().time();
   for (auto& [name, writer] : writers) writer(engine, j);
+  j["ui"] = uiSnapshot(engine);
   return j;
 }
 

@@ -8,6 +8,7 @@
 
 #include "platform/engine.h"
 #include "platform/headless/dump_sections.h"
+#include "platform/headless/ui_snapshot.h"
 #include "platform/shutdown_signal.h"
 #include "platform/present/widgets.h"
 
@@ -174,6 +175,8 @@ bool ScriptRunner::runLine(const std::string& raw, std::string& error) {
     engine_.forEachObject([&](GameObject& o) {
       if (!target && o.name == rest && o.activeInHierarchy() && o.getComponent<Button>()) target = &o;
     });
+    // A row of a list, by the name the dump gives it ("Row-3").
+    if (!target) target = listedButton(engine_, rest);
     if (!target) {
       error = "no active button named '" + rest + "'";
       return false;

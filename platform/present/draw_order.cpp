@@ -30,4 +30,37 @@ std::vector<PaintItem> paintOrder(const Engine& engine) {
   return items;
 }
 
+namespace {
+
+Rect intersect(const Rect& a, const Rect& b) {
+  const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+  const float x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
+  return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+}  // namespace
+
+std::optional<Rect> drawnRect(const GameObject& o) {
+  Vec2 shift;
+  std::optional<Rect> clip;
+  std::vector<const GameObject*> chain;
+  for (const GameObject* a = o.parent(); a; a = a->parent()) chain.push_back(a);
+  for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+    auto* scroll = (*it)->getComponent<ScrollContent>();
+    if (!scroll || !scroll->isActiveAndEnabled()) continue;
+    Rect r = (*it)->worldRect();
+    r.x += shift.x;
+    r.y += shift.y;
+    clip = clip ? intersect(*clip, r) : r;
+    shift = shift + Vec2{-scroll->scroll.x, scroll->scroll.y};
+  }
+  Rect r = o.worldRect();
+  r.x += shift.x;
+  r.y += shift.y;
+  if (!clip) return r;
+  const Rect seen = intersect(*clip, r);
+  if (seen.width <= 0 || seen.height <= 0) return std::nullopt;
+  return seen;
+}
+
 }  // namespace tw

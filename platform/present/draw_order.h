@@ -3,7 +3,10 @@
 // drawing and the pointer's hit testing so what is on top is what gets pressed.
 // Objects sort by the sorting order of their nearest screen layer (or their own
 // sprite renderer's order outside any layer), then by their place in the tree.
+#include <optional>
 #include <vector>
+
+#include "platform/math.h"
 
 namespace tw {
 
@@ -18,5 +21,10 @@ struct PaintItem {
 
 // Active objects only, in paint order.
 std::vector<PaintItem> paintOrder(const Engine& engine);
+
+// The part of `o` that is drawn: its world rectangle moved by the scroll of
+// every scroll content it sits in and cut to their edges; nothing when it is
+// cut off whole.
+std::optional<Rect> drawnRect(const GameObject& o);
 
 }  // namespace tw

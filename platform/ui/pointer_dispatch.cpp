@@ -60,22 +60,8 @@ void setBarFromPoint(Bar& bar, Vec2 p) {
 // Whether a scene point lands on `o` as drawn: rows inside scroll content are
 // moved by its scroll and cut off at its edges.
 bool hits(const GameObject& o, Vec2 p) {
-  std::vector<const GameObject*> chain;
-  for (const GameObject* a = o.parent(); a; a = a->parent()) chain.push_back(a);
-  Vec2 shift;
-  auto inside = [&](const GameObject& g) {
-    Rect r = g.worldRect();
-    r.x += shift.x;
-    r.y += shift.y;
-    return r.contains(p);
-  };
-  for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
-    auto* scroll = (*it)->getComponent<ScrollContent>();
-    if (!scroll || !scroll->isActiveAndEnabled()) continue;
-    if (!inside(**it)) return false;
-    shift = shift + Vec2{-scroll->scroll.x, scroll->scroll.y};
-  }
-  return inside(o);
+  const auto r = drawnRect(o);
+  return r && r->contains(p);
 }
 
 }  // namespace

@@ -1,0 +1,22 @@
+#pragma once
+// What the screen shows, for the runner's dump: every active, visible label
+// and every button, in paint order, with where each is drawn. Objects whose
+// names repeat among those listed (the rows of a list) are told apart by their
+// index in paint order: "Row-0", "Row-1" and so on.
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+namespace tw {
+
+class Engine;
+class GameObject;
+
+nlohmann::json uiSnapshot(const Engine& engine);
+
+// The button listed under `name` (its own name, or a repeated name with its
+// index), or nullptr.
+GameObject* listedButton(const Engine& engine, std::string_view name);
+
+}  // namespace tw

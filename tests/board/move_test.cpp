@@ -107,9 +107,9 @@ struct CanMoveCase {
   bool expected;
 };
 
-class canMove : public BoardTest, public ::testing::WithParamInterface<CanMoveCase> {};
+class CanMove : public BoardTest, public ::testing::WithParamInterface<CanMoveCase> {};
 
-TEST_P(canMove, Decides) {
+TEST_P(CanMove, Decides) {
   const auto& tc = GetParam();
   setGrid(tc.grid);
   if (tc.listEmpty) board().emptyCells.clear();
@@ -117,7 +117,7 @@ TEST_P(canMove, Decides) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Boards, canMove,
+    Boards, CanMove,
     ::testing::Values(CanMoveCase{"Stuck", stuck, false, false},
                       CanMoveCase{"EqualPairInOneColumn", {{{2, 4, 2, 4}, {4, 2, 4, 2}, {2, 4, 8, 4}, {4, 2, 8, 2}}}, false, true},
                       CanMoveCase{"EqualPairInOneRow", {{{2, 4, 2, 4}, {4, 2, 4, 2}, {2, 4, 2, 4}, {4, 2, 8, 8}}}, false, true},

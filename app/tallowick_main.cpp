@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "art/art_names.h"
 #include "platform/engine.h"
 #include "platform/headless/script_runner.h"
 #include "platform/log.h"
@@ -150,6 +151,7 @@ int main(int argc, char** argv) {
   window.screenshotPath = a.screenshot;
   window.frames = a.frames;
   window.scriptPath = a.script;
+  window.iconTexture = std::string(tk::art::key::appIcon);
   return tw::sfml::runWindow(engine, window);
 #else
   return fail("this build has no window; use --headless");

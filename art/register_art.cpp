@@ -85,6 +85,8 @@ void registerArt(tw::Resources& res) {
   for (int m = 0; m < key::minionPortraits; ++m)
     add(res, key::minion(m), [m] { return makeMinionPortrait(m); }, portraitSize, portraitSize);
 
+  add(res, key::appIcon, [] { return makeAppIcon(appIconSize); }, appIconSize, appIconSize);
+
   add(res, key::swapFigure, makeSwapFigure, 64, 64);
   add(res, key::swapColours, makeSwapColours, 64, 64);
 }

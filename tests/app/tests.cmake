@@ -1,0 +1,58 @@
+# The programs as a player or a script meets them: their command lines.
+set(APP_TEST_DIR ${CMAKE_CURRENT_LIST_DIR})
+set(APP_TEST_WORK ${CMAKE_CURRENT_BINARY_DIR}/app)
+
+# One row per command line: program, exit status, what the answer says, arguments.
+function(command_line_case program status expect)
+  if(NOT TARGET ${program})
+    return()
+  endif()
+  list(JOIN ARGN " " shown)
+  list(JOIN ARGN "|" args)
+  string(MAKE_C_IDENTIFIER "${program} ${shown}" scratch)
+  add_test(NAME "command_line: ${program} ${shown}"
+           COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:${program}> "-DARGS=${args}" -DSTATUS=${status}
+                   "-DEXPECT=${expect}" -DSCRATCH=${APP_TEST_WORK}/${scratch}
+                   -P ${APP_TEST_DIR}/command_line_case.cmake)
+  set_tests_properties("command_line: ${program} ${shown}" PROPERTIES TIMEOUT 30)
+endfunction()
+
+set(version "^[a-z_-]+ ${PROJECT_VERSION}\n$")
+foreach(program tallowick tallowick-save art_preview tallowick-timed)
+  command_line_case(${program} 0 "${version}" --version)
+  command_line_case(${program} 2 "unknown option '--frobnicate'" --frobnicate)
+endforeach()
+
+command_line_case(tallowick 0 "--scene NAME.*Scenes: title, warRoom, board\\." --help)
+command_line_case(tallowick 2 "no scene named 'dungeon'; the scenes are title, warRoom, board" --scene dungeon)
+command_line_case(tallowick 2 "no scene named 'Board'" --headless --scene Board)
+command_line_case(tallowick 2 "--scene needs a value" --scene)
+command_line_case(tallowick 2 "--seed needs a whole number" --seed 12x)
+command_line_case(tallowick 2 "--seed needs a whole number" --seed " 7")
+command_line_case(tallowick 2 "--seed needs a whole number" --seed -1)
+command_line_case(tallowick 2 "--frames needs a number from 1" --frames 0)
+command_line_case(tallowick 2 "--screen needs WIDTHxHEIGHT" --headless --screen 1080x)
+command_line_case(tallowick 2 "--screen needs WIDTHxHEIGHT" --headless --screen 0x1920)
+command_line_case(tallowick 2 "unexpected argument 'board'" board)
+command_line_case(tallowick 2 "unknown option '--scene=board'" --scene=board)
+
+command_line_case(tallowick-save 0 "dump FILE.*build KIND JSON OUT.*check FILE.*--version" --help)
+command_line_case(tallowick-save 2 "no command given")
+command_line_case(tallowick-save 2 "unknown command 'show'" show player.dat)
+command_line_case(tallowick-save 2 "unknown option '--json'" dump --json player.dat)
+command_line_case(tallowick-save 2 "check needs one FILE" check)
+command_line_case(tallowick-save 2 "unknown option '--force'" build player - out.dat --force)
+command_line_case(tallowick-save 2 "--library needs a name" build player - out.dat --library)
+
+# A folder named like an option is a mistake, not a place to write pictures.
+command_line_case(art_preview 0 "--sounds.*--icons SIZES.*--version" --help)
+command_line_case(art_preview 0 "--icons SIZES" -h)
+command_line_case(art_preview 2 "no output folder given")
+command_line_case(art_preview 2 "no output folder given" --sounds)
+command_line_case(art_preview 2 "unexpected argument 'extra'" out icons/ extra)
+command_line_case(art_preview 2 "unexpected argument 'icons/'" --sounds out icons/)
+command_line_case(art_preview 2 "--icons needs sizes" --icons 16,,32 out)
+command_line_case(art_preview 2 "--icons needs sizes" --icons 4 out)
+command_line_case(art_preview 2 "--icons needs sizes" --icons)
+
+command_line_case(tallowick-timed 0 "--bind.*--port.*--tz.*--fixed" --help)

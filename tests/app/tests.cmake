@@ -1,4 +1,5 @@
-# The programs as a player or a script meets them: their command lines.
+# The programs as a player or a script meets them: their command lines and
+# their manual pages.
 set(APP_TEST_DIR ${CMAKE_CURRENT_LIST_DIR})
 set(APP_TEST_WORK ${CMAKE_CURRENT_BINARY_DIR}/app)
 
@@ -56,3 +57,12 @@ command_line_case(art_preview 2 "--icons needs sizes" --icons 4 out)
 command_line_case(art_preview 2 "--icons needs sizes" --icons)
 
 command_line_case(tallowick-timed 0 "--bind.*--port.*--tz.*--fixed" --help)
+
+# The manual pages describe what --help names.
+find_program(TALLOWICK_GROFF groff)
+foreach(page IN LISTS TALLOWICK_MAN_PAGES)
+  string(REGEX REPLACE "\\.[0-9]$" "" program ${page})
+  add_test(NAME "man_page: ${page} describes every option of ${program} --help"
+           COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:${program}> -DPAGE=${TALLOWICK_MAN_DIR}/${page}
+                   -DGROFF=${TALLOWICK_GROFF} -P ${APP_TEST_DIR}/man_page_covers_help.cmake)
+endforeach()

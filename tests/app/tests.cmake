@@ -1,5 +1,5 @@
-# The programs as a player or a script meets them: their command lines and
-# their manual pages.
+# The programs as a player or a script meets them: their command lines, their
+# manual pages, and the Debian package that carries them.
 set(APP_TEST_DIR ${CMAKE_CURRENT_LIST_DIR})
 set(APP_TEST_WORK ${CMAKE_CURRENT_BINARY_DIR}/app)
 
@@ -66,3 +66,35 @@ foreach(page IN LISTS TALLOWICK_MAN_PAGES)
            COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:${program}> -DPAGE=${TALLOWICK_MAN_DIR}/${page}
                    -DGROFF=${TALLOWICK_GROFF} -P ${APP_TEST_DIR}/man_page_covers_help.cmake)
 endforeach()
+
+# The Debian package, unpacked where a test may write.
+find_program(TALLOWICK_DPKG_DEB dpkg-deb)
+find_program(TALLOWICK_DPKG_SHLIBDEPS dpkg-shlibdeps)
+find_program(TALLOWICK_FILE file)
+find_program(TALLOWICK_DESKTOP_VALIDATE desktop-file-validate)
+find_program(TALLOWICK_APPSTREAMCLI appstreamcli)
+set(package_tools TALLOWICK_DPKG_DEB TALLOWICK_DPKG_SHLIBDEPS TALLOWICK_FILE TALLOWICK_DESKTOP_VALIDATE TALLOWICK_APPSTREAMCLI)
+set(lacking)
+foreach(tool IN LISTS package_tools)
+  if(NOT ${tool})
+    list(APPEND lacking ${tool})
+  endif()
+endforeach()
+set(package_test "package: the Debian package unpacks with every file in place and its programs run")
+if(lacking)
+  message(STATUS "${lacking} not found: the package test will be skipped (scripts/setup --package installs them)")
+  add_test(NAME ${package_test}
+           COMMAND ${CMAKE_COMMAND} -E echo "skipped: ${lacking} not found; scripts/setup --package installs them")
+  set_tests_properties(${package_test} PROPERTIES SKIP_REGULAR_EXPRESSION "skipped:")
+else()
+  list(JOIN TALLOWICK_PROGRAMS "|" programs)
+  list(JOIN TALLOWICK_MAN_PAGES "|" pages)
+  list(JOIN TALLOWICK_ICON_SIZES "|" sizes)
+  add_test(NAME ${package_test}
+           COMMAND ${CMAKE_COMMAND} -DCPACK=${CMAKE_CPACK_COMMAND} -DCONFIG=${CMAKE_BINARY_DIR}/CPackConfig.cmake
+                   -DWORK=${APP_TEST_WORK}/package -DDPKG_DEB=${TALLOWICK_DPKG_DEB}
+                   -DDESKTOP_VALIDATE=${TALLOWICK_DESKTOP_VALIDATE} -DAPPSTREAMCLI=${TALLOWICK_APPSTREAMCLI}
+                   -DAPP_ID=${TALLOWICK_APP_ID} -DVERSION=${PROJECT_VERSION} "-DPROGRAMS=${programs}"
+                   "-DMAN_PAGES=${pages}" "-DICON_SIZES=${sizes}" -P ${APP_TEST_DIR}/package_check.cmake)
+  set_tests_properties(${package_test} PROPERTIES TIMEOUT 300)
+endif()

@@ -20,11 +20,13 @@ inline int refuse(std::string_view program, std::string_view why) {
   return kUsageError;
 }
 
-// The message for an argument no program option matches: looks like an option,
-// or an extra word.
+// "-" alone is no option: it names standard input where a program takes it.
+inline bool looksLikeOption(std::string_view arg) { return arg.size() > 1 && arg.front() == '-'; }
+
+// The message for an argument the program does not take: an unknown option, or
+// a word too many.
 inline std::string notUnderstood(std::string_view arg) {
-  const bool optionLike = arg.size() > 1 && arg.front() == '-';
-  return (optionLike ? "unknown option '" : "unexpected argument '") + std::string(arg) + "'";
+  return (looksLikeOption(arg) ? "unknown option '" : "unexpected argument '") + std::string(arg) + "'";
 }
 
 // A whole decimal number from lo to hi, or nothing (no sign tricks, no trailing text).

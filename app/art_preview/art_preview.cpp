@@ -178,7 +178,7 @@ int main(int argc, char** argv) {
       if (!list) return tk::cli::refuse(kProgram, "--icons needs sizes from 8 to 1024, such as 16,32,48");
       output = Output::icons;
       sizes = *list;
-    } else if (arg.starts_with("-") && arg != "-") {
+    } else if (tk::cli::looksLikeOption(arg)) {
       return tk::cli::refuse(kProgram, tk::cli::notUnderstood(arg));
     } else {
       words.push_back(arg);

@@ -34,10 +34,6 @@ that cannot be read or built, 2 a mistake on the command line.
 
 int usage(const std::string& why) { return tk::cli::refuse(kProgram, why); }
 
-// A word that looks like an option where a file or kind belongs is a mistake,
-// not a file name ("-" alone is standard input where the command takes it).
-bool looksLikeOption(const std::string& arg) { return arg.size() > 1 && arg.front() == '-'; }
-
 std::optional<std::vector<std::uint8_t>> readBytes(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return std::nullopt;
@@ -85,7 +81,7 @@ int build(const std::vector<std::string>& args) {
     if (args[i] == "--library") {
       if (i + 1 == args.size()) return usage("--library needs a name");
       library = args[++i];
-    } else if (looksLikeOption(args[i])) {
+    } else if (tk::cli::looksLikeOption(args[i])) {
       return usage(tk::cli::notUnderstood(args[i]));
     } else {
       plain.push_back(args[i]);
@@ -130,12 +126,13 @@ int main(int argc, char** argv) {
   if (command == "--help" || command == "-h" || command == "help") return std::cout << kHelp, 0;
   if (command == "--version") return std::cout << kProgram << " " << TALLOWICK_VERSION << "\n", 0;
   if (command == "dump" || command == "check") {
+    // A word that looks like an option where the file belongs is a mistake, not a file name.
     for (const std::string& arg : args)
-      if (looksLikeOption(arg)) return usage(tk::cli::notUnderstood(arg));
+      if (tk::cli::looksLikeOption(arg)) return usage(tk::cli::notUnderstood(arg));
     if (args.size() != 2) return usage(command + " needs one FILE");
     return command == "dump" ? dump(args[1]) : check(args[1]);
   }
   if (command == "build") return build({args.begin() + 1, args.end()});
-  if (looksLikeOption(command)) return usage(tk::cli::notUnderstood(command));
+  if (tk::cli::looksLikeOption(command)) return usage(tk::cli::notUnderstood(command));
   return usage("unknown command '" + command + "' (dump, build or check)");
 }

@@ -1,4 +1,5 @@
 // tallowick: the game. With --headless it plays a script without a window.
+#include <algorithm>
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
@@ -6,6 +7,8 @@
 #include <optional>
 #include <string>
 
+#include "app/command_line.h"
+#include "art/art_names.h"
 #include "platform/engine.h"
 #include "platform/headless/script_runner.h"
 #include "platform/log.h"
@@ -17,6 +20,8 @@
 
 namespace {
 
+constexpr const char* kProgram = "tallowick";
+
 const char* const usage =
     "Usage: tallowick [options]\n"
     "\n"
@@ -26,7 +31,7 @@ const char* const usage =
     "  --help                 show this help and exit\n"
     "  --version              show the version and exit\n"
     "  --data-dir DIR         where saves live (default: $XDG_DATA_HOME/tallowick)\n"
-    "  --scene NAME           start in this scene\n"
+    "  --scene NAME           start in this scene (default: the first listed below)\n"
     "  --seed N               seed the random source (default: from the clock; 1 headless)\n"
     "  --no-ads               the rewarded video is never ready\n"
     "  --headless             run without a window, reading a script\n"
@@ -37,7 +42,14 @@ const char* const usage =
     "\n"
     "Script lines: wait SECONDS, frames N, key NAME, swipe left|right|up|down,\n"
     "touch PHASE X Y, tap X Y, click OBJECT, type TEXT, load SCENE,\n"
-    "pause on|off, focus on|off, quit, dump, # comment.\n";
+    "pause on|off, focus on|off, quit, dump, # comment.\n"
+    "\n";
+
+std::string sceneList() {
+  std::string list;
+  for (const std::string& name : tk::sceneNames()) list += (list.empty() ? "" : ", ") + name;
+  return list;
+}
 
 struct Args {
   bool headless = false;
@@ -47,10 +59,7 @@ struct Args {
   bool noAds = false;
 };
 
-int fail(const std::string& message) {
-  std::cerr << "tallowick: " << message << "\n" << "Try 'tallowick --help'.\n";
-  return 2;
-}
+int fail(const std::string& message) { return tk::cli::refuse(kProgram, message); }
 
 }  // namespace
 
@@ -62,18 +71,9 @@ int main(int argc, char** argv) {
       if (i + 1 >= argc) return std::nullopt;
       return std::string(argv[++i]);
     };
-    auto number = [](const std::string& s, long long lo, long long hi) -> std::optional<long long> {
-      try {
-        std::size_t used = 0;
-        const long long v = std::stoll(s, &used);
-        if (used != s.size() || v < lo || v > hi) return std::nullopt;
-        return v;
-      } catch (...) {
-        return std::nullopt;
-      }
-    };
+    const auto number = tk::cli::wholeNumber;
     if (arg == "--help" || arg == "-h") {
-      std::cout << usage;
+      std::cout << usage << "Scenes: " << sceneList() << ".\n";
       return 0;
     } else if (arg == "--version") {
       std::cout << "tallowick " << TALLOWICK_VERSION << "\n";
@@ -105,9 +105,13 @@ int main(int argc, char** argv) {
       a.width = static_cast<int>(*w);
       a.height = static_cast<int>(*h);
     } else {
-      return fail("unknown option '" + arg + "'");
+      return fail(tk::cli::notUnderstood(arg));
     }
   }
+  const std::string scene = a.scene.value_or(tk::firstScene());
+  const auto scenes = tk::sceneNames();
+  if (std::find(scenes.begin(), scenes.end(), scene) == scenes.end())
+    return fail("no scene named '" + scene + "'; the scenes are " + sceneList());
 
   tw::installShutdownSignals();
   tw::EngineOptions options;
@@ -118,8 +122,6 @@ int main(int argc, char** argv) {
   options.noAds = a.noAds;
   tw::Engine engine(options);
   tk::registerGame(engine);
-  const std::string scene = a.scene.value_or(tk::firstScene());
-  if (!engine.hasScene(scene)) return fail("no scene named '" + scene + "'");
 
   if (a.headless && !a.screenshot) {
     tw::log::setConsoleEcho(false);
@@ -150,6 +152,7 @@ int main(int argc, char** argv) {
   window.screenshotPath = a.screenshot;
   window.frames = a.frames;
   window.scriptPath = a.script;
+  window.iconTexture = std::string(tk::art::key::appIcon);
   return tw::sfml::runWindow(engine, window);
 #else
   return fail("this build has no window; use --headless");

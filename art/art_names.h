@@ -75,6 +75,10 @@ inline constexpr std::string_view barFill = "ui/bar_fill";
 inline constexpr std::string_view dialogBox = "ui/dialog";
 inline constexpr std::string_view portraitFrame = "ui/portrait_frame";
 
+// The game's own icon (the window's icon; the desktop's icons are painted from
+// the same picture at every size they need).
+inline constexpr std::string_view appIcon = "icons/app";
+
 // Dialog speakers.
 inline constexpr std::string_view portraitKeeper = "portraits/keeper";
 inline constexpr std::string_view portraitBoss = "portraits/boss";

@@ -52,6 +52,7 @@ inline constexpr int boardFrameSize = 512;
 inline constexpr int boardMargin = 16, boardGap = 12;
 constexpr int boardCell() { return (boardFrameSize - 2 * boardMargin - 3 * boardGap) / 4; }
 inline constexpr int iconSize = 64;
+inline constexpr int appIconSize = 128;
 inline constexpr int portraitSize = 128;
 inline constexpr int rewardSize = 128;
 inline constexpr int backdropWidth = 512, backdropHeight = 256;

@@ -47,6 +47,9 @@ inline constexpr int nearDeathWidth = 180, nearDeathHeight = 320;
 enum class UiPiece { panel, button, buttonPressed, buttonDisabled, barBack, barFill, dialog, portraitFrame };
 tw::ImageData makeUiPiece(UiPiece piece);
 
+// app_icon.cpp: the game's icon for the desktop, painted at `size` by `size`.
+tw::ImageData makeAppIcon(int size);
+
 // portraits.cpp: speakers 0 keeper, 1 boss, 2 narrator; minions by catalogue ID.
 tw::ImageData makeSpeakerPortrait(int speaker);
 tw::ImageData makeMinionPortrait(int id);

@@ -86,6 +86,8 @@ void registerArt(tw::Resources& res) {
     add(res, key::minion(m), [m] { return makeMinionPortrait(m); }, portraitSize, portraitSize);
 
   add(res, key::nearDeath, makeNearDeathVignette, nearDeathWidth, nearDeathHeight);
+  add(res, key::appIcon, [] { return makeAppIcon(appIconSize); }, appIconSize, appIconSize);
+
   add(res, key::swapFigure, makeSwapFigure, 64, 64);
   add(res, key::swapColours, makeSwapColours, 64, 64);
 }

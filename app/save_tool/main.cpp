@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/command_line.h"
 #include "app/save_tool/record_json.h"
 #include "player/save/nrbf/reader.h"
 #include "player/save/record_mapping.h"
@@ -15,6 +16,8 @@ namespace {
 
 using tk::save::SaveKind;
 
+constexpr const char* kProgram = "tallowick-save";
+
 constexpr const char* kHelp = R"(usage: tallowick-save COMMAND ...
 
   dump FILE                 print a save file as JSON (its kind is told by its root record)
@@ -22,16 +25,14 @@ constexpr const char* kHelp = R"(usage: tallowick-save COMMAND ...
                             KIND: player, meta, upgrade, board, minion or spells
         [--library NAME]    the library name recorded in the file
   check FILE                say whether the game can read FILE; exits 1 with the reason if not
-  --help                    this text
+  --help                    show this help and exit
+  --version                 show the version and exit
 
 The JSON shapes are described in docs/saves.md. Exit status: 0 success, 1 a file
 that cannot be read or built, 2 a mistake on the command line.
 )";
 
-int usage(const std::string& why) {
-  std::cerr << "tallowick-save: " << why << "\n(tallowick-save --help tells how to use it)\n";
-  return 2;
-}
+int usage(const std::string& why) { return tk::cli::refuse(kProgram, why); }
 
 std::optional<std::vector<std::uint8_t>> readBytes(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -80,6 +81,8 @@ int build(const std::vector<std::string>& args) {
     if (args[i] == "--library") {
       if (i + 1 == args.size()) return usage("--library needs a name");
       library = args[++i];
+    } else if (tk::cli::looksLikeOption(args[i])) {
+      return usage(tk::cli::notUnderstood(args[i]));
     } else {
       plain.push_back(args[i]);
     }
@@ -121,9 +124,15 @@ int main(int argc, char** argv) {
   if (args.empty()) return usage("no command given");
   const std::string& command = args[0];
   if (command == "--help" || command == "-h" || command == "help") return std::cout << kHelp, 0;
-  if (command == "dump" && args.size() == 2) return dump(args[1]);
-  if (command == "check" && args.size() == 2) return check(args[1]);
+  if (command == "--version") return std::cout << kProgram << " " << TALLOWICK_VERSION << "\n", 0;
+  if (command == "dump" || command == "check") {
+    // A word that looks like an option where the file belongs is a mistake, not a file name.
+    for (const std::string& arg : args)
+      if (tk::cli::looksLikeOption(arg)) return usage(tk::cli::notUnderstood(arg));
+    if (args.size() != 2) return usage(command + " needs one FILE");
+    return command == "dump" ? dump(args[1]) : check(args[1]);
+  }
   if (command == "build") return build({args.begin() + 1, args.end()});
-  if (command == "dump" || command == "check") return usage(command + " needs one FILE");
-  return usage("unknown command " + command);
+  if (tk::cli::looksLikeOption(command)) return usage(tk::cli::notUnderstood(command));
+  return usage("unknown command '" + command + "' (dump, build or check)");
 }

@@ -92,6 +92,10 @@ int runWindow(Engine& engine, const WindowOptions& options) {
   const sf::Vector2u size = windowSize(engine, screenshot);
   sf::RenderWindow window(sf::VideoMode(size.x, size.y), options.title, sf::Style::Default);
   window.setKeyRepeatEnabled(false);
+  if (options.iconTexture && engine.resources().hasTexture(*options.iconTexture)) {
+    const ImageData& icon = engine.resources().image(*options.iconTexture);
+    window.setIcon(static_cast<unsigned>(icon.width), static_cast<unsigned>(icon.height), icon.rgba.data());
+  }
   if (!screenshot) window.setFramerateLimit(60);
   const sf::Vector2u actual = window.getSize();
   engine.setScreenSize(static_cast<int>(actual.x), static_cast<int>(actual.y));

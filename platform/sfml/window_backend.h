@@ -15,6 +15,7 @@ struct WindowOptions {
   int frames = 0;                             // with a screenshot: frames to run first (0: 60)
   std::optional<std::string> scriptPath;      // drive the window with a headless script
   std::string title = "Tallowick";
+  std::optional<std::string> iconTexture;     // the registered texture the window lists show
 };
 
 // Runs until the window closes or the game quits; returns the exit status.

@@ -8,6 +8,14 @@
 
 namespace {
 
+// A component with nothing to do each frame, waiting on a long sequence.
+class Waiter : public tw::Component {
+ public:
+  tw::Sequence waitLong() {
+    for (;;) co_await tw::seconds(1000.0f);
+  }
+};
+
 class Ticker : public tw::Component {
  public:
   int ticks = 0;
@@ -24,6 +32,27 @@ tw::EngineOptions benchOptions() {
   o.dataDir = std::filesystem::temp_directory_path() / "tallowick-bench";
   return o;
 }
+
+// 1,000 idle components and 1,000 sequences waiting: what a frame costs when
+// nothing has work to do, which should be next to nothing.
+void FrameWithThousandIdleComponentsAndWaitingSequences(benchmark::State& state) {
+  tw::Engine engine(benchOptions());
+  for (int i = 0; i < 100; ++i) {
+    auto& o = engine.createObject("o" + std::to_string(i));
+    for (int j = 0; j < 10; ++j) {
+      auto& w = o.addComponent<Waiter>();
+      w.startSequence(w.waitLong());
+    }
+  }
+  engine.frame(1.0 / 60.0);
+  for (auto _ : state) {
+    engine.input().beginFrame();
+    engine.frame(1.0 / 60.0);
+  }
+  state.counters["components"] = static_cast<double>(engine.componentCount());
+  state.counters["sequences"] = static_cast<double>(engine.sequenceCount());
+}
+BENCHMARK(FrameWithThousandIdleComponentsAndWaitingSequences)->Unit(benchmark::kMicrosecond);
 
 // 1,000 components updating and 1,000 sequences waiting.
 void FrameWithThousandComponentsAndSequences(benchmark::State& state) {

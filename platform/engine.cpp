@@ -210,7 +210,10 @@ void Engine::forEachObject(const std::function<void(GameObject&)>& fn) const {
 // ---- component life -------------------------------------------------------
 
 void Engine::registerComponent(Component& c) {
+  c.componentIndex_ = components_.size();
   components_.push_back(&c);
+  c.updateIndex_ = updaters_.size();
+  updaters_.push_back(&c);
   unstarted_.push_back(&c);
   if (batchDepth_ > 0) {
     c.pendingWake_ = true;
@@ -303,60 +306,120 @@ void Engine::startPending() {
 
 // ---- sequences ------------------------------------------------------------
 
+namespace {
+constexpr std::uint64_t kSlotMask = 0xffffffffu;
+// A tiny tolerance so a wait of 0.05 s at a 1/60 s step ends on the frame a
+// person would expect, not one later because of binary fractions.
+constexpr double kWaitTolerance = 1e-6;
+
+bool laterDue(const auto& a, const auto& b) { return a.at != b.at ? a.at > b.at : a.order > b.order; }
+}  // namespace
+
+Engine::SequenceEntry* Engine::sequenceEntry(std::uint64_t id) const {
+  const auto slot = static_cast<std::size_t>(id & kSlotMask);
+  if (id == 0 || slot >= sequenceSlots_.size()) return nullptr;
+  SequenceEntry* e = sequenceSlots_[slot].get();
+  return e->id == id ? e : nullptr;
+}
+
 std::uint64_t Engine::startSequence(Component& owner, Sequence s, bool timer) {
   if (owner.destroyed() || !s.valid()) return 0;
   if (!timer && !owner.object_->activeInHierarchy()) {
     log::warning("A sequence of '" + owner.object_->name + "' was not started: the object is inactive.");
     return 0;
   }
-  auto entry = std::make_unique<SequenceEntry>(SequenceEntry{s.release(), &owner, nextSequenceId_++, timer});
-  SequenceEntry* e = entry.get();
-  sequences_.push_back(std::move(entry));
-  ++owner.liveSequences_;
-  const auto id = e->id;
-  e->running = true;
-  e->handle.resume();
-  e->running = false;
-  const bool finished = e->handle.done();
-  if (e->dead) {
-    e->handle.destroy();
-    e->handle = nullptr;
-  } else if (finished) {
-    stopSequence(owner, id);
+  std::uint32_t slot;
+  if (!freeSequenceSlots_.empty()) {
+    slot = freeSequenceSlots_.back();
+    freeSequenceSlots_.pop_back();
+  } else {
+    slot = static_cast<std::uint32_t>(sequenceSlots_.size());
+    sequenceSlots_.push_back(std::make_unique<SequenceEntry>());
   }
+  SequenceEntry& e = *sequenceSlots_[slot];
+  // The upper half counts the slot's uses, so an old id never names a new sequence.
+  const std::uint64_t use = (e.id >> 32) + 1;
+  e.id = (use << 32) | slot;
+  e.handle = s.release();
+  e.owner = &owner;
+  e.order = nextSequenceOrder_++;
+  e.timer = timer;
+  e.dead = false;
+  owner.sequences_.push_back(e.id);
+  ++liveSequences_;
+  const auto id = e.id;
+  e.running = true;
+  e.handle.resume();
+  e.running = false;
+  finishSequence(slot, e.handle.done());
   return id;
 }
 
-void Engine::stopSequence(Component& owner, std::uint64_t id) {
-  for (auto& e : sequences_) {
-    if (e->id != id || e->owner != &owner) continue;
-    if (e->dead) return;
-    e->dead = true;
-    --owner.liveSequences_;
-    needsCompact_ = true;
-    if (!e->running && e->handle) {
-      auto failure = e->handle.promise().failure;
-      e->handle.destroy();
-      e->handle = nullptr;
-      if (failure) {
-        try {
-          std::rethrow_exception(failure);
-        } catch (const std::exception& ex) {
-          log::error("A sequence of '" + owner.object_->name + "' failed: " + ex.what());
-        } catch (...) {
-          log::error("A sequence of '" + owner.object_->name + "' failed.");
-        }
-      }
-    }
-    return;
+// After a sequence has run a step: gone if it was stopped or has ended,
+// otherwise filed under what it waits for.
+void Engine::finishSequence(std::uint32_t slot, bool finished) {
+  SequenceEntry& e = *sequenceSlots_[slot];
+  if (e.dead) {
+    freeSequenceSlot(slot);
+  } else if (finished) {
+    stopSequence(*e.owner, e.id);
+  } else {
+    schedule(slot);
   }
 }
 
+void Engine::schedule(std::uint32_t slot) {
+  SequenceEntry& e = *sequenceSlots_[slot];
+  ++e.ticket;
+  const Sequence::promise_type* p = &e.handle.promise();
+  while (p->wait == WaitKind::nested && p->nested) p = &p->nested.promise();
+  if (p->wait == WaitKind::seconds) {
+    timed_.push_back({p->resumeAt, e.order, slot, e.ticket});
+    std::push_heap(timed_.begin(), timed_.end(), [](const Due& a, const Due& b) { return laterDue(a, b); });
+  } else {
+    everyFrame_.push_back({slot, e.ticket});
+  }
+}
+
+void Engine::freeSequenceSlot(std::uint32_t slot) {
+  SequenceEntry& e = *sequenceSlots_[slot];
+  if (e.handle) {
+    auto failure = e.handle.promise().failure;
+    const std::string owner = e.owner && !e.owner->destroyed() ? e.owner->object_->name : std::string("a removed object");
+    e.handle.destroy();
+    e.handle = nullptr;
+    if (failure) {
+      try {
+        std::rethrow_exception(failure);
+      } catch (const std::exception& ex) {
+        log::error("A sequence of '" + owner + "' failed: " + ex.what());
+      } catch (...) {
+        log::error("A sequence of '" + owner + "' failed.");
+      }
+    }
+  }
+  e.owner = nullptr;
+  e.id &= ~kSlotMask;  // keeps the use count; no id names it now
+  ++e.ticket;          // and no schedule entry either
+  freeSequenceSlots_.push_back(slot);
+}
+
+void Engine::stopSequence(Component& owner, std::uint64_t id) {
+  SequenceEntry* e = sequenceEntry(id);
+  if (!e || e->owner != &owner || e->dead) return;
+  e->dead = true;
+  --liveSequences_;
+  std::erase(owner.sequences_, id);
+  // One that is running right now is let go when its step returns.
+  if (!e->running) freeSequenceSlot(static_cast<std::uint32_t>(id & kSlotMask));
+}
+
 void Engine::stopAllSequences(Component& owner, bool timersToo) {
-  if (owner.liveSequences_ == 0) return;
-  for (std::size_t i = 0; i < sequences_.size(); ++i) {
-    auto& e = *sequences_[i];
-    if (e.owner == &owner && !e.dead && (timersToo || !e.timer)) stopSequence(owner, e.id);
+  // From the back: stopping one takes it out of the list, and nothing else moves.
+  for (std::size_t i = owner.sequences_.size(); i-- > 0;) {
+    if (i >= owner.sequences_.size()) continue;
+    const auto id = owner.sequences_[i];
+    if (auto* e = sequenceEntry(id); e && (timersToo || !e->timer)) stopSequence(owner, id);
   }
   if (timersToo) owner.timers_.clear();
 }
@@ -364,29 +427,38 @@ void Engine::stopAllSequences(Component& owner, bool timersToo) {
 void Engine::runSequences() {
   const std::uint64_t frameNo = clock_.frameCount();
   const double now = clock_.timeExact();
-  const std::size_t n = sequences_.size();
-  for (std::size_t i = 0; i < n; ++i) {
-    SequenceEntry* e = sequences_[i].get();
-    if (e->dead) continue;
-    e->running = true;
-    const bool finished = Sequence::tick(e->handle, frameNo, now);
-    e->running = false;
-    if (e->dead) {
-      e->handle.destroy();
-      e->handle = nullptr;
-    } else if (finished) {
-      stopSequence(*e->owner, e->id);
-    }
+  // Only those that may be due are looked at: every one waiting on a frame or
+  // a condition, and from the time queue those whose time has come. They
+  // resume in the order they were started, as if every one were visited.
+  dueNow_.clear();
+  std::swap(everyFrame_, everyFrameSpare_);
+  everyFrame_.clear();
+  for (const Scheduled& s : everyFrameSpare_) {
+    const SequenceEntry& e = *sequenceSlots_[s.slot];
+    if (e.ticket == s.ticket && !e.dead) dueNow_.emplace_back(e.order, s.slot);
+  }
+  const auto later = [](const Due& a, const Due& b) { return laterDue(a, b); };
+  while (!timed_.empty() && timed_.front().at <= now + kWaitTolerance) {
+    std::pop_heap(timed_.begin(), timed_.end(), later);
+    const Due d = timed_.back();
+    timed_.pop_back();
+    const SequenceEntry& e = *sequenceSlots_[d.slot];
+    if (e.ticket == d.ticket && !e.dead) dueNow_.emplace_back(e.order, d.slot);
+  }
+  std::sort(dueNow_.begin(), dueNow_.end());
+  for (const auto& [order, slot] : dueNow_) {
+    SequenceEntry& e = *sequenceSlots_[slot];
+    if (e.dead || e.order != order) continue;  // stopped by one that resumed earlier this frame
+    e.running = true;
+    const bool finished = Sequence::tick(e.handle, frameNo, now);
+    e.running = false;
+    finishSequence(slot, finished);
   }
 }
 
-std::size_t Engine::sequenceCount() const {
-  return static_cast<std::size_t>(std::count_if(sequences_.begin(), sequences_.end(), [](auto& e) { return !e->dead; }));
-}
+std::size_t Engine::sequenceCount() const { return liveSequences_; }
 
-std::size_t Engine::componentCount() const {
-  return static_cast<std::size_t>(std::count_if(components_.begin(), components_.end(), [](Component* c) { return c && !c->destroyed(); }));
-}
+std::size_t Engine::componentCount() const { return components_.size() - deadComponents_; }
 
 // ---- destroying -----------------------------------------------------------
 
@@ -413,11 +485,26 @@ void Engine::teardownObject(GameObject& o) {
     if (c.created_) c.onDestroyed();
     if (c.sharing_) releaseShared(c);
     *c.alive_ = false;
+    unlistComponent(c);
   }
   for (std::size_t i = 0; i < o.children_.size(); ++i) teardownObject(*o.children_[i]);
   *o.alive_ = false;
   needsCompact_ = true;
-  componentsDirty_ = true;
+}
+
+void Engine::unlistComponent(Component& c) {
+  if (c.componentIndex_ < components_.size() && components_[c.componentIndex_] == &c) {
+    components_[c.componentIndex_] = nullptr;
+    ++deadComponents_;
+  }
+  stopUpdating(c);
+}
+
+void Engine::stopUpdating(Component& c) {
+  if (c.updateIndex_ < updaters_.size() && updaters_[c.updateIndex_] == &c) {
+    updaters_[c.updateIndex_] = nullptr;
+    ++deadUpdaters_;
+  }
 }
 
 void Engine::destroyNow(GameObject& object) {
@@ -432,17 +519,24 @@ void Engine::destroyNow(GameObject& object) {
   }
 }
 
+// Squeezes the nulls out of a list once they are half of it, so a frame with
+// nothing destroyed pays nothing and one that destroys pays in proportion.
+template <std::size_t Component::*Index>
+void squeeze(std::vector<Component*>& list, std::size_t& dead) {
+  if (dead * 2 < list.size() || dead == 0) return;
+  std::erase(list, nullptr);
+  for (std::size_t i = 0; i < list.size(); ++i) list[i]->*Index = i;
+  dead = 0;
+}
+
 void Engine::compact() {
+  squeeze<&Component::updateIndex_>(updaters_, deadUpdaters_);
   if (!needsCompact_) return;
   needsCompact_ = false;
-  if (componentsDirty_) {
-    componentsDirty_ = false;
-    std::erase_if(components_, [](Component* c) { return !c || c->destroyed(); });
-    std::erase_if(unwoken_, [](Component* c) { return !c || c->destroyed(); });
-    std::erase_if(unstarted_, [](Component* c) { return c->destroyed(); });
-    graveyard_.clear();
-  }
-  std::erase_if(sequences_, [](auto& e) { return e->dead && !e->running; });
+  squeeze<&Component::componentIndex_>(components_, deadComponents_);
+  std::erase_if(unwoken_, [](Component* c) { return !c || c->destroyed(); });
+  std::erase_if(unstarted_, [](Component* c) { return c->destroyed(); });
+  graveyard_.clear();
 }
 
 // ---- the frame ------------------------------------------------------------
@@ -452,10 +546,13 @@ void Engine::frame(double seconds) {
   clock_.advance(seconds);
   dispatchPointer(*this);
   startPending();
-  const std::size_t n = components_.size();
+  const std::size_t n = updaters_.size();
   for (std::size_t i = 0; i < n; ++i) {
-    Component* c = components_[i];
-    if (c && !c->skipUpdates_ && c->started_ && c->isActiveAndEnabled()) c->onUpdate();
+    Component* c = updaters_[i];
+    if (!c || !c->started_ || !c->isActiveAndEnabled()) continue;
+    c->onUpdate();
+    // Its update is the engine's own do-nothing one: it is never visited again.
+    if (c->skipUpdates_ && !c->destroyed()) stopUpdating(*c);
   }
   runSequences();
   processDestroys();

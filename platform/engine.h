@@ -149,13 +149,27 @@ class Engine {
  private:
   friend class Component;
   friend class GameObject;
+  // One slot per live sequence, reused: an id names a slot and its use of it.
   struct SequenceEntry {
     Sequence::Handle handle;
-    Component* owner;
-    std::uint64_t id;
-    bool timer;
+    Component* owner = nullptr;
+    std::uint64_t id = 0;     // 0 while the slot is free
+    std::uint64_t order = 0;  // start order, which is the order due sequences resume in
+    std::uint32_t ticket = 0;  // which of its schedule entries is the current one
+    bool timer = false;
     bool dead = false;
     bool running = false;
+  };
+  // A sequence waiting for a time, in a queue ordered by that time.
+  struct Due {
+    double at;
+    std::uint64_t order;
+    std::uint32_t slot;
+    std::uint32_t ticket;
+  };
+  struct Scheduled {
+    std::uint32_t slot;
+    std::uint32_t ticket;
   };
 
   void registerComponent(Component& c);
@@ -170,10 +184,15 @@ class Engine {
   void processDestroys();
   void destroyNow(GameObject& object);
   void teardownObject(GameObject& object);
-  void destroySequencesOf(Component& c, bool timersToo);
   std::uint64_t startSequence(Component& owner, Sequence s, bool timer);
   void stopSequence(Component& owner, std::uint64_t id);
   void stopAllSequences(Component& owner, bool timersToo);
+  SequenceEntry* sequenceEntry(std::uint64_t id) const;
+  void schedule(std::uint32_t slot);
+  void finishSequence(std::uint32_t slot, bool finished);
+  void freeSequenceSlot(std::uint32_t slot);
+  void unlistComponent(Component& c);
+  void stopUpdating(Component& c);
   void runSceneLoad(const std::string& name);
   std::vector<std::unique_ptr<GameObject>>& siblingsOf(GameObject& o);
   void compact();
@@ -194,19 +213,30 @@ class Engine {
 
   std::vector<std::unique_ptr<GameObject>> roots_;
   std::vector<std::unique_ptr<GameObject>> kept_;
-  std::vector<Component*> components_;  // creation order; nulls compacted at frame end
+  // Creation order. A destroyed component leaves a null, and the nulls are
+  // squeezed out at a frame's end once they are half the list.
+  std::vector<Component*> components_;
+  std::size_t deadComponents_ = 0;
+  // Those that may still do work in an update, in creation order, the same way.
+  std::vector<Component*> updaters_;
+  std::size_t deadUpdaters_ = 0;
   std::vector<Component*> unwoken_;     // created inside a batch
   std::vector<Component*> unstarted_;   // not yet started
   std::vector<Ref<GameObject>> destroyQueue_;
   std::vector<std::unique_ptr<GameObject>> graveyard_;  // destroyed this frame, freed at its end
-  std::vector<std::unique_ptr<SequenceEntry>> sequences_;
-  std::uint64_t nextSequenceId_ = 1;
+  std::vector<std::unique_ptr<SequenceEntry>> sequenceSlots_;
+  std::vector<std::uint32_t> freeSequenceSlots_;
+  std::vector<Due> timed_;             // a min-heap on (at, order)
+  std::vector<Scheduled> everyFrame_;  // waiting on a frame or a condition: looked at every frame
+  std::vector<Scheduled> everyFrameSpare_;
+  std::vector<std::pair<std::uint64_t, std::uint32_t>> dueNow_;  // (order, slot), reused every frame
+  std::size_t liveSequences_ = 0;
+  std::uint64_t nextSequenceOrder_ = 1;
   int batchDepth_ = 0;
   bool inFrame_ = false;
   bool paused_ = false;
   bool quitRequested_ = false;
   bool needsCompact_ = false;
-  bool componentsDirty_ = false;
   Engine* previous_ = nullptr;
   std::unordered_map<std::type_index, std::shared_ptr<void>> extensions_;
   std::unordered_map<std::type_index, Component*> shared_;

@@ -85,7 +85,7 @@ class Component {
   std::uint64_t startSequence(Sequence sequence);
   void stopSequence(std::uint64_t id);
   void stopAllSequences();
-  std::size_t runningSequences() const { return liveSequences_; }
+  std::size_t runningSequences() const { return sequences_.size(); }
 
   // Calls `fn` after `delay` seconds, then every `rate` seconds (rate 0: once).
   // Timed calls go on while the object is inactive, like an alarm clock.
@@ -126,7 +126,9 @@ class Component {
   bool started_ = false;
   bool pendingWake_ = false;
   bool skipUpdates_ = false;
-  std::size_t liveSequences_ = 0;
+  std::size_t componentIndex_ = 0;  // where the engine lists it
+  std::size_t updateIndex_ = 0;     // where the engine lists it among those it updates
+  std::vector<std::uint64_t> sequences_;  // live, sequences and timers alike
   std::vector<std::uint64_t> timers_;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

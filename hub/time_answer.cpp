@@ -41,11 +41,13 @@ std::optional<int> readDateNumber(std::string_view date, std::string& problem) {
     problem = "the date " + quoted(date) + " is not year-month-day";
     return std::nullopt;
   }
-  const std::string joined = std::string(pieces[0]) + std::string(pieces[1]) + std::string(pieces[2]);
-  if (!allDigits(joined)) {
+  // Each of the three is a number of its own: an empty month would join into
+  // a shorter number that sorts before every real day.
+  if (!allDigits(pieces[0]) || !allDigits(pieces[1]) || !allDigits(pieces[2])) {
     problem = "the date " + quoted(date) + " is not a number";
     return std::nullopt;
   }
+  const std::string joined = std::string(pieces[0]) + std::string(pieces[1]) + std::string(pieces[2]);
   std::int64_t value = 0;
   for (char c : joined) {
     value = value * 10 + (c - '0');

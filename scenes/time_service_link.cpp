@@ -1,6 +1,5 @@
 #include "scenes/time_service_link.h"
 
-#include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <memory>
@@ -69,22 +68,20 @@ class InProcessTimeService {
   std::unique_ptr<timed::TimeServer> server_;
 };
 
-// "+3d", "-90m", "45": seconds, or nothing.
+// "+3d", "-90m", "+45": seconds, or nothing.
 std::optional<std::int64_t> readClockStep(const std::string& text) {
   if (text.size() < 2 || (text[0] != '+' && text[0] != '-')) return std::nullopt;
-  std::string digits = text.substr(1);
-  std::int64_t unit = 1;
-  switch (digits.back()) {
-    case 'd': unit = 86400; break;
-    case 'h': unit = 3600; break;
-    case 'm': unit = 60; break;
-    case 's': unit = 1; break;
-    default: break;
+  std::string_view amount = std::string_view(text).substr(1);
+  constexpr std::string_view units = "dhms";
+  constexpr std::int64_t unitSeconds[] = {86400, 3600, 60, 1};
+  std::int64_t unit = 1;  // seconds when no unit is written
+  if (const auto u = units.find(amount.back()); u != std::string_view::npos) {
+    unit = unitSeconds[u];
+    amount.remove_suffix(1);
   }
-  if (!std::isdigit(static_cast<unsigned char>(digits.back()))) digits.pop_back();
-  if (digits.empty() || digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
-  const std::int64_t amount = std::stoll(digits) * unit;
-  return text[0] == '-' ? -amount : amount;
+  if (amount.empty() || amount.size() > 9 || amount.find_first_not_of("0123456789") != std::string_view::npos) return std::nullopt;
+  const std::int64_t seconds = std::stoll(std::string(amount)) * unit;
+  return text[0] == '-' ? -seconds : seconds;
 }
 
 void addClockCommand(tw::Engine& engine, const TimeServiceChoice& choice, InProcessTimeService* service) {

@@ -4,6 +4,8 @@
 #include <chrono>
 #include <thread>
 
+#include <sys/socket.h>
+
 #include <httplib.h>
 
 namespace timed {
@@ -42,6 +44,13 @@ TimeServer::TimeServer(TimeSource source) : impl_(std::make_unique<Impl>()) {
   server.set_keep_alive_timeout(2);
   server.set_keep_alive_max_count(1000);
   server.set_tcp_nodelay(true);
+  // The library's own choice adds SO_REUSEPORT, which lets a second service
+  // start on a taken port and quietly share its requests. Reusing the address
+  // alone still allows a restart while old connections linger.
+  server.set_socket_options([](int socket) {
+    const int on = 1;
+    setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+  });
 }
 
 TimeServer::~TimeServer() { stop(); }

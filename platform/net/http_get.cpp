@@ -129,7 +129,8 @@ HttpAnswer perform(RequestState& request, const std::string& host, int port, con
       });
   request.detach();
 
-  if (tooLong) return failure(HttpOutcome::networkError, "the answer is longer than " + std::to_string(HttpGet::bodyLimit) + " bytes");
+  if (tooLong)
+    return failure(HttpOutcome::networkError, "the answer is longer than " + std::to_string(HttpGet::bodyLimit) + " bytes", status);
   if (status != 0 && (status < 200 || status >= 300))
     return failure(HttpOutcome::httpError, "the server answered with status " + std::to_string(status), status);
   if (!result) return failure(HttpOutcome::networkError, request.cancelled() ? "cut short" : describe(result.error()), status);

@@ -11,6 +11,7 @@
 #include <chrono>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "hub/server_clock.h"
@@ -85,9 +86,11 @@ double threadMs() {
 }
 
 // The hub's frame, in the main thread's processor time, while ten fetches
-// wait on a service that never answers (they are topped up as they time out).
+// wait on a service that never answers. Frames come at 60 Hz for seven
+// seconds, so the ten time out once (5 s) and are topped up again.
 void HubFrameWithTenFetchesInFlight(benchmark::State& state) {
   tw::log::setConsoleEcho(false);
+  tw::log::Capture log;
   SilentPort silent;
   tw::Engine engine(benchOptions());
   tk::registerGame(engine);
@@ -104,11 +107,15 @@ void HubFrameWithTenFetchesInFlight(benchmark::State& state) {
     engine.input().beginFrame();
     engine.frame(1.0 / 60.0);
     frameMs.push_back(threadMs() - start);
+    state.PauseTiming();
+    std::this_thread::sleep_for(std::chrono::microseconds(16667));
+    state.ResumeTiming();
   }
   state.counters["in_flight"] = clock.fetchesInFlight();
+  state.counters["timed_out"] = static_cast<double>(log.count("Error connecting to server."));
   state.counters["p99_ms"] = percentile(frameMs, 0.99);
   state.counters["max_ms"] = percentile(frameMs, 1.0);
 }
-BENCHMARK(HubFrameWithTenFetchesInFlight)->Unit(benchmark::kMicrosecond)->Iterations(3000);
+BENCHMARK(HubFrameWithTenFetchesInFlight)->Unit(benchmark::kMicrosecond)->Iterations(420);
 
 }  // namespace

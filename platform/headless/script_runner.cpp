@@ -58,8 +58,9 @@ ScriptRunner::ScriptRunner(Engine& engine, std::ostream& out) : engine_(engine),
 void ScriptRunner::step() {
   engine_.frame(frameStep);
   // Whatever the frame asked of the network is answered before the next one,
-  // so the sequence waiting for it always resumes on the following frame.
-  Network::of(engine_).waitForAnswers();
+  // so the sequence waiting for it always resumes on the following frame. A
+  // request to quit does not wait for a silent service.
+  Network::of(engine_).waitForAnswers(shutdownRequested);
   engine_.input().beginFrame();
   if (keyToRelease_) {
     engine_.input().releaseKey(static_cast<Key>(*keyToRelease_));

@@ -58,11 +58,6 @@ std::size_t WorkerRegistry::running() {
   return running_;
 }
 
-void WorkerRegistry::waitUntilIdle() {
-  std::unique_lock lock(mutex_);
-  idle_.wait(lock, [this] { return running_ == 0; });
-}
-
 bool WorkerRegistry::waitUntilIdleFor(std::chrono::milliseconds limit) {
   std::unique_lock lock(mutex_);
   return idle_.wait_for(lock, limit, [this] { return running_ == 0; });

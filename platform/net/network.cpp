@@ -39,6 +39,9 @@ HttpGet Network::get(std::string_view url) {
 
 std::size_t Network::requestsInFlight() const { return registry_->running(); }
 
-void Network::waitForAnswers() { registry_->waitUntilIdle(); }
+void Network::waitForAnswers(const std::function<bool()>& giveUp) {
+  while (!registry_->waitUntilIdleFor(std::chrono::milliseconds(20)))
+    if (giveUp()) return;
+}
 
 }  // namespace tw

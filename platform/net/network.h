@@ -4,6 +4,7 @@
 // repeat exactly. One per engine (Network::of).
 #include <chrono>
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <string_view>
 
@@ -44,9 +45,10 @@ class Network {
   // Requests whose worker has not finished yet.
   std::size_t requestsInFlight() const;
   // Blocks until every request sent so far has its answer (at most the two
-  // timeouts). Only the headless runner does this, at the end of a frame, so
-  // an answer is always picked up on the frame after it was asked for.
-  void waitForAnswers();
+  // timeouts), or until `giveUp` says to (checked every few milliseconds).
+  // Only the headless runner does this, at the end of a frame, so an answer is
+  // always picked up on the frame after it was asked for.
+  void waitForAnswers(const std::function<bool()>& giveUp = [] { return false; });
 
  private:
   std::shared_ptr<net::WorkerRegistry> registry_;

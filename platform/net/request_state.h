@@ -44,7 +44,6 @@ struct WorkerRegistry {
   void started(const std::shared_ptr<RequestState>& request);
   void stopped();
   std::size_t running();
-  void waitUntilIdle();
   // False when some are still running after `limit`.
   bool waitUntilIdleFor(std::chrono::milliseconds limit);
   void cancelAll();

@@ -153,7 +153,7 @@ int runWindow(Engine& engine, const WindowOptions& options) {
     } else if (fixedStep) {
       engine.frame(ScriptRunner::frameStep);
       // As in the headless runner: a screenshot shows the same answers every run.
-      Network::of(engine).waitForAnswers();
+      Network::of(engine).waitForAnswers(shutdownRequested);
       engine.input().beginFrame();
       --framesLeft;
     } else {

@@ -26,7 +26,7 @@ class InProcessTimeService {
 
   bool start(const tw::FrameClock& frameClock, InProcessClock clock, std::string& problem) {
     frameClock_ = &frameClock;
-    if (clock == InProcessClock::gameTime) setClock(secondsSinceEpoch(*timed::parseTimeAnswer(headlessStartTime)));
+    if (clock == InProcessClock::gameTime) setClock(timed::secondsSinceEpoch(*timed::parseTimeAnswer(headlessStartTime)));
     server_ = std::make_unique<timed::TimeServer>([this] { return now(); });
     timed::TimeServerOptions options;
     options.port = 0;
@@ -47,7 +47,7 @@ class InProcessTimeService {
     gameSecondsAtMark_ = game;
   }
 
-  void moveClock(std::int64_t seconds) { setClock(secondsSinceEpoch(now()) + seconds); }
+  void moveClock(std::int64_t seconds) { setClock(timed::secondsSinceEpoch(now()) + seconds); }
 
   // Called on the server's threads.
   timed::CivilTime now() const {

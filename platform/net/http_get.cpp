@@ -156,10 +156,6 @@ void startWorker(std::shared_ptr<RequestState> request, std::shared_ptr<WorkerRe
 
 }  // namespace net
 
-HttpGet::HttpGet() : state_(std::make_shared<net::RequestState>()) {
-  state_->finish(HttpAnswer{HttpOutcome::networkError, 0, "", "never sent"});
-}
-
 HttpGet::HttpGet(std::shared_ptr<net::RequestState> state) : state_(std::move(state)) {}
 
 HttpGet& HttpGet::operator=(HttpGet&& other) noexcept {
@@ -179,6 +175,7 @@ void HttpGet::abandon() {
 bool HttpGet::done() const { return !state_ || state_->finished.load(std::memory_order_acquire); }
 
 const HttpAnswer& HttpGet::answer() const {
+  // What a moved-from request reads.
   static const HttpAnswer movedAway{HttpOutcome::networkError, 0, "", "never sent"};
   return state_ ? state_->answer : movedAway;
 }

@@ -37,8 +37,6 @@ class HttpGet {
   static constexpr std::chrono::seconds readTimeout{5};
   static constexpr std::size_t bodyLimit = 1024;
 
-  // A request that was never sent: already done, as a network error.
-  HttpGet();
   explicit HttpGet(std::shared_ptr<net::RequestState> state);
   HttpGet(HttpGet&&) noexcept = default;
   HttpGet& operator=(HttpGet&& other) noexcept;

@@ -26,15 +26,6 @@ bool validIpv6(std::string_view host) {
 
 }  // namespace
 
-std::string HttpAddress::text() const {
-  const bool ipv6 = host.find(':') != std::string::npos;
-  std::string out(kScheme);
-  out += ipv6 ? "[" + host + "]" : host;
-  out += ":" + std::to_string(port);
-  out += path;
-  return out;
-}
-
 std::optional<HttpAddress> parseHttpAddress(std::string_view text, std::string& problem) {
   if (text.substr(0, kScheme.size()) != kScheme) {
     problem = "the address must start with http://";

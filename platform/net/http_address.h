@@ -12,9 +12,6 @@ struct HttpAddress {
   std::string host;  // a name, an IPv4 address, or an IPv6 address without its brackets
   int port = 80;
   std::string path = "/";  // with any query, as sent in the request line
-
-  // The address written back out, brackets around an IPv6 host included.
-  std::string text() const;
 };
 
 // Nothing, with `problem` saying why, when `text` is not such an address.

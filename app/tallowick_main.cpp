@@ -14,6 +14,7 @@
 #include "platform/log.h"
 #include "platform/shutdown_signal.h"
 #include "scenes/game.h"
+#include "scenes/time_service_link.h"
 #ifdef TALLOWICK_HAS_WINDOW
 #include "platform/sfml/window_backend.h"
 #endif
@@ -34,6 +35,8 @@ const char* const usage =
     "  --scene NAME           start in this scene (default: the first listed below)\n"
     "  --seed N               seed the random source (default: from the clock; 1 headless)\n"
     "  --no-ads               the rewarded video is never ready\n"
+    "  --time-url URL|off     the time service, http://HOST:PORT/timer.php (default: the\n"
+    "                         game runs its own; off: none). Also TALLOWICK_TIME_URL.\n"
     "  --headless             run without a window, reading a script\n"
     "  --script FILE|-        the script to play (headless or in the window)\n"
     "  --screen WxH           the screen size in pixels (headless; default 1080x1920)\n"
@@ -42,7 +45,8 @@ const char* const usage =
     "\n"
     "Script lines: wait SECONDS, frames N, key NAME, swipe left|right|up|down,\n"
     "touch PHASE X Y, tap X Y, click OBJECT, type TEXT, load SCENE,\n"
-    "pause on|off, focus on|off, quit, dump, # comment.\n"
+    "pause on|off, focus on|off, clock YYYY-MM-DD/HH:MM:SS, clock +N[d|h|m|s],\n"
+    "net on|off, quit, dump, # comment.\n"
     "\n";
 
 std::string sceneList() {
@@ -57,6 +61,7 @@ struct Args {
   std::optional<std::uint64_t> seed;
   int width = 1080, height = 1920, frames = 0;
   bool noAds = false;
+  std::optional<std::string> timeUrl;
 };
 
 int fail(const std::string& message) { return tk::cli::refuse(kProgram, message); }
@@ -82,10 +87,10 @@ int main(int argc, char** argv) {
       a.headless = true;
     } else if (arg == "--no-ads") {
       a.noAds = true;
-    } else if (arg == "--script" || arg == "--screenshot" || arg == "--scene" || arg == "--data-dir") {
+    } else if (arg == "--script" || arg == "--screenshot" || arg == "--scene" || arg == "--data-dir" || arg == "--time-url") {
       auto v = value();
       if (!v) return fail(arg + " needs a value");
-      (arg == "--script" ? a.script : arg == "--screenshot" ? a.screenshot : arg == "--scene" ? a.scene : a.dataDir) = *v;
+      (arg == "--script" ? a.script : arg == "--screenshot" ? a.screenshot : arg == "--scene" ? a.scene : arg == "--data-dir" ? a.dataDir : a.timeUrl) = *v;
     } else if (arg == "--seed") {
       auto v = value();
       auto n = v ? number(*v, 0, INT64_MAX) : std::nullopt;
@@ -113,6 +118,21 @@ int main(int argc, char** argv) {
   if (std::find(scenes.begin(), scenes.end(), scene) == scenes.end())
     return fail("no scene named '" + scene + "'; the scenes are " + sceneList());
 
+  // The command line wins over the environment.
+  tk::TimeServiceChoice timeService;
+  if (const char* env = std::getenv("TALLOWICK_TIME_URL"); !a.timeUrl && env && *env) {
+    std::string problem;
+    auto choice = tk::parseTimeServiceChoice(env, problem);
+    if (!choice) return fail("TALLOWICK_TIME_URL: " + problem + " (give http://HOST:PORT/timer.php or off)");
+    timeService = *choice;
+  }
+  if (a.timeUrl) {
+    std::string problem;
+    auto choice = tk::parseTimeServiceChoice(*a.timeUrl, problem);
+    if (!choice) return fail("--time-url: " + problem + " (give http://HOST:PORT/timer.php or off)");
+    timeService = *choice;
+  }
+
   tw::installShutdownSignals();
   tw::EngineOptions options;
   options.seed = a.seed.value_or(a.headless ? 1 : static_cast<std::uint64_t>(std::time(nullptr)));
@@ -122,6 +142,8 @@ int main(int argc, char** argv) {
   options.noAds = a.noAds;
   tw::Engine engine(options);
   tk::registerGame(engine);
+  const bool repeatable = a.headless || a.screenshot || a.script;
+  tk::connectTimeService(engine, timeService, repeatable ? tk::InProcessClock::gameTime : tk::InProcessClock::system);
 
   if (a.headless && !a.screenshot) {
     tw::log::setConsoleEcho(false);

@@ -1,5 +1,6 @@
 #include "scenes/kept_objects.h"
 
+#include "hub/server_clock.h"
 #include "platform/engine.h"
 #include "player/player_state.h"
 #include "scenes/audio_players.h"
@@ -11,6 +12,8 @@ void addKeptObjects(tw::Engine& engine) {
   addAudioPlayers(engine);
   engine.createObject("PlayerInfo").addComponent<PlayerState>().nearDeathEffect = combatLook::nearDeathEffect();
   registerPlayerDump(engine);
+  engine.createObject("ServerClock").addComponent<ServerClock>();
+  registerServerClockDump(engine);
 }
 
 }  // namespace tk

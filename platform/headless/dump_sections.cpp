@@ -17,7 +17,7 @@ void DumpSections::add(const std::string& name, Writer writer) {
 nlohmann::json DumpSections::dump(Engine& engine) const {
   nlohmann::json j = nlohmann::json::object();
   j["scene"] = engine.sceneName();
-  j["time"] = engine.clock().time();
+  j["elapsed"] = engine.clock().time();
   for (auto& [name, writer] : writers) writer(engine, j);
   j["ui"] = uiSnapshot(engine);
   return j;

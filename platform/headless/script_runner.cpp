@@ -8,7 +8,9 @@
 
 #include "platform/engine.h"
 #include "platform/headless/dump_sections.h"
+#include "platform/headless/script_commands.h"
 #include "platform/headless/ui_snapshot.h"
+#include "platform/net/network.h"
 #include "platform/shutdown_signal.h"
 #include "platform/present/widgets.h"
 
@@ -56,6 +58,10 @@ ScriptRunner::ScriptRunner(Engine& engine, std::ostream& out) : engine_(engine),
 
 void ScriptRunner::step() {
   engine_.frame(frameStep);
+  // Whatever the frame asked of the network is answered before the next one,
+  // so the sequence waiting for it always resumes on the following frame. A
+  // request to quit does not wait for a silent service.
+  Network::of(engine_).waitForAnswers(shutdownRequested);
   engine_.input().beginFrame();
   if (keyToRelease_) {
     engine_.input().releaseKey(static_cast<Key>(*keyToRelease_));
@@ -229,12 +235,23 @@ bool ScriptRunner::runLine(const std::string& raw, std::string& error) {
     finished_ = true;
     return true;
   }
+  if (cmd == "net") {
+    if (!need(1)) return false;
+    if (words[0] != "on" && words[0] != "off") {
+      error = "'net' needs on or off";
+      return false;
+    }
+    Network::of(engine_).setConnectivity(words[0] == "on" ? Connectivity::online : Connectivity::offline);
+    return true;
+  }
   if (cmd == "dump") {
     if (!need(0)) return false;
     out_ << "dump " << engine_.extension<DumpSections>().dump(engine_).dump() << "\n";
     out_.flush();
     return true;
   }
+  const auto& extra = engine_.extension<ScriptCommands>().commands;
+  if (auto it = extra.find(cmd); it != extra.end()) return it->second(words, error);
   error = "unknown command '" + cmd + "'";
   return false;
 }

@@ -6,7 +6,10 @@
 //   wait SECONDS | frames N | key NAME | swipe left|right|up|down
 //   touch began|moved|stationary|ended|cancelled X Y | tap X Y
 //   click OBJECT-NAME | type TEXT | load SCENE | pause on|off | focus on|off
-//   quit | dump | # comment
+//   net on|off | quit | dump | # comment
+// and whatever lines the game adds (ScriptCommands). At the end of every frame
+// the runner waits for the network's answers, so they arrive on the same frame
+// every run.
 #include <functional>
 #include <iosfwd>
 #include <optional>

@@ -12,6 +12,7 @@
 
 #include "platform/engine.h"
 #include "platform/headless/script_runner.h"
+#include "platform/net/network.h"
 #include "platform/present/widgets.h"
 #include "platform/shutdown_signal.h"
 #include "platform/sfml/audio_player.h"
@@ -155,6 +156,8 @@ int runWindow(Engine& engine, const WindowOptions& options) {
       feed.takeWheel();
     } else if (fixedStep) {
       engine.frame(ScriptRunner::frameStep);
+      // As in the headless runner: a screenshot shows the same answers every run.
+      Network::of(engine).waitForAnswers(shutdownRequested);
       engine.input().beginFrame();
       --framesLeft;
     } else {

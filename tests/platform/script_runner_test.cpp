@@ -30,6 +30,7 @@ TEST_F(HeadlessRunner, BadLinesStopTheRunAndNameTheLine) {
       {"click NoSuchButton", "no active button named 'NoSuchButton'"},
       {"load nowhere", "no scene named 'nowhere'"},
       {"pause maybe", "'pause' needs on or off"},
+      {"net maybe", "'net' needs on or off"},
       {"dump now", "'dump' takes 0 arguments"},
   };
   for (const auto& c : cases) {

@@ -242,7 +242,9 @@ void Engine::wake(Component& c) {
 }
 
 bool Engine::claimShared(Component& c) {
-  Component*& holder = shared_[c.sharing_->type];
+  const std::size_t slot = c.sharing_->slot;
+  if (slot >= shared_.size()) shared_.resize(slot + 1, nullptr);
+  Component*& holder = shared_[slot];
   if (c.sharing_->sharing == Sharing::keptFirst) {
     if (holder && holder != &c && !holder->destroyed()) return false;
     holder = &c;
@@ -254,13 +256,8 @@ bool Engine::claimShared(Component& c) {
 }
 
 void Engine::releaseShared(Component& c) {
-  auto it = shared_.find(c.sharing_->type);
-  if (it != shared_.end() && it->second == &c) shared_.erase(it);
-}
-
-Component* Engine::sharedInstance(std::type_index type) const {
-  auto it = shared_.find(type);
-  return it == shared_.end() || it->second->destroyed() ? nullptr : it->second;
+  const std::size_t slot = c.sharing_->slot;
+  if (slot < shared_.size() && shared_[slot] == &c) shared_[slot] = nullptr;
 }
 
 void Engine::closeBatch() {

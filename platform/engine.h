@@ -23,6 +23,7 @@
 #include "platform/object.h"
 #include "platform/random.h"
 #include "platform/resources.h"
+#include "platform/type_slot.h"
 
 namespace tw {
 
@@ -133,13 +134,18 @@ class Engine {
   // (the pointer, the runner's dump sections) keep state without globals.
   template <typename T>
   T& extension() {
-    auto& slot = extensions_[std::type_index(typeid(T))];
+    const std::size_t index = typeSlot<T>();
+    if (index >= extensions_.size()) extensions_.resize(index + 1);
+    auto& slot = extensions_[index];
     if (!slot) slot = std::shared_ptr<void>(new T(), [](void* p) { delete static_cast<T*>(p); });
     return *static_cast<T*>(slot.get());
   }
 
-  // The shared instance filed under `type` (platform/shared_instance.h), or nullptr.
-  Component* sharedInstance(std::type_index type) const;
+  // The shared instance filed under a type's slot (platform/shared_instance.h), or nullptr.
+  Component* sharedInstance(std::size_t typeSlot) const {
+    Component* c = typeSlot < shared_.size() ? shared_[typeSlot] : nullptr;
+    return c && !c->destroyed() ? c : nullptr;
+  }
   // Forgets every shared instance (tests between cases).
   void clearSharedInstances() { shared_.clear(); }
 
@@ -238,8 +244,8 @@ class Engine {
   bool quitRequested_ = false;
   bool needsCompact_ = false;
   Engine* previous_ = nullptr;
-  std::unordered_map<std::type_index, std::shared_ptr<void>> extensions_;
-  std::unordered_map<std::type_index, Component*> shared_;
+  std::vector<std::shared_ptr<void>> extensions_;  // by type slot
+  std::vector<Component*> shared_;                 // by type slot
 };
 
 template <typename T>

@@ -109,13 +109,13 @@ class Component {
   virtual void onQuitting() {}
 
   // Files this component as the shared instance of `type` (tw::Shared does it).
-  void shareAs(const std::type_info& type, Sharing sharing) { sharing_ = SharedSlot{type, sharing}; }
+  void shareAs(std::size_t typeSlot, Sharing sharing) { sharing_ = SharedSlot{typeSlot, sharing}; }
 
  private:
   friend class Engine;
   friend class GameObject;
   struct SharedSlot {
-    std::type_index type;
+    std::size_t slot;
     Sharing sharing;
   };
   std::optional<SharedSlot> sharing_;

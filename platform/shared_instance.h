@@ -13,11 +13,12 @@
 #include <typeindex>
 
 #include "platform/object.h"
+#include "platform/type_slot.h"
 
 namespace tw {
 
 namespace shared {
-Component* find(std::type_index type);
+Component* find(std::size_t typeSlot);
 // Logs, once per engine and requester, that `type` is missing.
 void reportMissing(std::type_index type, std::string_view who);
 }  // namespace shared
@@ -28,7 +29,7 @@ std::string readableTypeName(std::type_index type);
 template <class T, Sharing S>
 class Shared : public Component {
  public:
-  static T* instance() { return static_cast<T*>(shared::find(typeid(T))); }
+  static T* instance() { return static_cast<T*>(shared::find(typeSlot<T>())); }
   // The instance, or nullptr after an error line naming what is missing and who needed it.
   static T* require(std::string_view who) {
     T* t = instance();
@@ -38,7 +39,7 @@ class Shared : public Component {
   bool isSharedInstance() const { return instance() == static_cast<const T*>(this); }
 
  protected:
-  Shared() { shareAs(typeid(T), S); }
+  Shared() { shareAs(typeSlot<T>(), S); }
 };
 
 }  // namespace tw

@@ -5,6 +5,7 @@
 // adventurers, so the figure covers the whole fight.
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <filesystem>
 
 #include "board/board_controller.h"
@@ -13,39 +14,74 @@
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "player/player_state.h"
+#include "player/save/save_system.h"
 #include "scenes/game.h"
 
 namespace {
 
+// Directions come from a generator of the bench's own, so the game's random
+// source draws exactly as it does in play.
+struct Xorshift {
+  std::uint64_t s = 0x9E3779B97F4A7C15ull;
+  std::uint64_t next() {
+    s ^= s << 13;
+    s ^= s >> 7;
+    s ^= s << 17;
+    return s;
+  }
+};
+
 void FullMoveWithMerges(benchmark::State& state) {
   tw::log::setConsoleEcho(false);  // the runner prints nothing either
   const auto dir = std::filesystem::temp_directory_path() / "tallowick-combat-bench";
+  std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   tw::EngineOptions options;
   options.dataDir = dir;
   tw::Engine engine(options);
+  // A keeper past every tutorial and first-time dialog: nothing holds the board.
+  tk::Player keeper;
+  keeper.triggers.fill(true);
+  tk::SaveSystem::saveData(keeper);
   tk::registerGame(engine);
   engine.loadSceneNow("board");
   engine.frame(1.0 / 60.0);
   auto* board = tk::BoardController::instance();
   board->delay = 0.0f;  // the instant move: the work of a move without its waits
-  const tk::MoveDirection ways[] = {tk::MoveDirection::Left, tk::MoveDirection::Up, tk::MoveDirection::Right,
-                                    tk::MoveDirection::Down};
-  std::size_t i = 0;
+  Xorshift directions;
+  std::int64_t changed = 0, restarts = 0;
+  int unchangedInARow = 0;
   for (auto _ : state) {
-    if (board->state() == tk::GameState::GameOver || !board->canMove()) {
+    // A board with no move left starts over, as it does in play, and so does
+    // one that blockers have jammed (free cells no tile can reach): a bench
+    // that timed swipes against it would time nothing.
+    if (!board->canMove() || unchangedInARow >= 8) {
+      unchangedInARow = 0;
       state.PauseTiming();
-      if (tk::PlayerState::instance()) tk::PlayerState::instance()->player.currentHP = 1000000;
+      ++restarts;
       board->startUp();
       state.ResumeTiming();
     }
-    if (tk::PlayerState::instance()) tk::PlayerState::instance()->player.currentHP = 1000000;
+    // The keeper never falls, so the run goes on through boss after boss.
+    if (auto* live = tk::PlayerState::instance()) live->player.currentHP = 1000000;
     tk::BoardInput::moveCounted.raise();
-    board->move(ways[i++ % 4]);
+    board->move(static_cast<tk::MoveDirection>(directions.next() & 3));
+    if (!board->moveMade) {
+      ++unchangedInARow;
+    } else {
+      unchangedInARow = 0;
+      ++changed;
+      // The instant move leaves the blockers' turn out; in play every move takes it.
+      board->blockersTakeTurn();
+    }
     engine.frame(1.0 / 60.0);
     engine.input().beginFrame();
   }
   state.SetItemsProcessed(state.iterations());
+  state.counters["changed"] = benchmark::Counter(static_cast<double>(changed) / static_cast<double>(state.iterations()));
+  state.counters["restarts"] = static_cast<double>(restarts);
+  if (auto* adventurers = tk::AdventurerController::instance())
+    state.counters["level"] = static_cast<double>(adventurers->currentAdventurer.level);
   std::filesystem::remove_all(dir);
 }
 BENCHMARK(FullMoveWithMerges);

@@ -102,6 +102,7 @@ void Engine::runSceneLoad(const std::string& name) {
 // ---- objects --------------------------------------------------------------
 
 GameObject& Engine::createObject(std::string name, GameObject* parent) {
+  touchStructure();
   auto owned = std::make_unique<GameObject>(*this, std::move(name));
   GameObject& o = *owned;
   o.parent_ = parent;
@@ -156,6 +157,7 @@ class DestroyTimer : public Component {
 void Engine::destroyAfter(GameObject& object, float seconds) { object.addComponent<DestroyTimer>(seconds); }
 
 void Engine::keepAcrossScenes(GameObject& object) {
+  touchStructure();
   if (object.parent_) object.setParent(nullptr, true);
   if (object.kept_) return;
   auto it = std::find_if(roots_.begin(), roots_.end(), [&](auto& p) { return p.get() == &object; });
@@ -506,6 +508,7 @@ void Engine::stopUpdating(Component& c) {
 
 void Engine::destroyNow(GameObject& object) {
   if (object.destroyed()) return;
+  touchStructure();
   teardownObject(object);
   // The memory goes when the frame ends, so pointers held during it stay readable.
   auto& siblings = siblingsOf(object);

@@ -149,6 +149,12 @@ class Engine {
   // Forgets every shared instance (tests between cases).
   void clearSharedInstances() { shared_.clear(); }
 
+  // Changes whenever an object is made, removed, moved in the tree, shown or
+  // hidden, or a component is added, enabled or disabled: what a cache of the
+  // tree (the paint order) checks before it is trusted.
+  std::uint64_t structureVersion() const { return structureVersion_; }
+  void touchStructure() { ++structureVersion_; }
+
   std::size_t componentCount() const;
   std::size_t sequenceCount() const;
 
@@ -238,6 +244,7 @@ class Engine {
   std::vector<std::pair<std::uint64_t, std::uint32_t>> dueNow_;  // (order, slot), reused every frame
   std::size_t liveSequences_ = 0;
   std::uint64_t nextSequenceOrder_ = 1;
+  std::uint64_t structureVersion_ = 0;
   int batchDepth_ = 0;
   bool inFrame_ = false;
   bool paused_ = false;

@@ -15,6 +15,7 @@ Engine& Component::engine() const { return object_->engine(); }
 void Component::setEnabled(bool on) {
   if (enabled_ == on) return;
   enabled_ = on;
+  if (object_) object_->engine().touchStructure();
   if (!object_ || !created_ || destroyed()) return;
   if (on && object_->activeInHierarchy() && !enabledDelivered_) {
     enabledDelivered_ = true;
@@ -73,6 +74,7 @@ void GameObject::setActive(bool on) {
 void GameObject::refreshActiveInHierarchy(bool deliver) {
   const bool now = activeSelf_ && (!parent_ || parent_->activeInHierarchy_);
   if (now == activeInHierarchy_) return;
+  engine_->touchStructure();
   if (!now && deliver) engine_->deliverDeactivation(*this);
   std::function<void(GameObject&)> set = [&](GameObject& o) {
     o.activeInHierarchy_ = o.activeSelf_ && (!o.parent_ || o.parent_->activeInHierarchy_);
@@ -95,6 +97,7 @@ GameObject* GameObject::find(std::string_view path) const {
 
 void GameObject::setParent(GameObject* newParent, bool keepWorldPosition) {
   if (newParent == parent_) return;
+  engine_->touchStructure();
   const Vec3 world = position();
   auto& from = engine_->siblingsOf(*this);
   auto it = std::find_if(from.begin(), from.end(), [this](auto& p) { return p.get() == this; });
@@ -154,6 +157,7 @@ Rect GameObject::worldRect() const {
 Component& GameObject::attach(std::unique_ptr<Component> component) {
   Component& c = *component;
   c.object_ = this;
+  engine_->touchStructure();
   components_.push_back(std::move(component));
   engine_->registerComponent(c);
   return c;

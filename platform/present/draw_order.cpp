@@ -8,26 +8,62 @@
 
 namespace tw {
 
-std::vector<PaintItem> paintOrder(const Engine& engine) {
+namespace {
+
+// The paint order as last made, with what it was made from: the tree's
+// version and every sorting order it read, which are plain fields anyone may
+// set, so they are compared rather than trusted.
+struct PaintOrderCache {
+  std::uint64_t version = ~std::uint64_t{0};
   std::vector<PaintItem> items;
-  int layers = 0;
-  std::function<void(GameObject&, int, int, bool)> walk = [&](GameObject& o, int order, int layer, bool inLayer) {
+  std::vector<std::pair<const ScreenLayer*, int>> layers;
+  std::vector<std::pair<const SpriteRenderer*, int>> renderers;
+
+  bool stillTrue(const Engine& engine) const {
+    if (version != engine.structureVersion()) return false;
+    for (const auto& [layer, order] : layers)
+      if (layer->sortingOrder != order) return false;
+    for (const auto& [renderer, order] : renderers)
+      if (renderer->sortingOrder != order) return false;
+    return true;
+  }
+
+  void walk(GameObject& o, int order, int layer, bool inLayer, int& layerCount) {
     if (!o.activeInHierarchy() || o.destroyed()) return;
     if (auto* l = o.getComponent<ScreenLayer>(); l && l->isActiveAndEnabled()) {
       order = l->sortingOrder;
-      layer = ++layers;
+      layers.emplace_back(l, order);
+      layer = ++layerCount;
       inLayer = true;
     }
     int own = order;
     if (!inLayer)
-      if (auto* sr = o.getComponent<SpriteRenderer>()) own = sr->sortingOrder;
+      if (auto* sr = o.getComponent<SpriteRenderer>()) {
+        own = sr->sortingOrder;
+        renderers.emplace_back(sr, own);
+      }
     items.push_back({&o, own, layer});
-    for (std::size_t i = 0; i < o.children().size(); ++i) walk(*o.children()[i], order, layer, inLayer);
-  };
-  for (auto& r : engine.keptRoots()) walk(*r, 0, 0, false);
-  for (auto& r : engine.sceneRoots()) walk(*r, 0, 0, false);
-  std::stable_sort(items.begin(), items.end(), [](const PaintItem& a, const PaintItem& b) { return a.layerOrder < b.layerOrder; });
-  return items;
+    for (std::size_t i = 0; i < o.children().size(); ++i) walk(*o.children()[i], order, layer, inLayer, layerCount);
+  }
+
+  void make(const Engine& engine) {
+    items.clear();
+    layers.clear();
+    renderers.clear();
+    int layerCount = 0;
+    for (auto& r : engine.keptRoots()) walk(*r, 0, 0, false, layerCount);
+    for (auto& r : engine.sceneRoots()) walk(*r, 0, 0, false, layerCount);
+    std::stable_sort(items.begin(), items.end(), [](const PaintItem& a, const PaintItem& b) { return a.layerOrder < b.layerOrder; });
+    version = engine.structureVersion();
+  }
+};
+
+}  // namespace
+
+const std::vector<PaintItem>& paintOrder(const Engine& engine) {
+  auto& cache = const_cast<Engine&>(engine).extension<PaintOrderCache>();
+  if (!cache.stillTrue(engine)) cache.make(engine);
+  return cache.items;
 }
 
 namespace {

@@ -19,8 +19,9 @@ struct PaintItem {
   int layerDepth;  // which screen layer (index among layers met), for clipping and grouping
 };
 
-// Active objects only, in paint order.
-std::vector<PaintItem> paintOrder(const Engine& engine);
+// Active objects only, in paint order. Kept between calls and made again only
+// when the tree or a sorting order has changed, so asking every frame is cheap.
+const std::vector<PaintItem>& paintOrder(const Engine& engine);
 
 // The part of `o` that is drawn: its world rectangle moved by the scroll of
 // every scroll content it sits in and cut to their edges; nothing when it is

@@ -67,7 +67,7 @@ bool hits(const GameObject& o, Vec2 p) {
 }  // namespace
 
 GameObject* pointerTarget(const Engine& engine, float x, float y) {
-  auto items = paintOrder(engine);
+  const auto& items = paintOrder(engine);
   for (auto it = items.rbegin(); it != items.rend(); ++it) {
     GameObject& o = *it->object;
     if (o.transform.size.x <= 0 || o.transform.size.y <= 0) continue;

@@ -97,8 +97,8 @@ Player SaveSystem::loadPlayer(const std::function<void(const Player&)>& onWipe) 
 
 bool SaveSystem::saveAchievements(const std::vector<Achievement>& list) { return saveFile(SaveKind::meta, list); }
 
-std::optional<std::vector<Achievement>> SaveSystem::loadAchievements() {
-  return loadOrReport<std::vector<Achievement>>(SaveKind::meta, tw::log::Level::error, "cannot find previous achievement list.");
+std::optional<std::vector<std::optional<Achievement>>> SaveSystem::loadAchievements() {
+  return loadOrReport<std::vector<std::optional<Achievement>>>(SaveKind::meta, tw::log::Level::error, "cannot find previous achievement list.");
 }
 
 bool SaveSystem::saveUpgrades(const std::vector<DungeonUpgrade>& list) { return saveFile(SaveKind::upgrade, list); }

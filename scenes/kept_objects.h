@@ -1,6 +1,6 @@
 #pragma once
-// The long-lived pieces every scene brings along: the player state and the two
-// audio players. Whichever scene the game starts in creates them; a copy that
+// The long-lived pieces every scene brings along: the player state, the two
+// audio players, the achievement tracker and the game service's bridge. Whichever scene the game starts in creates them; a copy that
 // a later scene brings removes itself.
 namespace tw {
 class Engine;

@@ -1,8 +1,9 @@
 #pragma once
-// The options panel: music volume, a vibration toggle, sign-in, wiping the
-// player's progress, and closing. Only the volume and the wipe do anything.
+// The options panel: music volume, a vibration toggle, signing in to the game
+// service, wiping the player's progress, and closing.
 #include "platform/object.h"
 #include "platform/present/audio_channel.h"
+#include "platform/present/label.h"
 #include "platform/present/widgets.h"
 
 namespace tk {
@@ -17,10 +18,14 @@ class OptionsPanel : public tw::Component {
   void close();
   void volumeChanged();
   void askToWipe();
-  void signIn() {}
+  tw::Ref<tw::Label> signInCaption;  // says who is signed in
+  void signIn();
 
  protected:
   void onStarted() override;
+
+ private:
+  void showSignIn();
 };
 
 }  // namespace tk

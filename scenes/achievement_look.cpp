@@ -73,10 +73,10 @@ tw::Template achievementRowTemplate() {
             ui::label(check, "Tick", {0, 0}, {60, 60}, "\xE2\x9C\x93", 44.0f, tw::Color::white()).bold = true;
             check.setActive(false);
             row.checkMark = &check;
-            auto& body = ui::label(root, "Body", {-20, 18}, {390, 64}, "", 28.0f, ui::ink);
+            auto& body = ui::label(root, "Body", {-35, 18}, {360, 64}, "", 28.0f, ui::ink);
             body.align = tw::TextAlign::left;
             row.bodyText = &body;
-            auto& reward = ui::label(root, "Reward", {-20, -32}, {390, 36}, "", 22.0f, kFaint);
+            auto& reward = ui::label(root, "Reward", {-35, -32}, {360, 36}, "", 22.0f, kFaint);
             reward.align = tw::TextAlign::left;
             row.rewardText = &reward;
             // The claim button starts hidden; the row shows it once the goal is met.

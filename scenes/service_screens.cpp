@@ -44,10 +44,10 @@ void buildTrophyRow(tw::GameObject& root) {
       false;
   ui::icon(root, "Trophy", art::key::trophy, {-250, 0}, {68, 68});
   ui::icon(root, "Lock", art::key::padlock, {-250, 0}, {56, 56});
-  leftLabel(root, "Title", {40, 24}, {460, 44}, "", 30.0f, ui::ink).bold = true;
-  leftLabel(root, "Description", {40, -22}, {300, 40}, "", 22.0f, ui::ink);
-  auto& status = ui::label(root, "Status", {195, -22}, {150, 40}, "", 20.0f, kFaint);
-  status.align = tw::TextAlign::right;
+  // Three lines from one left edge: what it is, what earns it, and whether it is had.
+  leftLabel(root, "Title", {40, 28}, {460, 40}, "", 28.0f, ui::ink).bold = true;
+  leftLabel(root, "Description", {40, -4}, {460, 32}, "", 22.0f, ui::ink);
+  leftLabel(root, "Status", {40, -34}, {460, 28}, "", 20.0f, kFaint);
 }
 
 }  // namespace

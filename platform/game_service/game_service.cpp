@@ -15,7 +15,7 @@ struct ServiceSlot {
 
 GameService& GameService::of(Engine& engine) {
   auto& slot = engine.extension<ServiceSlot>();
-  if (!slot.service) slot.service = std::make_unique<LocalGameService>(engine.dataFolder());
+  if (!slot.service) slot.service = std::make_unique<LocalGameService>(engine.dataFolder(), engine.options().unixTime);
   return *slot.service;
 }
 

@@ -14,11 +14,12 @@ class OptionsPanel : public tw::Component {
   tw::Ref<tw::Bar> volume;
   tw::Ref<tw::Toggle> vibration;  // shown; nothing reads it
   tw::Ref<tw::AudioChannel> music;
+  tw::Ref<tw::Label> signInCaption;  // says who is signed in
 
   void close();
   void volumeChanged();
   void askToWipe();
-  tw::Ref<tw::Label> signInCaption;  // says who is signed in
+  // Signs in under the keeper's name as it is now (after a new name, too).
   void signIn();
 
  protected:

@@ -54,6 +54,12 @@ void LeaderboardScreen::show(std::size_t board) {
   }
 }
 
+void LeaderboardScreen::choose(std::size_t board) {
+  if (board == board_) return;
+  playSound(tabSound);
+  show(board);
+}
+
 void LeaderboardScreen::openAchievements() {
   if (auto* bridge = GameServiceBridge::require("the leaderboard screen")) bridge->showAchievements();
 }

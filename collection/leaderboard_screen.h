@@ -35,6 +35,8 @@ class LeaderboardScreen : public tw::Component {
   tw::Color tabOther = tw::Color::rgb8(0x3a, 0x33, 0x48);
 
   void show(std::size_t board);
+  // A tab pressed: the board shows, with a tap to hear.
+  void choose(std::size_t board);
   std::size_t shownBoard() const { return board_; }
   void openAchievements();
   void close();

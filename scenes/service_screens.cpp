@@ -62,7 +62,7 @@ tw::Template leaderboardScreenTemplate() {
             for (std::size_t i = 0; i < service::kLeaderboards.size(); ++i) {
               const float x = -210.0f + 210.0f * static_cast<float>(i);
               auto& tab = ui::button(card, kTabNames[i], {x, 405}, {190, 74}, kTabCaptions[i], ui::stoneLight,
-                                     [&screen, i] { screen.show(i); });
+                                     [&screen, i] { screen.choose(i); });
               screen.tabs.emplace_back(&tab);
             }
             screen.tabShown = ui::ember;

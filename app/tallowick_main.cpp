@@ -140,6 +140,9 @@ int main(int argc, char** argv) {
   options.screenWidth = a.width;
   options.screenHeight = a.height;
   options.noAds = a.noAds;
+  // A replay is the same on any day: the game service's clock stands still
+  // at noon, 1 January 2026 (UTC), so every zone sees the same date.
+  if (a.headless && !a.screenshot) options.unixTime = [] { return std::int64_t{1'767'268'800}; };
   tw::Engine engine(options);
   tk::registerGame(engine);
   const bool repeatable = a.headless || a.screenshot || a.script;

@@ -4,10 +4,6 @@
 // the hub's buttons and badges do nothing rather than fail.
 namespace tk::hublinks {
 
-void openAchievements() {}
-void closeAchievements() {}
-void refreshAchievementBadge() {}
-void showLeaderboard() {}
 void openMinionPanel() {}
 int dungeonNotifications() { return 0; }
 

@@ -1,5 +1,7 @@
 #include "hub/hub_screen.h"
 
+#include "collection/achievement_tracker.h"
+#include "collection/game_service_bridge.h"
 #include "hub/hub_links.h"
 #include "platform/present/image.h"
 #include "player/player_state.h"
@@ -92,7 +94,7 @@ void HubScreen::showProgress() {
     setShown(lockImage, true);
   }
   colorBonusLabels();
-  hublinks::refreshAchievementBadge();
+  if (auto* achievements = AchievementTracker::instance()) achievements->refreshBadge();
   showMinionLock();
 }
 
@@ -217,11 +219,13 @@ void HubScreen::updateUpgradeBadge(bool add) {
   if (!add && count <= 0) upgradeBadge->setActive(false);
 }
 
-void HubScreen::openAchievements() { hublinks::openAchievements(); }
+void HubScreen::openAchievements() {
+  if (auto* achievements = AchievementTracker::require("the hub's feats button")) achievements->openPanel();
+}
 
 void HubScreen::showLeaderboard() {
-  hublinks::showLeaderboard();
-  hublinks::closeAchievements();
+  if (auto* service = GameServiceBridge::require("the hub's ranks button")) service->showLeaderboards();
+  if (auto* achievements = AchievementTracker::instance()) achievements->closePanel();
 }
 
 void HubScreen::openMinions() { hublinks::openMinionPanel(); }

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -111,6 +112,17 @@ std::optional<std::string> DataFolder::moveAside(std::string_view literal, std::
   const std::string to = from + std::string(suffix);
   if (::rename(from.c_str(), to.c_str()) != 0) return std::nullopt;
   return to;
+}
+
+std::string DataFolder::corruptSuffix(std::string_view literal) const {
+  const std::time_t now = std::time(nullptr);
+  std::tm utc{};
+  gmtime_r(&now, &utc);
+  char stamp[32];
+  std::strftime(stamp, sizeof stamp, ".corrupt-%Y%m%d-%H%M%S", &utc);
+  std::string suffix = stamp;
+  for (int n = 2; exists(std::string(literal) + suffix); ++n) suffix = std::string(stamp) + "-" + std::to_string(n);
+  return suffix;
 }
 
 DataFolderScope::DataFolderScope(DataFolder& folder) : previous_(currentFolder) { currentFolder = &folder; }

@@ -36,6 +36,9 @@ class DataFolder {
   std::optional<std::vector<std::uint8_t>> read(std::string_view literal, std::string* error = nullptr) const;
   // Renames a file to `literal` + suffix; returns the new full path, or nothing.
   std::optional<std::string> moveAside(std::string_view literal, std::string_view suffix);
+  // ".corrupt-" and the time in UTC ("YYYYMMDD-HHMMSS"), made unique against
+  // files already set aside: how a file the game cannot read is moved aside.
+  std::string corruptSuffix(std::string_view literal) const;
 
  private:
   std::string path_;

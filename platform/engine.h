@@ -41,6 +41,9 @@ struct EngineOptions {
   int screenHeight = 1920;
   std::string version = TALLOWICK_VERSION;
   bool noAds = false;  // the rewarded video is never ready
+  // Unix seconds the game service stamps unlocks and scores with; nothing:
+  // the system clock. The headless runner fixes it so replays repeat.
+  std::function<std::int64_t()> unixTime;
 };
 
 class Engine {

@@ -39,7 +39,9 @@ void buildOptionsPanel(tw::GameObject& root) {
   toggleObject.transform.size = {100, 56};
   panel.vibration = &toggleObject.addComponent<tw::Toggle>();
 
-  ui::button(card, "SignInButton", {0, -50}, {420, 90}, "Sign in", ui::stoneLight, [&panel] { panel.signIn(); });
+  auto& signIn =
+      ui::button(card, "SignInButton", {0, -50}, {420, 90}, "Sign in", ui::stoneLight, [&panel] { panel.signIn(); });
+  if (auto* caption = signIn.gameObject().find("Caption")) panel.signInCaption = caption->getComponent<tw::Label>();
   ui::button(card, "WipeButton", {0, -160}, {420, 90}, "Wipe progress", ui::badgeRed, [&panel] { panel.askToWipe(); });
   panel.closeButton = &ui::button(card, "CloseOptions", {0, -280}, {300, 90}, "Close", ui::ember, {});
 }

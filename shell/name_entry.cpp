@@ -1,5 +1,6 @@
 #include "shell/name_entry.h"
 
+#include "collection/game_service_bridge.h"
 #include "hub/hub_screen.h"
 #include "platform/engine.h"
 #include "player/player_state.h"
@@ -17,6 +18,8 @@ void NameEntry::confirm() {
   if (auto* hub = engine().findObjectOfType<HubScreen>())
     if (hub->playerName) hub->playerName->text = name;
   if (PlayerState* info = PlayerState::instance()) info->savePlayer();
+  // The keeper's scores and trophies go under the name from now on.
+  GameServiceBridge::signIn();
   engine().destroy(gameObject());
 }
 

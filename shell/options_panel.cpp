@@ -1,7 +1,9 @@
 #include "shell/options_panel.h"
 
+#include "collection/game_service_bridge.h"
 #include "hub/hub_screen.h"
 #include "platform/engine.h"
+#include "platform/game_service/game_service.h"
 #include "player/player_state.h"
 #include "shell/music_player.h"
 
@@ -16,6 +18,18 @@ void OptionsPanel::onStarted() {
   // Only shows the volume of this moment: opening during a fade must not
   // become the volume the fade returns to.
   if (volume && music) volume->setValueWithoutNotify(music->volume);
+  showSignIn();
+}
+
+void OptionsPanel::signIn() {
+  GameServiceBridge::signIn();
+  showSignIn();
+}
+
+void OptionsPanel::showSignIn() {
+  if (!signInCaption) return;
+  const tw::GameService& service = tw::GameService::of(engine());
+  signInCaption->text = service.signedIn() ? "Signed in: " + service.playerName() : "Sign in";
 }
 
 void OptionsPanel::close() { engine().destroy(gameObject()); }

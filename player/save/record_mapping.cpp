@@ -209,6 +209,18 @@ struct IsVector : std::false_type {};
 template <class T>
 struct IsVector<std::vector<T>> : std::true_type {};
 
+// A list read with its gaps: a null element is an empty optional.
+template <class T>
+struct ListItem {
+  using Record = T;
+  static constexpr bool withGaps = false;
+};
+template <class T>
+struct ListItem<std::optional<T>> {
+  using Record = T;
+  static constexpr bool withGaps = true;
+};
+
 }  // namespace
 
 template <class T>
@@ -220,12 +232,18 @@ nrbf::Graph toGraph(const T& record, std::string_view library) {
     g.nodes.reserve(16);
   GraphWriter writer(g, library);
   if constexpr (IsVector<T>::value) {
-    using R = typename T::value_type;
+    using Item = ListItem<typename T::value_type>;
+    using R = typename Item::Record;
     ArrayNode a;
     a.lengths = {static_cast<std::int32_t>(record.size())};
     a.itemType = TypeInfo::classNamed(recordClassName(R{}), g.keep(std::string(library)));
     const Ref root = g.add(ArrayNode{});
-    for (const R& r : record) a.items.emplace_back(writer.record(r));
+    for (const auto& r : record) {
+      if constexpr (Item::withGaps)
+        a.items.push_back(r ? Value(writer.record(*r)) : Value(nrbf::Null{}));
+      else
+        a.items.emplace_back(writer.record(r));
+    }
     std::get<ArrayNode>(g.at(root)) = std::move(a);
     g.root = root;
   } else {
@@ -239,7 +257,8 @@ T fromGraph(const nrbf::Graph& graph) {
   T out{};
   const Value root = graph.root;
   if constexpr (IsVector<T>::value) {
-    using R = typename T::value_type;
+    using Item = ListItem<typename T::value_type>;
+    using R = typename Item::Record;
     const std::string expected(recordClassName(R{}));
     const ArrayNode* a = graph.as<ArrayNode>(root);
     if (!a || a->lengths.size() != 1)
@@ -247,7 +266,14 @@ T fromGraph(const nrbf::Graph& graph) {
     if (a->itemType.kind == nrbf::BinaryType::Class && a->itemType.className != expected)
       throw RecordError("the root is a list of " + std::string(a->itemType.className) + ", not of " + expected);
     out.resize(a->items.size());
-    for (std::size_t i = 0; i < out.size(); ++i) GraphReader::read(graph, a->items[i], out[i], indexPath(i));
+    for (std::size_t i = 0; i < out.size(); ++i) {
+      if constexpr (Item::withGaps) {
+        if (std::holds_alternative<nrbf::Null>(a->items[i])) continue;
+        GraphReader::read(graph, a->items[i], out[i].emplace(), indexPath(i));
+      } else {
+        GraphReader::read(graph, a->items[i], out[i], indexPath(i));
+      }
+    }
   } else {
     GraphReader::read(graph, root, out, "");
   }
@@ -295,6 +321,7 @@ std::optional<SaveKind> kindOf(const nrbf::Graph& graph) {
 TALLOWICK_SAVED(Player)
 TALLOWICK_SAVED(SavedGameState)
 TALLOWICK_SAVED(std::vector<Achievement>)
+TALLOWICK_SAVED(std::vector<std::optional<Achievement>>)
 TALLOWICK_SAVED(std::vector<DungeonUpgrade>)
 TALLOWICK_SAVED(std::vector<Minion>)
 TALLOWICK_SAVED(std::vector<Spell>)

@@ -1,6 +1,5 @@
 #include "player/save/save_system.h"
 
-#include <ctime>
 #include <exception>
 #include <string>
 #include <string_view>
@@ -16,18 +15,6 @@ namespace {
 using save::SaveKind;
 
 std::string_view literalOf(SaveKind kind) { return save::saveFileInfo(kind).literal; }
-
-// ".corrupt-" and the time in UTC, made unique against files already set aside.
-std::string corruptSuffix(const tw::DataFolder& folder, std::string_view literal) {
-  const std::time_t now = std::time(nullptr);
-  std::tm utc{};
-  gmtime_r(&now, &utc);
-  char stamp[32];
-  std::strftime(stamp, sizeof stamp, ".corrupt-%Y%m%d-%H%M%S", &utc);
-  std::string suffix = stamp;
-  for (int n = 2; folder.exists(std::string(literal) + suffix); ++n) suffix = std::string(stamp) + "-" + std::to_string(n);
-  return suffix;
-}
 
 template <class T>
 bool saveFile(SaveKind kind, const T& record) {
@@ -68,7 +55,7 @@ LoadResult<T> loadFile(SaveKind kind) {
     }
   }
   const std::string path = folder.fullPath(literal);
-  if (auto aside = folder.moveAside(literal, corruptSuffix(folder, literal))) {
+  if (auto aside = folder.moveAside(literal, folder.corruptSuffix(literal))) {
     tw::log::error("Save file " + path + " cannot be read (" + error + "); moved it aside to " + *aside + ".");
     return {};
   }
@@ -110,8 +97,8 @@ Player SaveSystem::loadPlayer(const std::function<void(const Player&)>& onWipe) 
 
 bool SaveSystem::saveAchievements(const std::vector<Achievement>& list) { return saveFile(SaveKind::meta, list); }
 
-std::optional<std::vector<Achievement>> SaveSystem::loadAchievements() {
-  return loadOrReport<std::vector<Achievement>>(SaveKind::meta, tw::log::Level::error, "cannot find previous achievement list.");
+std::optional<std::vector<std::optional<Achievement>>> SaveSystem::loadAchievements() {
+  return loadOrReport<std::vector<std::optional<Achievement>>>(SaveKind::meta, tw::log::Level::error, "cannot find previous achievement list.");
 }
 
 bool SaveSystem::saveUpgrades(const std::vector<DungeonUpgrade>& list) { return saveFile(SaveKind::upgrade, list); }

@@ -39,9 +39,10 @@ class SaveSystem {
   // listener. Only the player file is touched.
   static Player wipeData();
 
-  // "/meta.dat"
+  // "/meta.dat". A null entry of the file loads as an empty entry in its
+  // place, so the tracker can tell which authored achievement it stands for.
   static bool saveAchievements(const std::vector<Achievement>& list);
-  static std::optional<std::vector<Achievement>> loadAchievements();
+  static std::optional<std::vector<std::optional<Achievement>>> loadAchievements();
 
   // "/upgrade.dat"
   static bool saveUpgrades(const std::vector<DungeonUpgrade>& list);

@@ -6,5 +6,5 @@ add_test(NAME board.headless_swipes
                  ${CMAKE_CURRENT_BINARY_DIR}/headless_swipes_data $<TARGET_FILE:tallowick> ${CMAKE_CURRENT_LIST_DIR}/scripts/swipes_and_keys.txt)
 set_tests_properties(board.headless_swipes PROPERTIES
   ENVIRONMENT "ALSOFT_DRIVERS=null"
-  PASS_REGULAR_EXPRESSION "info Left Swipe[^#]*info Up Swipe[^#]*info Right Swipe[^#]*info Tap[^#]*dump \\{\"board\":\\[\\[-?[0-9]+,-?[0-9]+,-?[0-9]+,-?[0-9]+\\],\\[-?[0-9]+,-?[0-9]+,-?[0-9]+,-?[0-9]+\\],\\[-?[0-9]+,-?[0-9]+,-?[0-9]+,-?[0-9]+\\],\\[-?[0-9]+,-?[0-9]+,-?[0-9]+,-?[0-9]+\\]\\],.*\"highestTile\":[0-9]+,.*\"scene\":\"board\",\"state\":\"Playing\""
+  PASS_REGULAR_EXPRESSION "info Left Swipe[^#]*info Up Swipe[^#]*info Right Swipe[^#]*info Tap[^#]*dump \\{.*\"board\":\\[\\[-?[0-9]+,-?[0-9]+,-?[0-9]+,-?[0-9]+\\],\\[-?[0-9]+,-?[0-9]+,-?[0-9]+,-?[0-9]+\\],\\[-?[0-9]+,-?[0-9]+,-?[0-9]+,-?[0-9]+\\],\\[-?[0-9]+,-?[0-9]+,-?[0-9]+,-?[0-9]+\\]\\],.*\"highestTile\":[0-9]+,.*\"scene\":\"board\",.*\"state\":\"Playing\""
   FAIL_REGULAR_EXPRESSION "error ")

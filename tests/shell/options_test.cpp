@@ -65,7 +65,8 @@ TEST_F(OptionsTest, WipeResetsThePlayerAndKeepsTheOtherFiles) {
   p.expLevel = 12;
   p.triggers[10] = true;
   openHub(p);
-  tk::SaveSystem::saveAchievements({tk::Achievement{}});
+  // The achievement tracker has written its own list; it writes it again on
+  // every money event, the wipe's refresh among them, so the file is its.
   tk::SaveSystem::saveUpgrades({tk::DungeonUpgrade{}});
   tk::SaveSystem::saveMinions({tk::Minion{}});
   tk::SaveSystem::saveSpells({tk::Spell{}});

@@ -38,11 +38,24 @@ class SaveSystemTest : public testing::Test {
 TEST_F(SaveSystemTest, ReadsBackEveryFileItWrote) {
   saveAll();
   EXPECT_EQ(SaveSystem::loadPlayer(), test::filledPlayer());
-  EXPECT_EQ(SaveSystem::loadAchievements(), test::filledAchievements());
+  const auto achievements = test::filledAchievements();
+  EXPECT_EQ(SaveSystem::loadAchievements(),
+            std::vector<std::optional<Achievement>>(achievements.begin(), achievements.end()));
   EXPECT_EQ(SaveSystem::loadUpgrades(), test::filledUpgrades());
   EXPECT_EQ(SaveSystem::loadBoard(), test::filledBoard());
   EXPECT_EQ(SaveSystem::loadMinions(), test::filledMinions());
   EXPECT_EQ(SaveSystem::loadSpells(), test::filledSpells());
+  EXPECT_TRUE(log.lines().empty());
+}
+
+// The reference serializer writes an array slot that holds nothing as a null
+// record; the achievement list keeps the slot, so its place is not lost.
+TEST_F(SaveSystemTest, ANullAchievementLoadsAsAGapInItsPlace) {
+  Achievement second;
+  second.text = "second";
+  const std::vector<std::optional<Achievement>> withGaps{std::nullopt, second, std::nullopt, std::nullopt};
+  dir.put("/meta.dat", save::encodeRecord(withGaps));
+  EXPECT_EQ(SaveSystem::loadAchievements(), withGaps);
   EXPECT_TRUE(log.lines().empty());
 }
 

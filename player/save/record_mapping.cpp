@@ -1,6 +1,7 @@
 #include "player/save/record_mapping.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <type_traits>
 
@@ -209,6 +210,20 @@ struct IsVector : std::false_type {};
 template <class T>
 struct IsVector<std::vector<T>> : std::true_type {};
 
+// A list whose entries may be null: each entry is a std::optional record.
+template <class T>
+struct IsOptional : std::false_type {};
+template <class T>
+struct IsOptional<std::optional<T>> : std::true_type {};
+template <class T>
+struct Unwrapped {
+  using type = T;
+};
+template <class T>
+struct Unwrapped<std::optional<T>> {
+  using type = T;
+};
+
 }  // namespace
 
 template <class T>
@@ -220,12 +235,18 @@ nrbf::Graph toGraph(const T& record, std::string_view library) {
     g.nodes.reserve(16);
   GraphWriter writer(g, library);
   if constexpr (IsVector<T>::value) {
-    using R = typename T::value_type;
+    using Item = typename T::value_type;
+    using R = typename Unwrapped<Item>::type;
     ArrayNode a;
     a.lengths = {static_cast<std::int32_t>(record.size())};
     a.itemType = TypeInfo::classNamed(recordClassName(R{}), g.keep(std::string(library)));
     const Ref root = g.add(ArrayNode{});
-    for (const R& r : record) a.items.emplace_back(writer.record(r));
+    for (const Item& r : record) {
+      if constexpr (IsOptional<Item>::value)
+        a.items.emplace_back(r ? Value(writer.record(*r)) : Value(nrbf::Null{}));
+      else
+        a.items.emplace_back(writer.record(r));
+    }
     std::get<ArrayNode>(g.at(root)) = std::move(a);
     g.root = root;
   } else {
@@ -239,7 +260,8 @@ T fromGraph(const nrbf::Graph& graph) {
   T out{};
   const Value root = graph.root;
   if constexpr (IsVector<T>::value) {
-    using R = typename T::value_type;
+    using Item = typename T::value_type;
+    using R = typename Unwrapped<Item>::type;
     const std::string expected(recordClassName(R{}));
     const ArrayNode* a = graph.as<ArrayNode>(root);
     if (!a || a->lengths.size() != 1)
@@ -247,7 +269,15 @@ T fromGraph(const nrbf::Graph& graph) {
     if (a->itemType.kind == nrbf::BinaryType::Class && a->itemType.className != expected)
       throw RecordError("the root is a list of " + std::string(a->itemType.className) + ", not of " + expected);
     out.resize(a->items.size());
-    for (std::size_t i = 0; i < out.size(); ++i) GraphReader::read(graph, a->items[i], out[i], indexPath(i));
+    for (std::size_t i = 0; i < out.size(); ++i) {
+      if constexpr (IsOptional<Item>::value) {
+        if (std::holds_alternative<nrbf::Null>(a->items[i])) continue;
+        out[i].emplace();
+        GraphReader::read(graph, a->items[i], *out[i], indexPath(i));
+      } else {
+        GraphReader::read(graph, a->items[i], out[i], indexPath(i));
+      }
+    }
   } else {
     GraphReader::read(graph, root, out, "");
   }
@@ -297,6 +327,7 @@ TALLOWICK_SAVED(SavedGameState)
 TALLOWICK_SAVED(std::vector<Achievement>)
 TALLOWICK_SAVED(std::vector<DungeonUpgrade>)
 TALLOWICK_SAVED(std::vector<Minion>)
+TALLOWICK_SAVED(std::vector<std::optional<Minion>>)
 TALLOWICK_SAVED(std::vector<Spell>)
 
 #undef TALLOWICK_SAVED

@@ -41,7 +41,8 @@ TEST_F(SaveSystemTest, ReadsBackEveryFileItWrote) {
   EXPECT_EQ(SaveSystem::loadAchievements(), test::filledAchievements());
   EXPECT_EQ(SaveSystem::loadUpgrades(), test::filledUpgrades());
   EXPECT_EQ(SaveSystem::loadBoard(), test::filledBoard());
-  EXPECT_EQ(SaveSystem::loadMinions(), test::filledMinions());
+  const auto minions = test::filledMinions();
+  EXPECT_EQ(SaveSystem::loadMinions(), std::vector<std::optional<Minion>>(minions.begin(), minions.end()));
   EXPECT_EQ(SaveSystem::loadSpells(), test::filledSpells());
   EXPECT_TRUE(log.lines().empty());
 }

@@ -8,7 +8,6 @@ void openAchievements() {}
 void closeAchievements() {}
 void refreshAchievementBadge() {}
 void showLeaderboard() {}
-void openMinionPanel() {}
 int dungeonNotifications() { return 0; }
 
 }  // namespace tk::hublinks

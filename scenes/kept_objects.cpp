@@ -4,6 +4,7 @@
 #include "player/player_state.h"
 #include "scenes/audio_players.h"
 #include "scenes/combat_look.h"
+#include "scenes/minion_scenes.h"
 
 namespace tk {
 
@@ -11,6 +12,7 @@ void addKeptObjects(tw::Engine& engine) {
   addAudioPlayers(engine);
   engine.createObject("PlayerInfo").addComponent<PlayerState>().nearDeathEffect = combatLook::nearDeathEffect();
   registerPlayerDump(engine);
+  addMinionRoster(engine);
 }
 
 }  // namespace tk

@@ -1,7 +1,7 @@
 #pragma once
-// The long-lived pieces every scene brings along: the player state and the two
-// audio players. Whichever scene the game starts in creates them; a copy that
-// a later scene brings removes itself.
+// The long-lived pieces every scene brings along: the player state, the two
+// audio players and the minion roster. Whichever scene the game starts in
+// creates them; a copy that a later scene brings removes itself.
 namespace tw {
 class Engine;
 }

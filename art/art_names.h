@@ -62,6 +62,8 @@ inline constexpr std::string_view slash = "effects/slash";
 inline constexpr std::string_view fireball = "effects/fireball";
 inline constexpr std::string_view healSparkle = "effects/heal";
 inline constexpr std::string_view frostSparkle = "effects/frost";
+// The circle a minion is summoned in.
+inline constexpr std::string_view summoningCircle = "effects/summon_circle";
 // The red edge of the screen while the keeper is near death.
 inline constexpr std::string_view nearDeath = "effects/near-death";
 
@@ -74,6 +76,7 @@ inline constexpr std::string_view barBack = "ui/bar_back";
 inline constexpr std::string_view barFill = "ui/bar_fill";
 inline constexpr std::string_view dialogBox = "ui/dialog";
 inline constexpr std::string_view portraitFrame = "ui/portrait_frame";
+inline constexpr std::string_view listRow = "ui/row";
 
 // The game's own icon (the window's icon; the desktop's icons are painted from
 // the same picture at every size they need).
@@ -89,9 +92,10 @@ inline constexpr std::string_view portraitNarrator = "portraits/narrator";
 inline constexpr int rewardPictures = 6;
 std::string reward(int index);  // "rewards/<index>"
 
-// Minion portraits by catalogue ID.
-inline constexpr int minionPortraits = 6;
-std::string minion(int id);  // "minions/<id>"
+// Minions by catalogue ID: a portrait and a figure sheet each.
+inline constexpr int minionLooks = 16;
+std::string minion(int id);        // "minions/<id>", the portrait
+std::string minionFigure(int id);  // "figures/minion_<id>"
 
 // The SwapTwo shader's test pair: the same one-frame figure drawn in greys and in
 // loud colours. Drawing swapFigure with swapColours in "_MainTex2" must show the

@@ -24,6 +24,10 @@ enum AdventurerFrame { advIdle0, advIdle1, advHurt, advAttack0, advAttack1, advA
 inline constexpr SheetLayout boss{192, 192, 4};
 enum BossFrame { bossIdle0, bossIdle1, bossAttack, bossHurt };
 
+// Every minion's figure: breathing in and out, a wind-up and the strike.
+inline constexpr SheetLayout minion{128, 128, 4};
+enum MinionFrame { minionIdle0, minionIdle1, minionWindUp, minionStrike };
+
 // Particle sheets: play frames in order (or pick one at random for sparkles).
 inline constexpr SheetLayout coin{32, 32, 8};      // a coin turning once
 inline constexpr SheetLayout gem{32, 32, 6};       // a gem with a travelling glint
@@ -42,6 +46,7 @@ inline constexpr NineSlice panel{28, 28, 28, 28};       // ui/panel, 128 by 128
 inline constexpr NineSlice button{24, 24, 24, 28};      // ui/button*, 192 by 72
 inline constexpr NineSlice bar{12, 12, 12, 12};         // ui/bar_back and ui/bar_fill, 128 by 28
 inline constexpr NineSlice dialog{40, 40, 40, 40};      // ui/dialog, 256 by 128
+inline constexpr NineSlice row{20, 20, 20, 20};         // ui/row, 192 by 96
 }  // namespace slice
 
 // Sizes of the single pictures.

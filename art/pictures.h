@@ -1,6 +1,7 @@
 #pragma once
 // The painters behind every registered texture, one function per picture or
 // family of pictures. They are pure: the same arguments give the same pixels.
+#include "art/color.h"
 #include "platform/resources.h"
 
 namespace tk::art {
@@ -44,7 +45,7 @@ tw::ImageData makeNearDeathVignette();
 inline constexpr int nearDeathWidth = 180, nearDeathHeight = 320;
 
 // ui_pieces.cpp
-enum class UiPiece { panel, button, buttonPressed, buttonDisabled, barBack, barFill, dialog, portraitFrame };
+enum class UiPiece { panel, button, buttonPressed, buttonDisabled, barBack, barFill, dialog, portraitFrame, row };
 tw::ImageData makeUiPiece(UiPiece piece);
 
 // app_icon.cpp: the game's icon for the desktop, painted at `size` by `size`.
@@ -53,5 +54,17 @@ tw::ImageData makeAppIcon(int size);
 // portraits.cpp: speakers 0 keeper, 1 boss, 2 narrator; minions by catalogue ID.
 tw::ImageData makeSpeakerPortrait(int speaker);
 tw::ImageData makeMinionPortrait(int id);
+
+// minion_figures.cpp: a minion's figure sheet (layouts.h, sheet::minion) by
+// catalogue ID, and its body as its portrait shows it, with the portrait's light.
+tw::ImageData makeMinionSheet(int id);
+struct MinionBust {
+  tw::ImageData figure;
+  Color light;
+};
+MinionBust paintMinionBust(int id);
+// The summoning circle: rings of runes round a star, glowing magenta, 256 by 256.
+tw::ImageData makeSummoningCircle();
+inline constexpr int summoningCircleSize = 256;
 
 }  // namespace tk::art

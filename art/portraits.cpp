@@ -1,5 +1,6 @@
-// Dialog speaker portraits and minion portraits: a head-and-shoulders view on
-// a lit round backdrop, 128 by 128, so they sit inside ui/portrait_frame.
+// Dialog speaker portraits and minion portraits: a head-and-shoulders view (for
+// a minion, its whole body) on a lit round backdrop, 128 by 128, so they sit
+// inside ui/portrait_frame.
 #include "art/figure_parts.h"
 #include "art/palette.h"
 #include "art/pictures.h"
@@ -77,80 +78,6 @@ void narratorBust(tw::ImageData& img) {
   fill(img, Polygon{{{58, 72}, {70, 72}, {64, 86}}}, pal::torch);
 }
 
-void imp(tw::ImageData& img) {
-  fill(img, Polygon{{{30, 50}, {20, 14}, {46, 38}}}, pal::bloodDeep);
-  fill(img, Polygon{{{98, 50}, {108, 14}, {82, 38}}}, pal::bloodDeep);
-  fill(img, Ellipse{{64, 112}, 34, 24}, topLit(pal::blood, 88, 136, 0.2f, 0.3f));
-  fill(img, Circle{{64, 66}, 36}, topLit(pal::bloodLight, 30, 102, 0.15f, 0.4f));
-  drawEye(img, {50, 64}, 7, 9, pal::torch);
-  drawEye(img, {78, 64}, 7, 9, pal::torch);
-  fill(img, Intersect{Circle{{64, 80}, 12}, Polygon{{{40, 82}, {90, 82}, {90, 100}, {40, 100}}}}, pal::bloodDeep);
-  fill(img, Polygon{{{56, 82}, {60, 82}, {58, 88}}}, pal::white);
-  fill(img, Polygon{{{68, 82}, {72, 82}, {70, 88}}}, pal::white);
-}
-
-void slime(tw::ImageData& img) {
-  const auto body = Union{Ellipse{{64, 94}, 46, 30}, Circle{{64, 70}, 32}};
-  fill(img, body, Linear{{0, 38}, pal::healLight, {0, 124}, pal::poisonDeep}, 0.95f);
-  fill(img, Ellipse{{48, 56}, 9, 6, -0.5f}, withAlpha(pal::white, 0.7f));
-  drawEye(img, {52, 80}, 6, 8, pal::poisonDeep);
-  drawEye(img, {76, 80}, 6, 8, pal::poisonDeep);
-  fill(img, Capsule{{58, 96}, {70, 96}, 2, 2}, pal::poisonDeep);
-  fill(img, Circle{{92, 104}, 5}, withAlpha(pal::white, 0.35f));
-}
-
-void bat(tw::ImageData& img) {
-  for (float side : {-1.0f, 1.0f}) {
-    Polygon wing{{{64 + side * 20, 60}, {64 + side * 58, 40}, {64 + side * 52, 70}, {64 + side * 44, 64},
-                  {64 + side * 38, 86}, {64 + side * 28, 76}, {64 + side * 18, 90}}};
-    fill(img, wing, Linear{{64, 40}, hex(0x6a4a8a), {64 + side * 58, 90}, pal::robeDeep});
-  }
-  fill(img, Polygon{{{44, 50}, {46, 22}, {60, 42}}}, hex(0x5a3e7a));
-  fill(img, Polygon{{{84, 50}, {82, 22}, {68, 42}}}, hex(0x5a3e7a));
-  fill(img, Circle{{64, 66}, 28}, topLit(hex(0x7a5a9a), 38, 94, 0.2f, 0.35f));
-  drawEye(img, {53, 64}, 6, 8, pal::blood);
-  drawEye(img, {75, 64}, 6, 8, pal::blood);
-  fill(img, Polygon{{{58, 80}, {62, 80}, {60, 86}}}, pal::white);
-  fill(img, Polygon{{{66, 80}, {70, 80}, {68, 86}}}, pal::white);
-}
-
-void skeleton(tw::ImageData& img) {
-  fill(img, RoundRect{44, 100, 84, 130, 10}, topLit(pal::bone, 100, 130, 0.1f, 0.3f));
-  for (int i = 0; i < 3; ++i) fill(img, line({48, 106 + static_cast<float>(i) * 7}, {80, 106 + static_cast<float>(i) * 7}, 2.5f), pal::parchment);
-  fill(img, Circle{{64, 62}, 34}, topLit(pal::bone, 28, 96, 0.15f, 0.3f));
-  fill(img, RoundRect{46, 80, 82, 100, 8}, topLit(pal::bone, 80, 100, 0.1f, 0.3f));
-  fill(img, Ellipse{{51, 62}, 10, 11}, pal::ink);
-  fill(img, Ellipse{{77, 62}, 10, 11}, pal::ink);
-  fill(img, Circle{{51, 62}, 3.5f}, pal::frost);
-  fill(img, Circle{{77, 62}, 3.5f}, pal::frost);
-  fill(img, Polygon{{{64, 72}, {60, 80}, {68, 80}}}, pal::ink);
-  for (int i = 0; i < 4; ++i) fill(img, line({52 + static_cast<float>(i) * 8, 88}, {52 + static_cast<float>(i) * 8, 98}, 2), pal::parchment);
-}
-
-void spider(tw::ImageData& img) {
-  for (int i = 0; i < 4; ++i)
-    for (float side : {-1.0f, 1.0f}) {
-      const float y = 62 + static_cast<float>(i) * 12;
-      const Vec2 knee{64 + side * (40 + static_cast<float>(i) * 2), y - 20}, foot{64 + side * 56, y + 18};
-      fill(img, Capsule{{64, 76}, knee, 4, 3}, pal::dusk);
-      fill(img, Capsule{knee, foot, 3, 1.5f}, pal::dusk);
-    }
-  fill(img, Ellipse{{64, 100}, 30, 24}, topLit(pal::slateDeep, 76, 124, 0.2f, 0.4f));
-  fill(img, Polygon{{{64, 92}, {72, 104}, {64, 114}, {56, 104}}}, pal::blood);
-  fill(img, Circle{{64, 66}, 24}, topLit(pal::slate, 42, 90, 0.2f, 0.4f));
-  for (Vec2 e : {Vec2{54, 62}, Vec2{74, 62}, Vec2{58, 52}, Vec2{70, 52}})
-    fill(img, Circle{e, e.y < 60 ? 3.5f : 6.0f}, Radial{{e.x - 1, e.y - 1}, 6, pal::bloodLight, pal::bloodDeep});
-}
-
-void wisp(tw::ImageData& img) {
-  const auto flame = Union{Circle{{64, 78}, 32}, Polygon{{{32, 74}, {52, 16}, {64, 40}, {80, 8}, {96, 74}}}};
-  fill(img, flame, Linear{{0, 8}, pal::frost, {0, 110}, pal::manaDeep}, 0.95f);
-  fill(img, Offset{flame, -10.0f}, Linear{{0, 20}, pal::white, {0, 100}, pal::manaLight}, 0.8f);
-  drawEye(img, {53, 78}, 6, 8, pal::manaDeep);
-  drawEye(img, {75, 78}, 6, 8, pal::manaDeep);
-  fill(img, Ellipse{{64, 94}, 5, 3.5f}, pal::manaDeep);
-}
-
 }  // namespace
 
 tw::ImageData makeSpeakerPortrait(int speaker) {
@@ -162,14 +89,8 @@ tw::ImageData makeSpeakerPortrait(int speaker) {
 }
 
 tw::ImageData makeMinionPortrait(int id) {
-  switch (id % 6) {
-    case 0: return portrait(pal::ember, imp);
-    case 1: return portrait(pal::poison, slime);
-    case 2: return portrait(pal::gem, bat);
-    case 3: return portrait(pal::frostDeep, skeleton);
-    case 4: return portrait(pal::blood, spider);
-    default: return portrait(pal::mana, wisp);
-  }
+  const MinionBust bust = paintMinionBust(id);
+  return portrait(bust.light, [&bust](tw::ImageData& img) { blit(img, bust.figure, 0, 0); });
 }
 
 }  // namespace tk::art

@@ -77,13 +77,17 @@ void registerArt(tw::Resources& res) {
       {key::barFill, UiPiece::barFill, 128, 28},
       {key::dialogBox, UiPiece::dialog, 256, 128},
       {key::portraitFrame, UiPiece::portraitFrame, portraitSize, portraitSize},
+      {key::listRow, UiPiece::row, 192, 96},
   };
   for (const auto& [name, piece, w, h] : pieces) add(res, name, [p = piece] { return makeUiPiece(p); }, w, h);
 
   const std::string_view speakers[] = {key::portraitKeeper, key::portraitBoss, key::portraitNarrator};
   for (int s = 0; s < 3; ++s) add(res, speakers[s], [s] { return makeSpeakerPortrait(s); }, portraitSize, portraitSize);
-  for (int m = 0; m < key::minionPortraits; ++m)
+  for (int m = 0; m < key::minionLooks; ++m) {
     add(res, key::minion(m), [m] { return makeMinionPortrait(m); }, portraitSize, portraitSize);
+    addSheet(res, key::minionFigure(m), [m] { return makeMinionSheet(m); }, sheet::minion);
+  }
+  add(res, key::summoningCircle, makeSummoningCircle, summoningCircleSize, summoningCircleSize);
 
   add(res, key::nearDeath, makeNearDeathVignette, nearDeathWidth, nearDeathHeight);
   add(res, key::appIcon, [] { return makeAppIcon(appIconSize); }, appIconSize, appIconSize);

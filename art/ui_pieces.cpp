@@ -61,6 +61,15 @@ void portraitFrame(tw::ImageData& img) {
   }
 }
 
+// A light card for one row of a list: parchment with an inked edge and a thin
+// gold line inside, pale enough for dark ink and for a tint to colour it.
+void row(tw::ImageData& img) {
+  constexpr float w = 192, h = 96;
+  fill(img, RoundRect{0, 0, w, h, 18}, pal::ink);
+  fill(img, RoundRect{3, 3, w - 3, h - 3, 15}, Linear{{0, 3}, hex(0xfbf4e2), {0, h - 3}, hex(0xe2d2ae)});
+  stroke(img, RoundRect{9, 9, w - 9, h - 9, 10}, 1.5f, withAlpha(pal::goldDeep, 0.6f));
+}
+
 }  // namespace
 
 tw::ImageData makeUiPiece(UiPiece piece) {
@@ -93,6 +102,11 @@ tw::ImageData makeUiPiece(UiPiece piece) {
     case UiPiece::portraitFrame: {
       tw::ImageData img(portraitSize, portraitSize);
       portraitFrame(img);
+      return img;
+    }
+    case UiPiece::row: {
+      tw::ImageData img(192, 96);
+      row(img);
       return img;
     }
   }

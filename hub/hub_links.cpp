@@ -4,7 +4,6 @@
 // the hub's buttons and badges do nothing rather than fail.
 namespace tk::hublinks {
 
-void openMinionPanel() {}
 int dungeonNotifications() { return 0; }
 
 }  // namespace tk::hublinks

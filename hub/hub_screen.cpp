@@ -2,6 +2,7 @@
 
 #include "collection/achievement_tracker.h"
 #include "collection/game_service_bridge.h"
+#include "collection/minion_roster.h"
 #include "hub/hub_links.h"
 #include "platform/present/image.h"
 #include "player/player_state.h"
@@ -199,6 +200,8 @@ void HubScreen::updateDisplay() {
   if (!PlayerState::instance()) return;
   const Player& p = PlayerState::instance()->player;
   setText(damage, std::to_string(p.bonusDamage + p.bonusDMG));
+  // A bonus that changes while the hub is shown (a minion chosen) recolours at once.
+  colorBonusLabels();
 }
 
 void HubScreen::updateAchievementBadge(int unclaimed) {
@@ -228,7 +231,9 @@ void HubScreen::showLeaderboard() {
   if (auto* achievements = AchievementTracker::instance()) achievements->closePanel();
 }
 
-void HubScreen::openMinions() { hublinks::openMinionPanel(); }
+void HubScreen::openMinions() {
+  if (auto* roster = MinionRoster::require("the hub's minion button")) roster->openPanel();
+}
 
 void HubScreen::leaveFor(std::string sceneName) {
   // A second tap while the hub is already leaving would play the sounds again

@@ -1,5 +1,6 @@
 // The board screen: sixteen cells in the lower half, the keeper's figure above
-// them where the adventurer will stand across, and the board's own components.
+// them with the active minion beside it, where the adventurer will stand
+// across, and the board's own components.
 #include <string>
 
 #include "art/art_names.h"
@@ -21,6 +22,7 @@
 #include "platform/present/widgets.h"
 #include "scenes/board_combat.h"
 #include "scenes/kept_objects.h"
+#include "scenes/minion_scenes.h"
 #include "scenes/run_screens.h"
 #include "player/player_state.h"
 #include "scenes/board_look.h"
@@ -42,6 +44,9 @@ constexpr float boardMargin = static_cast<float>(art::boardMargin) * frameScale;
 constexpr tw::Vec2 boardCentre{360.0f, 350.0f};
 // The keeper's spot on the fighting ground, across from the adventurer.
 constexpr tw::Vec3 keeperSpot{190.0f, 860.0f, 0.0f};
+// The active minion stands a step ahead of the keeper, in front of its robe.
+constexpr tw::Vec2 minionSpot{345.0f, 812.0f};
+constexpr float minionSide = 140.0f;
 // A short pause between the steps of a line, so a slide reads as motion.
 constexpr float stepDelay = 0.05f;
 
@@ -181,6 +186,7 @@ void buildBoardScene(tw::Engine& e) {
   keeper.sprite = {std::string(art::key::keeper), art::sheet::keeper.frame(art::sheet::keeperIdle0)};
   auto& playerAnim = player.addComponent<tw::Animator>();
   playerAnim.controller = playerFigureAnimations();
+  addMinionFigure(canvas, minionSpot, minionSide);
   // The player's record shows its slash and numbers where it stands: on the keeper.
   e.forEachObject([](tw::GameObject& o) {
     if (o.getComponent<PlayerState>()) o.setPosition(keeperSpot + tw::Vec3{0.0f, 20.0f, 0.0f});

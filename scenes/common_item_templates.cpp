@@ -99,14 +99,19 @@ tw::Template padlockTemplate() {
 
 tw::Template toolTipTemplate() {
   return {"ToolTip", [](tw::GameObject& root) {
-            root.transform.size = {320, 120};
+            // Room for a minion's six lines of values at a readable size.
+            root.transform.size = {400, 270};
             root.addComponent<tw::ScreenLayer>().sortingOrder = kEffectLayer;
             auto& img = root.addComponent<tw::Image>();
             img.sprite = whole(art::key::panel);
+            img.slice = {art::slice::panel.left, art::slice::panel.top, art::slice::panel.right, art::slice::panel.bottom};
             img.raycastTarget = false;
             auto& text = root.createChild("text");
-            text.transform.size = {290, 100};
-            text.addComponent<tw::Label>().fontSize = 26.0f;
+            text.transform.size = {350, 220};
+            auto& label = text.addComponent<tw::Label>();
+            label.fontSize = 28.0f;
+            // A pale rim keeps a deep colour in the text (a blue rarity) readable on the dark panel.
+            label.outline = tw::Color::rgb8(255, 255, 255, 110);
           }};
 }
 

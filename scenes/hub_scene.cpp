@@ -11,6 +11,7 @@
 #include "scenes/board_look.h"
 #include "scenes/common_item_templates.h"
 #include "scenes/kept_objects.h"
+#include "scenes/minion_scenes.h"
 #include "scenes/options_template.h"
 #include "scenes/scene_builders.h"
 #include "scenes/story_objects.h"
@@ -174,6 +175,8 @@ void buildHubScene(tw::Engine& e) {
 
   ui::button(canvas, "BoardButton", {360, 200}, {420, 140}, "Defend!", ui::ember,
              [&hub] { hub.leaveFor("board"); });
+  // The active minion waits by the door to the board, ready to go down with the keeper.
+  addMinionFigure(canvas, {640, 215}, 130.0f);
   addOptionsButton(canvas, {650, 1230});
 
   hub.newName = tw::Template{"NameEntry", buildNameEntry};

@@ -11,6 +11,7 @@
 #include "scenes/audio_players.h"
 #include "scenes/combat_look.h"
 #include "scenes/service_screens.h"
+#include "scenes/minion_scenes.h"
 
 namespace tk {
 
@@ -50,6 +51,7 @@ void addKeptObjects(tw::Engine& engine) {
   registerServerClockDump(engine);
   addAchievements(engine);
   addGameService(engine);
+  addMinionRoster(engine);
 }
 
 }  // namespace tk

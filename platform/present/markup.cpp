@@ -84,7 +84,7 @@ std::optional<Color> namedColor(const std::string& raw) {
       {"lime", Color::rgb8(0, 255, 0)},      {"brown", Color::rgb8(165, 42, 42)},  {"silver", Color::rgb8(192, 192, 192)},
       {"aqua", Color::rgb8(0, 255, 255)},    {"navy", Color::rgb8(0, 0, 128)},    {"olive", Color::rgb8(128, 128, 0)},
       {"teal", Color::rgb8(0, 128, 128)},    {"maroon", Color::rgb8(128, 0, 0)},  {"lightblue", Color::rgb8(173, 216, 230)},
-      {"darkblue", Color::rgb8(0, 0, 160)},
+      {"darkblue", Color::rgb8(0, 0, 160)},  {"pink", Color::rgb8(255, 192, 203)},
   };
   std::string name = raw;
   std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });

@@ -72,6 +72,7 @@ struct Line {
   std::vector<Placed> glyphs;
   float width = 0.0f;
   float height = 0.0f;
+  bool wrapped = false;  // begun by wrapping rather than by a line break in the text
 };
 
 struct Measurer {
@@ -106,8 +107,9 @@ std::vector<Line> breakLines(const std::vector<Char>& chars, const Measurer& m, 
       continue;
     }
     if (chars[i].cp == U' ' || chars[i].cp == U'\t') {
-      // Spaces at the start of a wrapped line are dropped.
-      if (!(lines.back().glyphs.empty() && lines.size() > 1)) place(i, m.advance({U' ', chars[i].run}));
+      // Spaces at the start of a wrapped line are dropped; after a line break
+      // they indent, as the text asked.
+      if (!(lines.back().glyphs.empty() && lines.back().wrapped)) place(i, m.advance({U' ', chars[i].run}));
       ++i;
       continue;
     }
@@ -123,6 +125,7 @@ std::vector<Line> breakLines(const std::vector<Char>& chars, const Measurer& m, 
         l.glyphs.pop_back();
       }
       newLine();
+      lines.back().wrapped = true;
     }
     // A word is never split, even when it is wider than the line: the line
     // overflows and the caller shrinks the font until the word fits.

@@ -1,6 +1,7 @@
 #include "player/save/record_mapping.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <type_traits>
 
@@ -324,6 +325,7 @@ TALLOWICK_SAVED(std::vector<Achievement>)
 TALLOWICK_SAVED(std::vector<std::optional<Achievement>>)
 TALLOWICK_SAVED(std::vector<DungeonUpgrade>)
 TALLOWICK_SAVED(std::vector<Minion>)
+TALLOWICK_SAVED(std::vector<std::optional<Minion>>)
 TALLOWICK_SAVED(std::vector<Spell>)
 
 #undef TALLOWICK_SAVED

@@ -29,10 +29,9 @@ class RecordError : public std::runtime_error {
 };
 
 // T is Player, SavedGameState, or a std::vector of Achievement,
-// DungeonUpgrade, Minion or Spell (the four list files). The achievement list
-// can also be read with its gaps, as std::vector<std::optional<Achievement>>:
-// a null element of the file is an empty entry there, where the plain list
-// refuses it.
+// DungeonUpgrade, Minion or Spell (the four list files). A list can also be
+// read with its gaps, as std::vector<std::optional<Record>>: a null element of
+// the file is an empty entry there, where the plain list refuses it.
 template <class T>
 nrbf::Graph toGraph(const T& record, std::string_view library = kDefaultLibrary);
 

@@ -115,8 +115,9 @@ std::optional<SavedGameState> SaveSystem::loadBoard() {
 
 bool SaveSystem::saveMinions(const std::vector<Minion>& list) { return saveFile(SaveKind::minion, list); }
 
-std::optional<std::vector<Minion>> SaveSystem::loadMinions() {
-  return loadOrReport<std::vector<Minion>>(SaveKind::minion, tw::log::Level::warning, "cannot find previous minion list.");
+std::optional<std::vector<std::optional<Minion>>> SaveSystem::loadMinions() {
+  return loadOrReport<std::vector<std::optional<Minion>>>(SaveKind::minion, tw::log::Level::warning,
+                                                          "cannot find previous minion list.");
 }
 
 bool SaveSystem::saveSpells(const std::vector<Spell>& list) { return saveFile(SaveKind::spells, list); }

@@ -52,9 +52,9 @@ class SaveSystem {
   static bool saveBoard(const SavedGameState& runSnapshot);
   static std::optional<SavedGameState> loadBoard();
 
-  // "/minion.dat"
+  // "/minion.dat". A null entry in the file loads as an empty slot.
   static bool saveMinions(const std::vector<Minion>& list);
-  static std::optional<std::vector<Minion>> loadMinions();
+  static std::optional<std::vector<std::optional<Minion>>> loadMinions();
 
   // "/spells.dat"
   static bool saveSpells(const std::vector<Spell>& list);

@@ -100,12 +100,9 @@ TEST_F(HubTest, LeavingPlaysTheTransitionThenLoadsOnce) {
 }
 
 TEST_F(HubTest, ButtonsOfFeaturesStillToComeDoNothing) {
-  tk::Player p = returning();
-  p.triggers[15] = true;
-  openHub(p);
+  openHub(returning());
   click("FeatsButton");
   click("LeaderboardButton");
-  click("MinionButton");
   EXPECT_EQ(engine().sceneName(), "warRoom");
 }
 

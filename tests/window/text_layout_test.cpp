@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -81,6 +82,29 @@ TEST_F(TextLayoutTest, TextThatFitsKeepsItsSizeAndWrapsAtSpaces) {
   EXPECT_FLOAT_EQ(t.fontSize, 30.0f);
   EXPECT_GE(rows(t).size(), 2u);
   EXPECT_LE(t.extent.x, 300.01f);
+}
+
+// A line break keeps the spaces after it, so a column of " +12" and " +2"
+// starts both lines at the same place; only a wrap drops them.
+TEST_F(TextLayoutTest, SpacesAfterALineBreakIndentLikeTheFirstLine) {
+  tw::sfml::TextRequest r;
+  r.text = " +12\n +2";
+  r.box = {200, 200};
+  r.fontSize = 30;
+  r.align = tw::TextAlign::left;
+  const TextLayout t = tw::sfml::layoutText(fonts, r);
+  std::vector<std::pair<float, float>> lineStarts;  // (top edge, leftmost letter)
+  for (const auto& g : t.groups)
+    for (const LaidGlyph& l : g.fill) {
+      auto line = std::find_if(lineStarts.begin(), lineStarts.end(),
+                               [&](const auto& s) { return std::abs(s.first - l.p[3].y) < t.lineHeight * 0.5f; });
+      if (line == lineStarts.end())
+        lineStarts.emplace_back(l.p[3].y, l.p[0].x);
+      else
+        line->second = std::min(line->second, l.p[0].x);
+    }
+  ASSERT_EQ(lineStarts.size(), 2u);
+  EXPECT_NEAR(lineStarts[0].second, lineStarts[1].second, 0.5f);
 }
 
 }  // namespace

@@ -37,6 +37,16 @@ TEST(RecordMapping, KeepsRecordsAtTheirInitialValuesAndEmptyLists) {
   expectRoundTrip(std::vector<Minion>{});
 }
 
+// A minion file may hold nulls: they load as empty slots in their places,
+// while a list that takes no nulls refuses the same file.
+TEST(RecordMapping, NullMinionEntriesLoadAsEmptySlotsInTheirPlaces) {
+  const auto filled = test::filledMinions();
+  const std::vector<std::optional<Minion>> slots{filled[0], std::nullopt, std::nullopt, filled[2]};
+  const auto bytes = encodeRecord(slots);
+  EXPECT_EQ(decodeRecord<std::vector<std::optional<Minion>>>(bytes), slots);
+  EXPECT_THROW(decodeRecord<std::vector<Minion>>(bytes), RecordError);
+}
+
 std::size_t occurrences(const std::vector<std::uint8_t>& bytes, std::string_view needle) {
   const std::string text(bytes.begin(), bytes.end());
   std::size_t n = 0;

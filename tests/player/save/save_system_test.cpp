@@ -43,7 +43,8 @@ TEST_F(SaveSystemTest, ReadsBackEveryFileItWrote) {
             std::vector<std::optional<Achievement>>(achievements.begin(), achievements.end()));
   EXPECT_EQ(SaveSystem::loadUpgrades(), test::filledUpgrades());
   EXPECT_EQ(SaveSystem::loadBoard(), test::filledBoard());
-  EXPECT_EQ(SaveSystem::loadMinions(), test::filledMinions());
+  const auto minions = test::filledMinions();
+  EXPECT_EQ(SaveSystem::loadMinions(), std::vector<std::optional<Minion>>(minions.begin(), minions.end()));
   EXPECT_EQ(SaveSystem::loadSpells(), test::filledSpells());
   EXPECT_TRUE(log.lines().empty());
 }

@@ -294,7 +294,7 @@ def main():
     # after the last save, so only the quit can have written it.
     terminate = os.path.join(WORK, "terminate.script")
     with open(terminate, "w") as f:
-        f.write(CYCLE * 3 + "dump\nwait 100000\n")
+        f.write(CYCLE * 3 + "dump\nwait 86400\n")
     for delay in (0.0, 0.05, 0.3):
         d = fresh_dir("terminated")
         started = time.monotonic()

@@ -5,10 +5,14 @@
 // writes an error line and leaves the previous file as it was.
 //
 // Loads return nothing for a missing file, after the file's own diagnostic
-// line. A file that exists but cannot be read, or whose root is not the
-// file's record, is never overwritten: it is moved aside as
-// "<name>.corrupt-<YYYYMMDD-HHMMSS>" (UTC), an error line names both paths, and
-// the load goes on as for a missing file.
+// line. A file that exists but cannot be read (larger than a save may be, not
+// a regular file, not decodable), or whose root is not the file's record, is
+// never overwritten: it is moved aside as "<name>.corrupt-<YYYYMMDD-HHMMSS>"
+// (UTC), an error line names both paths, and the load goes on as for a
+// missing file. A file that loads but not as it stands (members missing or
+// unknown, values beyond what the game holds, broken text) is told in
+// warnings naming the members, and is kept as "<name>.lossy-<...>" just
+// before it is first replaced.
 #include <functional>
 #include <optional>
 #include <vector>

@@ -105,12 +105,6 @@ class BoundsKeeper {
 
 template <class R>
 void keepListInBounds(std::vector<R>& list, LoadNotes* notes) {
-  if (list.size() > kMostRecordsInAList) {
-    if (notes)
-      notes->changed.push_back("the list held " + std::to_string(list.size()) + " records; the game keeps the first " +
-                               std::to_string(kMostRecordsInAList));
-    list.resize(kMostRecordsInAList);
-  }
   for (std::size_t i = 0; i < list.size(); ++i) BoundsKeeper::keep(list[i], indexPath(i), notes);
 }
 

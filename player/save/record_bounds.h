@@ -32,8 +32,6 @@ struct MemberBound {
 
 // Whole numbers without a range of their own.
 inline constexpr std::int32_t kQuantityBound = 1'000'000'000;
-// A list file holds at most this many records; the game keeps the first ones.
-inline constexpr std::size_t kMostRecordsInAList = 1000;
 // Construction times, in minutes: none is longer than a year.
 inline constexpr float kLongestConstructionMinutes = 525'600.0f;
 

@@ -277,10 +277,14 @@ T fromGraph(const nrbf::Graph& graph, LoadNotes* notes) {
       throw RecordError("the root is " + GraphReader::kindName(graph, root) + ", not a list of " + expected);
     if (a->itemType.kind == nrbf::BinaryType::Class && a->itemType.className != expected)
       throw RecordError("the root is a list of " + std::string(a->itemType.className) + ", not of " + expected);
-    // One record at a time: a list of a million nulls must fail at the first,
-    // not after making room for a million records.
-    out.reserve(std::min(a->items.size(), kMostRecordsInAList));
-    for (std::size_t i = 0; i < a->items.size(); ++i) {
+    // No more records than the game keeps: a few bytes of references to one
+    // record could otherwise ask for millions of them.
+    const std::size_t count = std::min(a->items.size(), kMostRecordsInAList);
+    if (notes && count < a->items.size())
+      notes->changed.push_back("the list held " + std::to_string(a->items.size()) + " records; the game keeps the first " +
+                               std::to_string(count));
+    out.reserve(count);
+    for (std::size_t i = 0; i < count; ++i) {
       out.emplace_back();
       GraphReader::read(graph, a->items[i], out.back(), indexPath(i), notes);
     }

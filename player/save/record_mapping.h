@@ -48,7 +48,9 @@ template <class T>
 nrbf::Graph toGraph(const T& record, std::string_view library = kDefaultLibrary);
 
 // The record as the graph holds it, values out of bounds included (the save
-// tool shows files so); notes collect what was missing, unknown or mended.
+// tool shows files so), except that a list keeps no more records than
+// kMostRecordsInAList (save_kinds.h); notes collect what was missing, unknown
+// or mended.
 template <class T>
 T fromGraph(const nrbf::Graph& graph, LoadNotes* notes = nullptr);
 

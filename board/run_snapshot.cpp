@@ -12,12 +12,6 @@ namespace tk {
 
 namespace {
 
-// A snapshot taken mid-move or under a question has nothing left running that
-// would hand the board back, so it comes back playable.
-GameState restoredState(GameState saved) {
-  return saved == GameState::WaitingForMoveToEnd || saved == GameState::Paused ? GameState::Playing : saved;
-}
-
 // Countdown blockers do not keep their count in the file; a restored one
 // starts over, so it still fires three moves on rather than never.
 constexpr int restoredCountdown = 3;
@@ -49,7 +43,10 @@ void gameManager::LoadCurrentTileSetup() {
   for (tile* t : cells) AllTiles[static_cast<std::size_t>(t->indRow)][static_cast<std::size_t>(t->indCol)] = t;
 
   if (snapshot && snapshot->savedState != GameState::GameOver) {
-    State = restoredState(snapshot->savedState);
+    // An unfinished run comes back playable: one saved mid-move or under a
+    // question has nothing left running that would hand the board back, and
+    // a state no member names (an edited file) would otherwise lock it.
+    State = GameState::Playing;
     for (std::size_t i = 0; i < cells.size(); ++i) {
       tile* t = cells[i];
       const int value = snapshot->tileValues[i];

@@ -22,7 +22,7 @@ std::optional<std::vector<std::uint8_t>> readAll(int fd, const std::string& path
   std::size_t done = 0;
   for (;;) {
     if (done == bytes.size()) {
-      if (done > maxBytes) return fail(error, path + " holds more than the " + std::to_string(maxBytes) + " bytes it may");
+      if (done > maxBytes) return fail(error, path + " holds more than the " + std::to_string(maxBytes) + " bytes allowed");
       bytes.resize(std::min(maxBytes + 1, std::max<std::size_t>(4096, bytes.size() * 2)));
     }
     const ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
@@ -56,7 +56,7 @@ std::optional<std::vector<std::uint8_t>> readFileBytes(const std::string& path, 
   else if (strict && !S_ISREG(st.st_mode))
     fail(error, path + " is not a regular file");
   else if (S_ISREG(st.st_mode) && static_cast<std::uint64_t>(st.st_size) > maxBytes)
-    fail(error, path + " holds " + std::to_string(st.st_size) + " bytes, more than the " + std::to_string(maxBytes) + " it may");
+    fail(error, path + " holds " + std::to_string(st.st_size) + " bytes, more than the " + std::to_string(maxBytes) + " allowed");
   else
     out = readAll(fd, path, S_ISREG(st.st_mode) ? static_cast<std::size_t>(st.st_size) : 0, maxBytes, error);
   ::close(fd);

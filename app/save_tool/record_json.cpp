@@ -19,11 +19,6 @@ using save::indexPath;
 
 using json = nlohmann::ordered_json;
 
-template <class T>
-struct IsStdArray : std::false_type {};
-template <class T, std::size_t N>
-struct IsStdArray<std::array<T, N>> : std::true_type {};
-
 // JSON has no NaN and no infinities; they are written as these texts, which
 // build reads back, so every real number survives a dump and a build.
 constexpr std::array<std::pair<std::string_view, float>, 3> kNonFinite{{
@@ -56,7 +51,7 @@ class JsonWriter {
       slot = realJson(v);
     } else if constexpr (save::SavedRecord<T>) {
       slot = of(v);
-    } else if constexpr (IsStdArray<T>::value) {
+    } else if constexpr (save::IsStdArray<T>::value) {
       slot = json::array();
       for (const auto& item : v) slot.push_back(item);
     } else {
@@ -124,7 +119,7 @@ class JsonReader {
       }
       if (!v.is_number_integer()) throw JsonError(where(path) + ": expected a " + std::string(enumTypeName(out)) + " member name");
       out = static_cast<T>(int32(v, path));
-    } else if constexpr (IsStdArray<T>::value) {
+    } else if constexpr (save::IsStdArray<T>::value) {
       if (!v.is_array() || v.size() != out.size())
         throw JsonError(where(path) + ": expected an array of " + std::to_string(out.size()) + " entries");
       for (std::size_t i = 0; i < out.size(); ++i) value(v[i], out[i], path + indexPath(i));

@@ -28,11 +28,6 @@ constexpr std::array<MemberBound, 10> kBounds{{
     {"Minion", "level", 0, 5},  // 0 never summoned, 5 the highest; restoring repeats once per level
 }};
 
-template <class T>
-struct IsStdArray : std::false_type {};
-template <class T, std::size_t N>
-struct IsStdArray<std::array<T, N>> : std::true_type {};
-
 class BoundsKeeper {
  public:
   BoundsKeeper(std::string_view record, std::string path, LoadNotes* notes)

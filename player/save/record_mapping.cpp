@@ -25,11 +25,6 @@ using nrbf::TypeInfo;
 using nrbf::Value;
 
 template <class T>
-struct IsStdArray : std::false_type {};
-template <class T, std::size_t N>
-struct IsStdArray<std::array<T, N>> : std::true_type {};
-
-template <class T>
 constexpr PrimitiveType primitiveOf() {
   if constexpr (std::is_same_v<T, bool>)
     return PrimitiveType::Boolean;

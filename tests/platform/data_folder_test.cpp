@@ -157,7 +157,7 @@ INSTANTIATE_TEST_SUITE_P(
         Unreadable{"folder", [](const fs::path& at, const fs::path&) { fs::create_directory(at); },
                    "is a folder"},
         Unreadable{"too_large", [](const fs::path& at, const fs::path&) { write(at, "seventeen bytes!!"); },
-                   "holds 17 bytes, more than the 16"}),
+                   "holds 17 bytes, more than the 16 allowed"}),
     [](const auto& info) { return std::string(info.param.what); });
 
 TEST_F(DataFolderTest, ReadsAFileOfExactlyTheLimit) {

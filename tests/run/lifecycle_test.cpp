@@ -1,6 +1,8 @@
 // The run's start-up: what comes back from the snapshot, when a fresh board is
 // dealt, and the states a snapshot can hold.
 #include "board/tile.h"
+#include "combat/ui_manager.h"
+#include "platform/headless/dump_sections.h"
 #include "platform/ads/rewarded_video.h"
 #include "run_fixture.h"
 #include "shell/game_over_controller.h"
@@ -53,7 +55,8 @@ TEST_F(RunStartUp, FirstLaunchMakesANewRunOfTwoTiles) {
 
 // Nothing is left running after a restore that would hand the board back.
 TEST_F(RunStartUp, EverySavedStateOfAnUnfinishedRunComesBackPlayable) {
-  for (GameState saved : {GameState::Playing, GameState::WaitingForMoveToEnd, GameState::Paused}) {
+  // 7 and -1: states no member names, as an edited file may hold.
+  for (GameState saved : {GameState::Playing, GameState::WaitingForMoveToEnd, GameState::Paused, GameState{7}, GameState{-1}}) {
     SCOPED_TRACE(static_cast<int>(saved));
     previousLaunch(midRun(saved), woundedPlayer(90));
     launch();
@@ -63,6 +66,21 @@ TEST_F(RunStartUp, EverySavedStateOfAnUnfinishedRunComesBackPlayable) {
     seconds(1.0f);
     EXPECT_NE(cells(), before);
   }
+}
+
+// A file can say what no game made; the run comes back within what the game
+// holds, and the dump shows the status as the number the file keeps.
+TEST_F(RunStartUp, AnEditedAdventurerComesBackWithinBoundsAndItsStatusAsANumber) {
+  tk::SavedGameState s = midRun();
+  s.currentEnemy.numberOfShields = 2147483647;
+  s.currentEnemy.damageStatus = static_cast<tk::DamageType>(512);
+  previousLaunch(s, woundedPlayer(90));
+  launch();
+  ASSERT_NE(tk::uiManager::uiman, nullptr);
+  EXPECT_EQ(tk::uiManager::uiman->eShields.size(), 5u);
+  const auto dump = engine().extension<tw::DumpSections>().dump(engine());
+  EXPECT_EQ(dump["enemy"]["damageStatus"], 512);
+  EXPECT_EQ(dump["enemy"]["numberOfShields"], 5);
 }
 
 // The count is not in the file; a restored countdown blocker fires three

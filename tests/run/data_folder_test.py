@@ -10,6 +10,7 @@ import itertools
 import os
 import resource
 import shutil
+import signal
 import subprocess
 import sys
 
@@ -56,12 +57,15 @@ def one_game_per_folder():
     for line in first.stdout:
         if line.startswith("dump "):
             break
+    # Held still, so that whatever changes in the folder is the second game's doing.
+    first.send_signal(signal.SIGSTOP)
     before = {n: content(os.path.join(d, n)) for n in os.listdir(d)}
     second = game(d)
     check(second.returncode == 1, "a second game on one folder should exit with 1, not %d" % second.returncode)
     check("the data folder " + d + " is in use by another Tallowick" in second.stderr,
           "a second game should say the folder is in use: " + second.stderr)
     check({n: content(os.path.join(d, n)) for n in os.listdir(d)} == before, "a second game touched the first one's files")
+    first.send_signal(signal.SIGCONT)
     first.terminate()
     first.communicate(timeout=30)
     check(game(d).returncode == 0, "once the first game has gone, the folder is free again")

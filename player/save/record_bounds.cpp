@@ -39,41 +39,51 @@ class BoundsKeeper {
     describe(k, r);
   }
 
+  // Paths are only spelled out for a note: a load that changes nothing
+  // (every load the game makes of its own files) builds no text at all.
   template <class T>
   void field(std::string_view name, T& v) {
-    const std::string path = path_ + std::string(name);
     if constexpr (std::is_same_v<T, std::int32_t>) {
-      clamp(path, boundOf(name), v);
+      clamp(name, -1, boundOf(name), v);
     } else if constexpr (std::is_same_v<T, float>) {
-      keepFinite(path, v);
+      keepFinite(name, v);
     } else if constexpr (SavedEnum<T>) {
       if (notes_ && !memberName(v))
-        notes_->unnamed.push_back(path + " holds " + std::to_string(static_cast<std::int32_t>(v)) + ", which no " +
-                                  std::string(enumTypeName(v)) + " member has");
+        notes_->unnamed.push_back(path(name, -1) + " holds " + std::to_string(static_cast<std::int32_t>(v)) +
+                                  ", which no " + std::string(enumTypeName(v)) + " member has");
     } else if constexpr (IsStdArray<T>::value) {
-      if constexpr (std::is_same_v<typename T::value_type, std::int32_t>)
-        for (std::size_t i = 0; i < v.size(); ++i) clamp(path + "[" + std::to_string(i) + "]", boundOf(name), v[i]);
+      if constexpr (std::is_same_v<typename T::value_type, std::int32_t>) {
+        const MemberBound b = boundOf(name);
+        for (std::size_t i = 0; i < v.size(); ++i) clamp(name, static_cast<int>(i), b, v[i]);
+      }
     } else if constexpr (SavedRecord<T>) {
-      keep(v, path, notes_);
+      keep(v, path(name, -1), notes_);
     }
   }
 
  private:
+  std::string path(std::string_view name, int index) const {
+    std::string p = path_;
+    p += name;
+    if (index >= 0) p += indexPath(static_cast<std::size_t>(index));
+    return p;
+  }
+
   MemberBound boundOf(std::string_view member) const {
     for (const MemberBound& b : kBounds)
-      if (b.record == record_ && b.member == member) return b;
+      if (b.member == member && b.record == record_) return b;
     return {record_, member, -kQuantityBound, kQuantityBound};
   }
 
-  void clamp(const std::string& path, const MemberBound& b, std::int32_t& v) const {
+  void clamp(std::string_view name, int index, const MemberBound& b, std::int32_t& v) const {
     if (v >= b.least && v <= b.most) return;
     const std::int32_t was = v;
     v = v < b.least ? b.least : b.most;
-    note(path, std::to_string(was), std::to_string(b.least), std::to_string(b.most), std::to_string(v));
+    note(path(name, index), std::to_string(was), std::to_string(b.least), std::to_string(b.most), std::to_string(v));
   }
 
   // The files' one real number is an upgrade's construction time.
-  void keepFinite(const std::string& path, float& v) const {
+  void keepFinite(std::string_view name, float& v) const {
     if (v >= 0.0f && v <= kLongestConstructionMinutes) return;
     const float was = v;
     v = std::isnan(v) || v < 0.0f ? 0.0f : kLongestConstructionMinutes;
@@ -84,7 +94,7 @@ class BoundsKeeper {
       std::snprintf(s, sizeof s, "%.9g", static_cast<double>(f));
       return std::string(s);
     };
-    note(path, text(was), "0", text(kLongestConstructionMinutes), text(v));
+    note(path(name, -1), text(was), "0", text(kLongestConstructionMinutes), text(v));
   }
 
   void note(const std::string& path, const std::string& was, const std::string& least, const std::string& most,

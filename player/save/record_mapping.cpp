@@ -187,13 +187,18 @@ class GraphReader {
   }
 
  private:
-  // The first member of that name not read yet.
+  // The first member of that name not read yet. Files list the members in
+  // the record's order, so the one after the last taken is tried first.
   const Member* take(std::string_view name) {
-    for (std::size_t i = 0; i < node_.members.size(); ++i)
+    const auto members = node_.members.size();
+    for (std::size_t n = 0; n < members; ++n) {
+      const std::size_t i = (next_ + n) % members;
       if (!used_[i] && node_.members[i].name == name) {
         used_[i] = true;
+        next_ = i + 1;
         return &node_.members[i];
       }
+    }
     return nullptr;
   }
 
@@ -228,6 +233,7 @@ class GraphReader {
   std::string path_;
   LoadNotes* notes_;
   std::vector<bool> used_;
+  std::size_t next_ = 0;
 };
 
 template <class T>

@@ -78,6 +78,7 @@ TEST_F(RunStartUp, AnEditedAdventurerComesBackWithinBoundsAndItsStatusAsANumber)
   launch();
   ASSERT_NE(tk::uiManager::uiman, nullptr);
   EXPECT_EQ(tk::uiManager::uiman->eShields.size(), 5u);
+  EXPECT_FALSE(tk::uiManager::uiman->enemyStatusEffect->gameObject().activeSelf()) << "no icon for a status no member names";
   const auto dump = engine().extension<tw::DumpSections>().dump(engine());
   EXPECT_EQ(dump["enemy"]["damageStatus"], 512);
   EXPECT_EQ(dump["enemy"]["numberOfShields"], 5);

@@ -163,7 +163,8 @@ int main(int argc, char** argv) {
     if (const auto& problem = engine.dataFolder().problem()) {
       tw::log::error(*problem);
     } else if (lock.outcome() == tw::DataFolderLock::Outcome::held) {
-      engine.dataFolder().removeLeftoverTemporaries();
+      for (const std::string& name : engine.dataFolder().removeLeftoverTemporaries())
+        tw::log::info("Removed " + name + ", left by a save that was cut short.");
     } else {
       tw::log::warning("Cannot lock the data folder " + engine.dataFolder().path() + " (" + lock.reason() +
                        "); another game using it could save over this one's progress.");

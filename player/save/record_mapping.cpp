@@ -145,7 +145,7 @@ class GraphReader {
         out.clear();
       } else if (const StringNode* s = g_.as<StringNode>(v)) {
         out = tw::validUtf8(s->text);
-        if (notes_ && out.size() != s->text.size())
+        if (notes_ && out != s->text)
           notes_->changed.push_back(path + " held text that is not UTF-8; the game takes its broken bytes as U+FFFD");
       } else {
         throw RecordError(path + " is " + kindName(g_, v) + ", not a text");

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine_fixture.h"
+#include "platform/headless/dump_sections.h"
 #include "platform/headless/script_lines.h"
 #include "platform/headless/script_runner.h"
 #include "platform/log.h"
@@ -70,6 +71,16 @@ TEST_F(HeadlessRunner, ALineOver64KiBIsABadLineAndMessagesQuoteAtMost200Characte
   error = firstError("click " + std::string(300, '\xE2') + "\n");
   ASSERT_TRUE(error);
   EXPECT_LT(error->message.size(), 300u);
+}
+
+TEST_F(HeadlessRunner, ADumpOfTextThatIsNotUtf8IsStillOneLineOfJson) {
+  engine().extension<tw::DumpSections>().add("probe", [](tw::Engine&, nlohmann::json& j) { j["name"] = "Bo\xFF\xC3"; });
+  std::ostringstream out;
+  tw::ScriptRunner runner(engine(), out);
+  std::istringstream script("dump\n");
+  ASSERT_NO_THROW(EXPECT_FALSE(runner.run(script)));
+  ASSERT_TRUE(out.str().starts_with("dump ")) << out.str();
+  EXPECT_EQ(nlohmann::json::parse(out.str().substr(5))["name"], "Bo\xEF\xBF\xBD\xEF\xBF\xBD");
 }
 
 // Plays the same script on a fresh engine and returns everything it printed.

@@ -123,10 +123,10 @@ TEST(RecordMapping, ReplacesBrokenUtf8InTextsAndSaysSo) {
   const Player p = [&] {
     nrbf::Graph g = toGraph(test::filledPlayer());
     for (nrbf::Node& n : g.nodes)
-      if (auto* str = std::get_if<nrbf::StringNode>(&n)) str->text = "Bo\xFF\xC3";
+      if (auto* str = std::get_if<nrbf::StringNode>(&n)) str->text = "Bo\xF0\x9F\x90";  // a character cut short: one U+FFFD, as many bytes
     return decodeRecord<Player>(nrbf::encode(g), &notes);
   }();
-  EXPECT_EQ(p.playerName, "Bo\xEF\xBF\xBD\xEF\xBF\xBD");
+  EXPECT_EQ(p.playerName, "Bo\xEF\xBF\xBD");
   EXPECT_EQ(notes.changed,
             std::vector<std::string>{"playerName held text that is not UTF-8; the game takes its broken bytes as U+FFFD"});
 }

@@ -136,7 +136,10 @@ bool DataFolder::replace(std::string_view literal, std::span<const std::uint8_t>
   else if (::fsync(fd) != 0)
     failure = "cannot flush " + temp + ": " + systemError();
   if (::close(fd) != 0 && failure.empty()) failure = "cannot close " + temp + ": " + systemError();
-  if (failure.empty() && ::rename(temp.c_str(), target.c_str()) == 0) return true;
+  if (failure.empty() && ::rename(temp.c_str(), target.c_str()) == 0) {
+    ++writes_;
+    return true;
+  }
   if (failure.empty()) failure = "cannot replace " + target + ": " + systemError();
   ::unlink(temp.c_str());
   return fail(error, failure);

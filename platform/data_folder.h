@@ -48,6 +48,8 @@ class DataFolder {
   // Create-or-replace, atomically. On failure the old file is untouched, no
   // temporary file is left, and `error` (if given) says why.
   bool replace(std::string_view literal, std::span<const std::uint8_t> bytes, std::string* error = nullptr);
+  // How many files replace() has written: the game's disk traffic.
+  std::size_t writes() const { return writes_; }
 
   // The bytes of a regular file of at most `maxBytes`. Anything else at the
   // name (a link, a pipe, a folder, a device, a larger file) is refused without
@@ -77,6 +79,7 @@ class DataFolder {
   std::string path_;
   std::optional<std::string> problem_;
   std::map<std::string, std::string, std::less<>> pendingCopies_;  // literal -> tag
+  std::size_t writes_ = 0;
 };
 
 // Makes a folder current for a scope and restores the previous one after.

@@ -1,6 +1,7 @@
 #include "player/save/save_system.h"
 
 #include <exception>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -102,7 +103,30 @@ std::optional<T> loadOrReport(SaveKind kind, tw::log::Level level, std::string_v
 
 }  // namespace
 
-bool SaveSystem::SaveData(const Player& player) { return saveFile(SaveKind::player, player); }
+namespace {
+
+// The holds open now, and the record the last of them will write.
+int playerSaveHolds = 0;
+std::optional<Player> heldPlayer;
+
+}  // namespace
+
+bool SaveSystem::SaveData(const Player& player) {
+  if (playerSaveHolds > 0) {
+    heldPlayer = player;
+    return true;
+  }
+  return saveFile(SaveKind::player, player);
+}
+
+SaveSystem::PlayerSaveHold::PlayerSaveHold() { ++playerSaveHolds; }
+
+SaveSystem::PlayerSaveHold::~PlayerSaveHold() {
+  if (--playerSaveHolds > 0 || !heldPlayer) return;
+  const Player last = std::move(*heldPlayer);
+  heldPlayer.reset();
+  saveFile(SaveKind::player, last);
+}
 
 Player SaveSystem::WipeData() {
   Player fresh;

@@ -30,8 +30,22 @@ class SaveSystem {
  public:
   SaveSystem() = delete;
 
-  // "/player.dat". Saves return whether the file was written.
+  // "/player.dat". Saves return whether the file was written (or, under a
+  // PlayerSaveHold, will be).
   static bool SaveData(const Player& player);
+
+  // While one is alive, SaveData writes nothing at once: the last record it
+  // was given is written when the last hold ends. A gain of many levels in one
+  // go (a file with far more experience than its level) then saves once, not
+  // twice a level: a thousand flushed writes took seconds, and the file ends
+  // the same.
+  class PlayerSaveHold {
+   public:
+    PlayerSaveHold();
+    ~PlayerSaveHold();
+    PlayerSaveHold(const PlayerSaveHold&) = delete;
+    PlayerSaveHold& operator=(const PlayerSaveHold&) = delete;
+  };
   // Always gives a record. With no usable player file it writes the missing
   // file's warning, runs the wipe (see WipeData), hands the wiped record to
   // `onWipe` at the moment the wipe would make it live, and returns a further

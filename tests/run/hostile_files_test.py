@@ -9,7 +9,7 @@ usage: hostile_files_test.py GAME SAVE_TOOL WORK_DIR
 Settings (environment):
   TALLOWICK_HOSTILE_FILES    mutated files of each kind (default 4000)
   TALLOWICK_HOSTILE_SEED     seed of the mutations (default 17)
-  TALLOWICK_HOSTILE_WORKERS  games run side by side (default: half the CPUs)
+  TALLOWICK_HOSTILE_WORKERS  games run side by side (default: two thirds of the CPUs)
   TALLOWICK_HOSTILE_MEMORY   peak memory allowed per game in MB (default 200; 0 skips)
 A longer soak: TALLOWICK_HOSTILE_FILES=50000 ctest -R run.hostile_save_files
 """
@@ -23,12 +23,13 @@ import signal
 import struct
 import subprocess
 import sys
+import threading
 import time
 
 GAME, SAVE_TOOL, WORK = sys.argv[1], sys.argv[2], sys.argv[3]
 PER_KIND = int(os.environ.get("TALLOWICK_HOSTILE_FILES", "4000"))
 SEED = int(os.environ.get("TALLOWICK_HOSTILE_SEED", "17"))
-WORKERS = int(os.environ.get("TALLOWICK_HOSTILE_WORKERS", str(max(2, (os.cpu_count() or 4) // 2))))
+WORKERS = int(os.environ.get("TALLOWICK_HOSTILE_WORKERS", str(max(2, (os.cpu_count() or 4) * 2 // 3))))
 MEMORY_MB = int(os.environ.get("TALLOWICK_HOSTILE_MEMORY", "200"))
 HANG_SECONDS = 5
 LARGEST_SAVE = 1 << 20
@@ -127,17 +128,20 @@ def mutate(rng, data, others):
 
 
 def run_game(data_dir, scene, script):
-    """Starts the game; returns (exit status or None when it hung, stdout, peak KB)."""
+    """Starts the game; returns (exit status or None when it hung, its output, its peak memory in KB)."""
     game = subprocess.Popen([GAME, "--headless", "--seed", "3", "--scene", scene, "--data-dir", data_dir,
-                             "--script", script], stdout=subprocess.PIPE, stderr=subprocess.PIPE)
-    try:
-        out, err = game.communicate(timeout=HANG_SECONDS)
-    except subprocess.TimeoutExpired:
-        game.kill()
-        game.communicate()
+                             "--script", script], stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+    timer = threading.Timer(HANG_SECONDS, game.kill)
+    timer.start()
+    out = game.stdout.read()
+    game.stdout.close()
+    _, status, usage = os.wait4(game.pid, 0)
+    game.returncode = os.waitstatus_to_exitcode(status)
+    hung = not timer.is_alive()
+    timer.cancel()
+    if hung:
         return None, "", 0
-    usage = resource.getrusage(resource.RUSAGE_CHILDREN)  # the whole test's peak, which bounds this one's
-    return game.returncode, out.decode("utf-8", "replace") + err.decode("utf-8", "replace"), usage.ru_maxrss
+    return game.returncode, out.decode("utf-8", "replace"), usage.ru_maxrss
 
 
 def files_in(d):
@@ -148,7 +152,11 @@ def files_in(d):
     return out
 
 
-def check_one(kind, name, scene, data, index, script):
+def check_one(kind, name, scene, seeds, everything, index, script):
+    # Made here, one at a time, from a seed of its own: the test's own memory
+    # stays small (a game it starts counts it as its own until it is running).
+    rng = random.Random("%d/%s/%d" % (SEED, kind, index))
+    data = mutate(rng, rng.choice(seeds), everything)
     label = "%s variant %d" % (kind, index)
     d = os.path.join(WORK, kind, str(index))
     shutil.rmtree(d, ignore_errors=True)
@@ -161,6 +169,8 @@ def check_one(kind, name, scene, data, index, script):
         return label + " hung for more than %d s" % HANG_SECONDS, data
     if status != 0:
         return "%s: the game exited with %d:\n%s" % (label, status, out[-2000:]), data
+    if MEMORY_MB and peak > MEMORY_MB * 1024:
+        return "%s: the game took %d MB at its peak, more than %d MB" % (label, peak // 1024, MEMORY_MB), data
     left = files_in(d)
     said = [l for l in out.splitlines() if "Save file " + path in l]
     copies = lambda tag: [left[n] for n in left if n.startswith(name + "." + tag + "-")]
@@ -189,11 +199,8 @@ def main():
         seeds[kind] = [build(kind, r, os.path.join(WORK, "seed-%s-%d.dat" % (kind, i))) for i, r in enumerate(records)]
     everything = [b for group in seeds.values() for b in group]
 
-    jobs = []
-    for kind, (name, scene, _) in SEEDS.items():
-        rng = random.Random("%d/%s" % (SEED, kind))
-        for i in range(PER_KIND):
-            jobs.append((kind, name, scene, mutate(rng, rng.choice(seeds[kind]), everything), i))
+    jobs = [(kind, name, scene, seeds[kind], everything, i) for kind, (name, scene, _) in SEEDS.items()
+            for i in range(PER_KIND)]
 
     started = time.monotonic()
     peak = 0
@@ -204,10 +211,16 @@ def main():
                     f.write(detail)
                 fail(problem + "\n(the file is kept as failing.dat)")
             peak = max(peak, detail)
-    if MEMORY_MB and peak > MEMORY_MB * 1024:
-        fail("a game took %d MB at its peak, more than %d MB" % (peak // 1024, MEMORY_MB))
-    print("%d mutated files of each of %d kinds: no crash, no hang, peak memory %d MB, every unreadable or changed file"
-          " kept (%.0f s, %d at a time)" % (PER_KIND, len(SEEDS), peak // 1024, time.monotonic() - started, WORKERS))
+    # A child counts the memory of this test as its own until it starts the
+    # game, so the peak is an upper bound, and a true one while this test
+    # itself stays below the limit.
+    own = resource.getrusage(resource.RUSAGE_SELF).ru_maxrss
+    if MEMORY_MB and own > MEMORY_MB * 1024 // 2:
+        fail("the test itself took %d MB, too near the limit to measure the games by" % (own // 1024))
+    print("%d mutated files of each of %d kinds: no crash, no hang, peak memory at most %d MB (the test itself %d MB),"
+          " every unreadable or changed file kept (%.0f s, %d at a time)" % (PER_KIND, len(SEEDS), peak // 1024,
+                                                                               own // 1024, time.monotonic() - started,
+                                                                               WORKERS))
 
 
 main()

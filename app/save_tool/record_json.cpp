@@ -2,6 +2,7 @@
 
 #include <array>
 #include <limits>
+#include <optional>
 #include <set>
 #include <type_traits>
 
@@ -155,12 +156,36 @@ class Doubts {
   std::string path_;
 };
 
+// An entry of a list file that may be null (the upgrade file's) is JSON null.
+template <class T>
+struct Nullable : std::false_type {};
+template <class T>
+struct Nullable<std::optional<T>> : std::true_type {};
+
+template <class E>
+json entryJson(const E& entry) {
+  if constexpr (Nullable<E>::value)
+    return entry ? JsonWriter::of(*entry) : json(nullptr);
+  else
+    return JsonWriter::of(entry);
+}
+
+template <class E>
+void readEntry(const json& j, E& entry, const std::string& path) {
+  if constexpr (Nullable<E>::value) {
+    if (j.is_null()) return;
+    JsonReader::read(j, entry.emplace(), path);
+  } else {
+    JsonReader::read(j, entry, path);
+  }
+}
+
 template <class R>
 json dumpAs(std::span<const std::uint8_t> bytes) {
   const auto record = save::decodeRecord<R>(bytes);
   if constexpr (requires { record.size(); }) {
     json list = json::array();
-    for (const auto& item : record) list.push_back(JsonWriter::of(item));
+    for (const auto& item : record) list.push_back(entryJson(item));
     return list;
   } else {
     return JsonWriter::of(record);
@@ -173,7 +198,7 @@ std::vector<std::uint8_t> buildAs(const json& j, std::string_view library) {
   if constexpr (requires { record.size(); }) {
     if (!j.is_array()) throw JsonError("the file: expected an array of records");
     record.resize(j.size());
-    for (std::size_t i = 0; i < j.size(); ++i) JsonReader::read(j[i], record[i], indexPath(i));
+    for (std::size_t i = 0; i < j.size(); ++i) readEntry(j[i], record[i], indexPath(i));
   } else {
     JsonReader::read(j, record, "");
   }
@@ -187,7 +212,11 @@ std::vector<std::string> doubtsAs(std::span<const std::uint8_t> bytes) {
   if constexpr (requires { record.size(); }) {
     for (std::size_t i = 0; i < record.size(); ++i) {
       Doubts d(out, indexPath(i) + ".");
-      save::describe(d, record[i]);
+      if constexpr (Nullable<typename R::value_type>::value) {
+        if (record[i]) save::describe(d, *record[i]);
+      } else {
+        save::describe(d, record[i]);
+      }
     }
   } else {
     Doubts d(out, "");
@@ -202,7 +231,7 @@ auto withRecordOf(save::SaveKind kind, F&& f) {
   switch (kind) {
     case save::SaveKind::player: return f.template operator()<Player>();
     case save::SaveKind::meta: return f.template operator()<std::vector<Achievement>>();
-    case save::SaveKind::upgrade: return f.template operator()<std::vector<DungeonUpgrade>>();
+    case save::SaveKind::upgrade: return f.template operator()<UpgradeSlots>();
     case save::SaveKind::board: return f.template operator()<SavedGameState>();
     case save::SaveKind::minion: return f.template operator()<std::vector<Minion>>();
     case save::SaveKind::spells: break;

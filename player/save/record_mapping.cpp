@@ -1,6 +1,7 @@
 #include "player/save/record_mapping.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <type_traits>
 
@@ -209,6 +210,18 @@ struct IsVector : std::false_type {};
 template <class T>
 struct IsVector<std::vector<T>> : std::true_type {};
 
+// An entry of a list file: a record, or a record that may be null.
+template <class E>
+struct ListEntry {
+  using Record = E;
+  static constexpr bool nullable = false;
+};
+template <class R>
+struct ListEntry<std::optional<R>> {
+  using Record = R;
+  static constexpr bool nullable = true;
+};
+
 }  // namespace
 
 template <class T>
@@ -220,12 +233,23 @@ nrbf::Graph toGraph(const T& record, std::string_view library) {
     g.nodes.reserve(16);
   GraphWriter writer(g, library);
   if constexpr (IsVector<T>::value) {
-    using R = typename T::value_type;
+    using Entry = ListEntry<typename T::value_type>;
+    using R = typename Entry::Record;
     ArrayNode a;
     a.lengths = {static_cast<std::int32_t>(record.size())};
     a.itemType = TypeInfo::classNamed(recordClassName(R{}), g.keep(std::string(library)));
     const Ref root = g.add(ArrayNode{});
-    for (const R& r : record) a.items.emplace_back(writer.record(r));
+    for (const auto& r : record) {
+      if constexpr (Entry::nullable) {
+        if (!r) {
+          a.items.emplace_back(nrbf::Null{});
+          continue;
+        }
+        a.items.emplace_back(writer.record(*r));
+      } else {
+        a.items.emplace_back(writer.record(r));
+      }
+    }
     std::get<ArrayNode>(g.at(root)) = std::move(a);
     g.root = root;
   } else {
@@ -239,7 +263,8 @@ T fromGraph(const nrbf::Graph& graph) {
   T out{};
   const Value root = graph.root;
   if constexpr (IsVector<T>::value) {
-    using R = typename T::value_type;
+    using Entry = ListEntry<typename T::value_type>;
+    using R = typename Entry::Record;
     const std::string expected(recordClassName(R{}));
     const ArrayNode* a = graph.as<ArrayNode>(root);
     if (!a || a->lengths.size() != 1)
@@ -247,7 +272,14 @@ T fromGraph(const nrbf::Graph& graph) {
     if (a->itemType.kind == nrbf::BinaryType::Class && a->itemType.className != expected)
       throw RecordError("the root is a list of " + std::string(a->itemType.className) + ", not of " + expected);
     out.resize(a->items.size());
-    for (std::size_t i = 0; i < out.size(); ++i) GraphReader::read(graph, a->items[i], out[i], indexPath(i));
+    for (std::size_t i = 0; i < out.size(); ++i) {
+      if constexpr (Entry::nullable) {
+        if (std::holds_alternative<nrbf::Null>(a->items[i])) continue;
+        GraphReader::read(graph, a->items[i], out[i].emplace(), indexPath(i));
+      } else {
+        GraphReader::read(graph, a->items[i], out[i], indexPath(i));
+      }
+    }
   } else {
     GraphReader::read(graph, root, out, "");
   }
@@ -296,6 +328,7 @@ TALLOWICK_SAVED(Player)
 TALLOWICK_SAVED(SavedGameState)
 TALLOWICK_SAVED(std::vector<Achievement>)
 TALLOWICK_SAVED(std::vector<DungeonUpgrade>)
+TALLOWICK_SAVED(UpgradeSlots)
 TALLOWICK_SAVED(std::vector<Minion>)
 TALLOWICK_SAVED(std::vector<Spell>)
 

@@ -29,7 +29,8 @@ class RecordError : public std::runtime_error {
 };
 
 // T is Player, SavedGameState, or a std::vector of Achievement,
-// DungeonUpgrade, Minion or Spell (the four list files).
+// DungeonUpgrade, Minion or Spell (the four list files). UpgradeSlots reads
+// the upgrade file's null entries as nothing and writes nothing as null.
 template <class T>
 nrbf::Graph toGraph(const T& record, std::string_view library = kDefaultLibrary);
 

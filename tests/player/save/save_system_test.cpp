@@ -39,7 +39,8 @@ TEST_F(SaveSystemTest, ReadsBackEveryFileItWrote) {
   saveAll();
   EXPECT_EQ(SaveSystem::loadPlayer(), test::filledPlayer());
   EXPECT_EQ(SaveSystem::loadAchievements(), test::filledAchievements());
-  EXPECT_EQ(SaveSystem::loadUpgrades(), test::filledUpgrades());
+  const auto upgrades = test::filledUpgrades();
+  EXPECT_EQ(SaveSystem::loadUpgrades(), UpgradeSlots(upgrades.begin(), upgrades.end()));
   EXPECT_EQ(SaveSystem::loadBoard(), test::filledBoard());
   EXPECT_EQ(SaveSystem::loadMinions(), test::filledMinions());
   EXPECT_EQ(SaveSystem::loadSpells(), test::filledSpells());

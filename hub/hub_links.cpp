@@ -9,6 +9,6 @@ void closeAchievements() {}
 void refreshAchievementBadge() {}
 void showLeaderboard() {}
 void openMinionPanel() {}
-int dungeonNotifications() { return 0; }
+void unlockServiceAchievement(std::string_view) {}
 
 }  // namespace tk::hublinks

@@ -1,8 +1,10 @@
 #pragma once
 // What the hub asks of features that arrive later: the achievements tracker,
-// the game service's leaderboard screen, the minion roster and the dungeon
-// upgrades. Each hook stays a quiet no-op until its feature lands, so the hub
-// works the same with or without it.
+// the game service (its leaderboard screen and its achievements) and the
+// minion roster. Each hook stays a quiet no-op until its feature lands, so the
+// hub works the same with or without it.
+#include <string_view>
+
 namespace tk::hublinks {
 
 void openAchievements();         // achievements.ach->OpenPanel()
@@ -10,6 +12,7 @@ void closeAchievements();        // achievements.ach->ClosePanel()
 void refreshAchievementBadge();  // achievements.ach->MetaBadgeUpdates()
 void showLeaderboard();          // PlayGamesScript.ShowLeaderboardsUI()
 void openMinionPanel();          // MinionsManager.mm->OpenPanel()
-int dungeonNotifications();      // dungeonUpgrades.dung->notifications, 0 without it
+// The game service's achievement `id` is unlocked (every call may repeat one).
+void unlockServiceAchievement(std::string_view id);
 
 }  // namespace tk::hublinks

@@ -2,9 +2,13 @@
 // is asked for.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "platform/data_folder.h"
 #include "player/save/record_mapping.h"
 #include "story/warning_message.h"
+#include "tests/platform/net/test_http.h"
 #include "tests/hub/upgrade_fixture.h"
 
 namespace tktest {
@@ -184,6 +188,40 @@ TEST_F(UpgradesWithoutTime, ThePanelIsRefusedWithAWarningAfterTheTimeCheck) {
   play("click DungeonButton");
   play("wait 0.5");
   EXPECT_EQ(warning(), "Checking Time...") << "a later request tries again";
+}
+
+// A service that failed at the start and answers late: the check finds the
+// date after all, and the panel opens without waiting long for a fresh time.
+struct LateService {
+  MisbehavingServer server{[](int connection) {
+    if (connection == 0) return Behaviour{500, "", {}, false};
+    return Behaviour{200, "2024-01-01/09:00:00", std::chrono::milliseconds(300), false};
+  }};
+};
+
+class UpgradesWithALateService : public LateService, public UpgradeTest {
+ protected:
+  UpgradesWithALateService() : UpgradeTest({tk::TimeServiceChoice::Kind::address, server.url()}) {}
+};
+
+TEST_F(UpgradesWithALateService, AnAnswerThatComesDuringTheCheckOpensThePanelAndTakesTheWarningAway) {
+  tk::SaveSystem::saveData(keeper());
+  engine().loadSceneNow("warRoom");
+  play("frames 2");  // the first fetch fails
+  ASSERT_EQ(upgrades().today, 0);
+  // From here frames do not wait for answers: the service's 300 ms are felt.
+  click("DungeonButton");
+  frames(15);
+  auto* warning = engine().findObjectOfType<tk::WarningMessage>();
+  ASSERT_NE(warning, nullptr);
+  EXPECT_EQ(warning->message->text, "Checking Time...");
+  std::this_thread::sleep_for(std::chrono::milliseconds(600));
+  frames(180);  // the check ends; the fresh time it then asks for is late too
+  EXPECT_EQ(upgrades().today, 20240101);
+  EXPECT_TRUE(upgrades().panelOpen()) << "a late fresh time is waited for a second at most";
+  EXPECT_EQ(upgrades().currentTime, tk::Duration(std::chrono::hours(9)));
+  EXPECT_EQ(engine().findObjectOfType<tk::WarningMessage>(), nullptr);
+  EXPECT_EQ(sounds().clip, "sfx/9");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <set>
 #include <type_traits>
 
@@ -144,6 +145,30 @@ class JsonReader {
   std::set<std::string> known_;
 };
 
+// An entry of a list file that may be null (the meta, upgrade and minion files') is JSON null.
+template <class T>
+struct Nullable : std::false_type {};
+template <class T>
+struct Nullable<std::optional<T>> : std::true_type {};
+
+template <class E>
+json entryJson(const E& entry) {
+  if constexpr (Nullable<E>::value)
+    return entry ? JsonWriter::of(*entry) : json(nullptr);
+  else
+    return JsonWriter::of(entry);
+}
+
+template <class E>
+void readEntry(const json& j, E& entry, const std::string& path) {
+  if constexpr (Nullable<E>::value) {
+    if (j.is_null()) return;
+    JsonReader::read(j, entry.emplace(), path);
+  } else {
+    JsonReader::read(j, entry, path);
+  }
+}
+
 template <class R>
 json dumpAs(const nrbf::Graph& graph) {
   // As the file holds it, out-of-bounds values included: dump then build gives
@@ -151,7 +176,7 @@ json dumpAs(const nrbf::Graph& graph) {
   const auto record = save::fromGraph<R>(graph);
   if constexpr (requires { record.size(); }) {
     json list = json::array();
-    for (const auto& item : record) list.push_back(JsonWriter::of(item));
+    for (const auto& item : record) list.push_back(entryJson(item));
     return list;
   } else {
     return JsonWriter::of(record);
@@ -167,7 +192,7 @@ std::vector<std::uint8_t> buildAs(const json& j, std::string_view library) {
       throw JsonError("the file: a list of " + std::to_string(j.size()) + " records, more than the " +
                       std::to_string(save::kMostRecordsInAList) + " the game keeps");
     record.resize(j.size());
-    for (std::size_t i = 0; i < j.size(); ++i) JsonReader::read(j[i], record[i], indexPath(i));
+    for (std::size_t i = 0; i < j.size(); ++i) readEntry(j[i], record[i], indexPath(i));
   } else {
     JsonReader::read(j, record, "");
   }
@@ -191,10 +216,10 @@ template <class F>
 auto withRecordOf(save::SaveKind kind, F&& f) {
   switch (kind) {
     case save::SaveKind::player: return f.template operator()<Player>();
-    case save::SaveKind::meta: return f.template operator()<std::vector<Achievement>>();
-    case save::SaveKind::upgrade: return f.template operator()<std::vector<DungeonUpgrade>>();
+    case save::SaveKind::meta: return f.template operator()<std::vector<std::optional<Achievement>>>();
+    case save::SaveKind::upgrade: return f.template operator()<UpgradeSlots>();
     case save::SaveKind::board: return f.template operator()<SavedGameState>();
-    case save::SaveKind::minion: return f.template operator()<std::vector<Minion>>();
+    case save::SaveKind::minion: return f.template operator()<std::vector<std::optional<Minion>>>();
     case save::SaveKind::spells: break;
   }
   return f.template operator()<std::vector<Spell>>();

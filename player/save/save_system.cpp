@@ -156,8 +156,8 @@ std::optional<std::vector<std::optional<Achievement>>> SaveSystem::loadAchieveme
 
 bool SaveSystem::saveUpgrades(const std::vector<DungeonUpgrade>& list) { return saveFile(SaveKind::upgrade, list); }
 
-std::optional<std::vector<DungeonUpgrade>> SaveSystem::loadUpgrades() {
-  return loadOrReport<std::vector<DungeonUpgrade>>(SaveKind::upgrade, tw::log::Level::error, "cannot find previous upgrade list.");
+std::optional<UpgradeSlots> SaveSystem::loadUpgrades() {
+  return loadOrReport<UpgradeSlots>(SaveKind::upgrade, tw::log::Level::error, "cannot find previous upgrade list.");
 }
 
 bool SaveSystem::saveBoard(const SavedGameState& runSnapshot) { return saveFile(SaveKind::board, runSnapshot); }

@@ -64,7 +64,9 @@ class SaveSystem {
 
   // "/upgrade.dat"
   static bool saveUpgrades(const std::vector<DungeonUpgrade>& list);
-  static std::optional<std::vector<DungeonUpgrade>> loadUpgrades();
+  // A null entry of the file (the reference runtime writes one for a slot it
+  // never filled) loads as nothing, in its place.
+  static std::optional<UpgradeSlots> loadUpgrades();
 
   // "/currentBoard.dat"
   static bool saveBoard(const SavedGameState& runSnapshot);

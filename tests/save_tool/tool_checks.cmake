@@ -28,6 +28,12 @@ file(WRITE ${WORK}/dumped.json "${last_out}")
 run(0 "" ${TOOL} build board ${WORK}/dumped.json ${WORK}/again.dat)
 same_file(${WORK}/currentBoard.dat ${WORK}/again.dat "dump then build does not give the same file")
 
+# The upgrade file may hold null entries: they build, check and dump as null.
+file(WRITE ${WORK}/upgrades.json [=[[{"ID":0,"startTime":"10:00:00"},null,{"ID":2,"type":"EarnPassiveGem"}]]=])
+run(0 "" ${TOOL} build upgrade ${WORK}/upgrades.json ${WORK}/upgrade.dat)
+run(0 "a valid upgrade file" ${TOOL} check ${WORK}/upgrade.dat)
+run(0 "\"valueToAdd\": 0[ \n]*},[ \n]*null,[ \n]*{[ \n]*\"ID\": 2" ${TOOL} dump ${WORK}/upgrade.dat)
+
 file(WRITE ${WORK}/bad_type.json [=[[{"ID":1,"hp":"lots"}]]=])
 run(1 "field \\[0\\]\\.hp: expected a whole number" ${TOOL} build minion ${WORK}/bad_type.json ${WORK}/x.dat)
 file(WRITE ${WORK}/bad_name.json [=[{"currentEnemy":{"hq":3}}]=])

@@ -47,6 +47,22 @@ TEST(RecordMapping, NullMinionEntriesLoadAsEmptySlotsInTheirPlaces) {
   EXPECT_THROW(decodeRecord<std::vector<Minion>>(bytes), RecordError);
 }
 
+// The reference runtime writes a null for a list slot it never filled, and
+// runs of them as one record; the upgrade file keeps each null in its place.
+TEST(RecordMapping, KeepsTheNullEntriesOfTheUpgradeFileInTheirPlaces) {
+  const auto filled = test::filledUpgrades();
+  const UpgradeSlots slots{std::nullopt, filled[0], std::nullopt, std::nullopt, std::nullopt, filled[1], std::nullopt};
+  const auto bytes = encodeRecord(slots);
+  EXPECT_EQ(decodeRecord<UpgradeSlots>(bytes), slots);
+  // Read as a list without holes, the same file is refused and says where.
+  try {
+    decodeRecord<std::vector<DungeonUpgrade>>(bytes);
+    ADD_FAILURE() << "a null entry was read as a record";
+  } catch (const RecordError& e) {
+    EXPECT_EQ(std::string(e.what()), "[0] is null, not a DungeonUpgrade");
+  }
+}
+
 std::size_t occurrences(const std::vector<std::uint8_t>& bytes, std::string_view needle) {
   const std::string text(bytes.begin(), bytes.end());
   std::size_t n = 0;

@@ -47,7 +47,8 @@ TEST_F(SaveSystemTest, ReadsBackEveryFileItWrote) {
   const auto achievements = test::filledAchievements();
   EXPECT_EQ(SaveSystem::loadAchievements(),
             std::vector<std::optional<Achievement>>(achievements.begin(), achievements.end()));
-  EXPECT_EQ(SaveSystem::loadUpgrades(), test::filledUpgrades());
+  const auto upgrades = test::filledUpgrades();
+  EXPECT_EQ(SaveSystem::loadUpgrades(), UpgradeSlots(upgrades.begin(), upgrades.end()));
   EXPECT_EQ(SaveSystem::loadBoard(), test::filledBoard());
   const auto minions = test::filledMinions();
   EXPECT_EQ(SaveSystem::loadMinions(), std::vector<std::optional<Minion>>(minions.begin(), minions.end()));

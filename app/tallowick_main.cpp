@@ -34,6 +34,7 @@ const char* const usage =
     "  --scene NAME           start in this scene (default: the first listed below)\n"
     "  --seed N               seed the random source (default: from the clock; 1 headless)\n"
     "  --no-ads               the rewarded video is never ready\n"
+    "  --uncounted-arrows     the arrow keys slide the tiles without counting a move\n"
     "  --headless             run without a window, reading a script\n"
     "  --script FILE|-        the script to play (headless or in the window)\n"
     "  --screen WxH           the screen size in pixels (headless; default 1080x1920)\n"
@@ -57,6 +58,7 @@ struct Args {
   std::optional<std::uint64_t> seed;
   int width = 1080, height = 1920, frames = 0;
   bool noAds = false;
+  bool uncountedArrows = false;
 };
 
 int fail(const std::string& message) { return tk::cli::refuse(kProgram, message); }
@@ -82,6 +84,8 @@ int main(int argc, char** argv) {
       a.headless = true;
     } else if (arg == "--no-ads") {
       a.noAds = true;
+    } else if (arg == "--uncounted-arrows") {
+      a.uncountedArrows = true;
     } else if (arg == "--script" || arg == "--screenshot" || arg == "--scene" || arg == "--data-dir") {
       auto v = value();
       if (!v) return fail(arg + " needs a value");
@@ -120,6 +124,7 @@ int main(int argc, char** argv) {
   options.screenWidth = a.width;
   options.screenHeight = a.height;
   options.noAds = a.noAds;
+  options.uncountedArrows = a.uncountedArrows;
   tw::Engine engine(options);
   tk::registerGame(engine);
 

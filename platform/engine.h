@@ -40,6 +40,9 @@ struct EngineOptions {
   int screenHeight = 1920;
   std::string version = TALLOWICK_VERSION;
   bool noAds = false;  // the rewarded video is never ready
+  // The arrow keys slide the board without counting as the player's moves:
+  // the older key rule, kept for scripts and tests that slide tiles freely.
+  bool uncountedArrows = false;
 };
 
 class Engine {

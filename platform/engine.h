@@ -84,6 +84,9 @@ class Engine {
   // Loads at once (start-up and tests), outside any frame.
   void loadSceneNow(std::string_view name);
   const std::string& sceneName() const { return sceneName_; }
+  // False from a scene's load until the frame that starts its components: a
+  // backend shows no picture of a scene whose components have not started.
+  bool sceneStarted() const { return sceneStarted_; }
 
   // Objects.
   GameObject& createObject(std::string name, GameObject* parent = nullptr);
@@ -208,6 +211,7 @@ class Engine {
   bool inFrame_ = false;
   bool paused_ = false;
   bool quitRequested_ = false;
+  bool sceneStarted_ = false;
   bool needsCompact_ = false;
   bool componentsDirty_ = false;
   Engine* previous_ = nullptr;

@@ -4,6 +4,7 @@
 //   window-image-check differ FILE1 FILE2         fails when the two are (nearly) the same
 //   window-image-check pixel FILE X Y RRGGBB TOL  fails when the pixel at X,Y (from the top
 //                                                 left) is farther than TOL from the colour
+//   window-image-check notpixel FILE X Y RRGGBB TOL  fails when it is within TOL of it
 #include <cstdlib>
 #include <iostream>
 #include <map>
@@ -56,7 +57,7 @@ int differ(const std::string& a, const std::string& b) {
   return 0;
 }
 
-int pixel(const std::string& path, unsigned x, unsigned y, const std::string& hex, int tolerance) {
+int pixel(const std::string& path, unsigned x, unsigned y, const std::string& hex, int tolerance, bool wanted = true) {
   sf::Image img;
   if (!load(img, path)) return 2;
   if (x >= img.getSize().x || y >= img.getSize().y) {
@@ -66,9 +67,10 @@ int pixel(const std::string& path, unsigned x, unsigned y, const std::string& he
   const unsigned long want = std::strtoul(hex.c_str(), nullptr, 16);
   const int r = static_cast<int>((want >> 16) & 0xFF), g = static_cast<int>((want >> 8) & 0xFF), b = static_cast<int>(want & 0xFF);
   const sf::Color got = img.getPixel(x, y);
-  if (std::abs(got.r - r) > tolerance || std::abs(got.g - g) > tolerance || std::abs(got.b - b) > tolerance) {
-    std::cerr << path << " at " << x << "," << y << ": " << int(got.r) << "," << int(got.g) << "," << int(got.b) << ", want " << r
-              << "," << g << "," << b << "\n";
+  const bool near = std::abs(got.r - r) <= tolerance && std::abs(got.g - g) <= tolerance && std::abs(got.b - b) <= tolerance;
+  if (near != wanted) {
+    std::cerr << path << " at " << x << "," << y << ": " << int(got.r) << "," << int(got.g) << "," << int(got.b) << (wanted ? ", want " : ", must not be ")
+              << r << "," << g << "," << b << "\n";
     return 1;
   }
   return 0;
@@ -80,8 +82,9 @@ int main(int argc, char** argv) {
   const std::string cmd = argc > 1 ? argv[1] : "";
   if (cmd == "blank" && argc == 3) return blank(argv[2]);
   if (cmd == "differ" && argc == 4) return differ(argv[2], argv[3]);
-  if (cmd == "pixel" && argc == 7)
-    return pixel(argv[2], static_cast<unsigned>(std::atoi(argv[3])), static_cast<unsigned>(std::atoi(argv[4])), argv[5], std::atoi(argv[6]));
-  std::cerr << "usage: window-image-check blank FILE | differ FILE1 FILE2 | pixel FILE X Y RRGGBB TOLERANCE\n";
+  if ((cmd == "pixel" || cmd == "notpixel") && argc == 7)
+    return pixel(argv[2], static_cast<unsigned>(std::atoi(argv[3])), static_cast<unsigned>(std::atoi(argv[4])), argv[5], std::atoi(argv[6]),
+                 cmd == "pixel");
+  std::cerr << "usage: window-image-check blank FILE | differ FILE1 FILE2 | pixel|notpixel FILE X Y RRGGBB TOLERANCE\n";
   return 2;
 }

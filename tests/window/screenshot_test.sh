@@ -3,6 +3,7 @@
 #
 #   screenshot_test.sh scene    GAME CHECK OUT NAME      the scene NAME is not blank (skipped when it does not exist)
 #   screenshot_test.sh swipe    GAME CHECK OUT SCRIPTS   a swipe on the board changes the picture
+#   screenshot_test.sh reload   GAME CHECK OUT SCRIPTS   a scene loaded as the run ends is never shown unstarted
 #   screenshot_test.sh showcase SHOW CHECK OUT SCRIPTS   every widget draws, SwapTwo recolours, layers sort, scroll clips
 #   screenshot_test.sh display  PROGRAM - OUT -          PROGRAM (a test program that needs a display) passes
 set -u
@@ -82,6 +83,13 @@ swipe)
   rm -rf "$data"
   shoot "$out/board-after.png" --data-dir "$data" --seed 1 --scene board --script "$arg/swipe_left.script" --frames 60 || exit 1
   "$check" differ "$out/board-before.png" "$out/board-after.png"
+  ;;
+reload)
+  # The board loads again in the script's last frame and the run ends before
+  # it starts: the picture is the board that was showing, not sixteen bare
+  # white cell faces and empty bars.
+  shoot "$out/board-reloaded.png" --data-dir "$data" --seed 1 --scene board --script "$arg/reload_board.script" || exit 1
+  "$check" notpixel "$out/board-reloaded.png" 136 706 FFFFFF 40
   ;;
 showcase)
   shoot "$out/showcase.png" --script "$arg/idle.script" || exit 1

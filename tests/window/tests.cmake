@@ -44,6 +44,7 @@ foreach(scene board warRoom title)
   window_screenshot_test(window.scene.${scene} scene $<TARGET_FILE:tallowick> $<TARGET_FILE:window-image-check> ${SHOTS} ${scene})
 endforeach()
 # A swipe must change what is on screen.
+window_screenshot_test(window.board.reload reload $<TARGET_FILE:tallowick> $<TARGET_FILE:window-image-check> ${SHOTS} ${WINDOW_TEST_DIR})
 window_screenshot_test(window.board.swipe swipe $<TARGET_FILE:tallowick> $<TARGET_FILE:window-image-check> ${SHOTS} ${WINDOW_TEST_DIR})
 window_screenshot_test(window.text_layout display $<TARGET_FILE:tallowick_text_layout_tests> - ${SHOTS} -)
 window_screenshot_test(window.showcase showcase $<TARGET_FILE:window-showcase> $<TARGET_FILE:window-image-check> ${SHOTS} ${WINDOW_TEST_DIR})

@@ -62,8 +62,10 @@ inline constexpr std::string_view slash = "effects/slash";
 inline constexpr std::string_view fireball = "effects/fireball";
 inline constexpr std::string_view healSparkle = "effects/heal";
 inline constexpr std::string_view frostSparkle = "effects/frost";
-// The red edge of the screen while the keeper is near death.
-inline constexpr std::string_view nearDeath = "effects/near-death";
+// The red edges of the screen while the keeper is near death: the sides, and
+// the top and bottom.
+inline constexpr std::string_view nearDeathSide = "effects/near-death-side";
+inline constexpr std::string_view nearDeathEnd = "effects/near-death-end";
 
 // Interface pieces. Panels and buttons are drawn to be stretched as nine slices.
 inline constexpr std::string_view panel = "ui/panel";

@@ -85,7 +85,8 @@ void registerArt(tw::Resources& res) {
   for (int m = 0; m < key::minionPortraits; ++m)
     add(res, key::minion(m), [m] { return makeMinionPortrait(m); }, portraitSize, portraitSize);
 
-  add(res, key::nearDeath, makeNearDeathVignette, nearDeathWidth, nearDeathHeight);
+  add(res, key::nearDeathSide, [] { return makeNearDeathEdge(NearDeathEdge::side); }, nearDeathDepth, nearDeathLength);
+  add(res, key::nearDeathEnd, [] { return makeNearDeathEdge(NearDeathEdge::end); }, nearDeathLength, nearDeathDepth);
   add(res, key::appIcon, [] { return makeAppIcon(appIconSize); }, appIconSize, appIconSize);
 
   add(res, key::swapFigure, makeSwapFigure, 64, 64);

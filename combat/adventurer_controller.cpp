@@ -1,6 +1,7 @@
 #include "combat/adventurer_controller.h"
 
 #include "board/board_controller.h"
+#include "art/sound_names.h"
 #include "combat/effects/floating_numbers.h"
 #include "combat/adventurer_roll.h"
 #include "combat/hit_rules.h"
@@ -10,6 +11,7 @@
 #include "platform/log.h"
 #include "player/player_state.h"
 #include "player/story_triggers.h"
+#include "shell/sound_effects.h"
 #include "story/dialog_table.h"
 
 namespace tk {
@@ -60,6 +62,7 @@ void AdventurerController::createAdventurer() {
     next.isBoss = true;
     if (!PlayerState::isTriggerSet(trigger::bossArrivalSeen)) requestDialog(4);
     if (bossEntrance) engine().instantiate(bossEntrance);
+    playSound(art::sound::sfx::bossArrives);
     level += kBossLevelRaise;
     if (auto* board = BoardController::instance()) board->placeBlockers(2, -1);
   }
@@ -173,6 +176,7 @@ tw::Sequence AdventurerController::defeat(tw::Ref<AdventurerController> self) {
 
   if (self->currentBoss) {
     if (auto* a = animatorOf(self->currentBoss.get())) a->play("knightDead");
+    playSound(art::sound::sfx::adventurerFalls);
     co_await tw::seconds(bossFallSeconds);
     if (!self) co_return;
     if (self->currentBoss) self->engine().destroy(*self->currentBoss);
@@ -183,6 +187,7 @@ tw::Sequence AdventurerController::defeat(tw::Ref<AdventurerController> self) {
   if (bossFell)
     if (auto* now = BoardController::instance()) now->clearBlockers();
   if (self->spriteAnimator) self->spriteAnimator->setTrigger("dead");
+  if (!bossFell) playSound(art::sound::sfx::adventurerFalls);
   co_await tw::seconds(fallSeconds);
   if (!self || !BoardController::instance()) co_return;
   board = BoardController::instance();
@@ -198,6 +203,7 @@ tw::Sequence AdventurerController::defeat(tw::Ref<AdventurerController> self) {
 
 void AdventurerController::attackPlayer() {
   if (auto* a = animatorOf(currentBoss.get())) a->play("knightAttack");
+  playSound(art::sound::sfx::attack);
   if (auto* playerState = PlayerState::instance()) {
     playerState->changeHealth(currentAdventurer.damage, Health::damage);
     playerState->changeMana(2, Mana::add);

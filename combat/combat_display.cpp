@@ -1,11 +1,13 @@
 #include "combat/combat_display.h"
 
+#include "art/sound_names.h"
 #include "board/board_controller.h"
 #include "combat/combat_labels.h"
 #include "combat/effects/floating_numbers.h"
 #include "combat/adventurer_controller.h"
 #include "player/player_state.h"
 #include "player/story_triggers.h"
+#include "shell/sound_effects.h"
 
 namespace tk {
 
@@ -52,6 +54,7 @@ void CombatDisplay::updateHealth(int hp, int max, bool /*heal*/) {
   auto* board = BoardController::instance();
   if (hp == 0 && board && !board->runEnded()) {
     if (playerAnimator) playerAnimator->setTrigger("dead");
+    playSound(art::sound::sfx::defeat);
     board->endRun(RunEnd::keeperFell);
   }
 }
@@ -70,7 +73,9 @@ void CombatDisplay::updateExperienceBar(int currentXP, int toNextLevel, bool lev
     playerXPBar->setValue(static_cast<float>(currentXP));
     if (leveledUp) playerXPBar->setMinValue(static_cast<float>(currentXP));
   }
-  if (leveledUp && levelUpMessage) engine().instantiate(levelUpMessage);
+  if (!leveledUp) return;
+  if (levelUpMessage) engine().instantiate(levelUpMessage);
+  playSound(art::sound::sfx::levelUp);
 }
 
 void CombatDisplay::updateAdventurer(const Adventurer& e) {

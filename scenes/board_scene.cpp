@@ -25,6 +25,7 @@
 #include "player/player_state.h"
 #include "scenes/board_look.h"
 #include "scenes/scene_builders.h"
+#include "scenes/screen_layers.h"
 #include "scenes/story_objects.h"
 #include "story/dialog_table.h"
 
@@ -122,6 +123,9 @@ void addCells(tw::Engine& e, tw::GameObject& canvas) {
       auto& face = cell.createChild("Face");
       addImage(face, {cellSize, cellSize}, tw::Color::white()).preserveAspect = true;
       auto& number = cell.createChild("Number");
+      // Over every effect the board makes (merge sparks, blasts, the finger's
+      // trail), so a tile's number is never hidden; it still moves with its cell.
+      number.addComponent<tw::ScreenLayer>().sortingOrder = layer::tileNumbers;
       // The art's margins for the widest label, so 4096 keeps the size 2 has.
       number.transform.size = {cellSize * art::tileLabelMaxWidth, cellSize * 0.6f};
       auto& label = number.addComponent<tw::Label>();
@@ -187,7 +191,7 @@ void buildBoardScene(tw::Engine& e) {
   });
 
   auto& overlayLayer = e.createObject("TransitionLayer");
-  overlayLayer.addComponent<tw::ScreenLayer>().sortingOrder = 100;
+  overlayLayer.addComponent<tw::ScreenLayer>().sortingOrder = layer::curtain;
   auto& overlay = e.createObject("Transition", &overlayLayer);
   overlay.transform.localPosition = {tw::Engine::sceneWidth / 2, tw::Engine::sceneHeight / 2};
   addImage(overlay, {tw::Engine::sceneWidth, tw::Engine::sceneHeight}, tw::Color::black());
@@ -204,8 +208,13 @@ void buildBoardScene(tw::Engine& e) {
   auto& input = e.createObject("Input");
   input.addComponent<BoardInput>().fingerTrail = fingerTrail();
 
-  addCombat(e, canvas);
-  addRunScreens(e, board, canvas);
+  // The fight's bars, names, counters and buttons lie over the fighters, the
+  // board and their effects, so nothing that flies across the fight hides them.
+  auto& hud = e.createObject("Hud");
+  hud.addComponent<tw::ScreenLayer>().sortingOrder = layer::hud;
+
+  addCombat(e, canvas, hud);
+  addRunScreens(e, board, hud);
   addDumpSections(e);
   // Last: the tutorial pauses the board, so it must start after the board does.
   addStoryToScene(e, canvas, StoryScreen::board);

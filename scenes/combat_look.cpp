@@ -4,13 +4,18 @@
 
 #include "art/art_names.h"
 #include "art/layouts.h"
+#include "art/sound_names.h"
+#include "art/sounds.h"
 #include "combat/effects/arc_travel.h"
 #include "combat/effects/floating_numbers.h"
+#include "platform/engine.h"
+#include "platform/present/audio_channel.h"
 #include "platform/present/image.h"
 #include "platform/present/label.h"
 #include "platform/present/particle_emitter.h"
 #include "platform/present/sprite_renderer.h"
 #include "platform/present/widgets.h"
+#include "scenes/screen_layers.h"
 
 namespace tk::combatLook {
 
@@ -218,30 +223,60 @@ tw::Template levelUpMessage() {
 
 tw::Template nearDeathEffect() {
   return {"NearDeath", [](tw::GameObject& o) {
-            // Over the fighters and the board, under every panel and message.
-            o.addComponent<tw::ScreenLayer>().sortingOrder = 40;
+            // Over the fighters and the board, under the bars and buttons (which
+            // must stay readable in the red) and every panel and message.
+            o.addComponent<tw::ScreenLayer>().sortingOrder = layer::nearDeath;
             auto& edge = o.createChild("Edge");
-            edge.transform.localPosition = {360.0f, 640.0f};
-            edge.transform.size = {720.0f, 1280.0f};
-            auto& image = edge.addComponent<tw::Image>();
-            image.sprite = {std::string(art::key::nearDeath), {}};
+            // A glow along each edge of the screen, thin enough to leave the
+            // board's corner tiles clear; the corners, where two meet, burn deepest.
+            constexpr float depth = 64.0f, w = tw::Engine::sceneWidth, h = tw::Engine::sceneHeight;
+            struct Strip {
+              const char* name;
+              std::string_view key;
+              tw::Vec2 at, size;
+              float scaleX, rotation;
+            };
+            const Strip strips[] = {{"Left", art::key::nearDeathSide, {depth / 2, h / 2}, {depth, h}, 1, 0},
+                                    {"Right", art::key::nearDeathSide, {w - depth / 2, h / 2}, {depth, h}, -1, 0},
+                                    {"Top", art::key::nearDeathEnd, {w / 2, h - depth / 2}, {w, depth}, 1, 0},
+                                    {"Bottom", art::key::nearDeathEnd, {w / 2, depth / 2}, {w, depth}, 1, 180}};
+            for (const Strip& s : strips) {
+              auto& strip = edge.createChild(s.name);
+              strip.transform.localPosition = {s.at.x, s.at.y, 0};
+              strip.transform.size = s.size;
+              strip.transform.localScale.x = s.scaleX;
+              strip.transform.localRotation = s.rotation;
+              auto& image = strip.addComponent<tw::Image>();
+              image.sprite = {std::string(s.key), {}};
+              image.raycastTarget = false;
+            }
             auto& anim = edge.addComponent<tw::Animator>();
             auto c = std::make_shared<tw::AnimatorController>();
             c->defaultState = "beat";
+            // As long as one beat of the heartbeat loop, so the two stay in step.
+            const float heartbeatSeconds = art::effectSeconds(art::sound::sfx::heartbeat);
             tw::AnimationState beat;
-            beat.duration = 1.1f;
+            beat.duration = heartbeatSeconds;
             beat.loop = true;
-            beat.tracks = {track(P::alpha, {{0.0f, {0.55f, 0, 0, 0}, Ease::outQuad},
-                                            {0.18f, {1, 0, 0, 0}, Ease::inOutSine},
-                                            {1.1f, {0.55f, 0, 0, 0}}})};
+            // A double beat, lub-dub, as the heartbeat the keeper hears.
+            beat.tracks = {track(P::alpha, {{0.0f, {0.5f, 0, 0, 0}, Ease::outQuad},
+                                            {0.08f, {1, 0, 0, 0}, Ease::inOutSine},
+                                            {0.2f, {0.7f, 0, 0, 0}, Ease::outQuad},
+                                            {0.3f, {0.9f, 0, 0, 0}, Ease::inOutSine},
+                                            {heartbeatSeconds, {0.5f, 0, 0, 0}}})};
             c->states["beat"] = std::move(beat);
             anim.controller = c;
+            auto& heart = o.addComponent<tw::AudioChannel>();
+            heart.clip = art::sound::sfxName(art::sound::sfx::heartbeat);
+            heart.loop = true;
+            heart.volume = 0.5f;  // under the fight's own sounds
+            heart.playOnStart = true;
           }};
 }
 
 tw::Template gameOverScreen() {
   return {"GameOver", [](tw::GameObject& o) {
-            o.addComponent<tw::ScreenLayer>().sortingOrder = 50;
+            o.addComponent<tw::ScreenLayer>().sortingOrder = layer::gameOver;
             auto& shade = o.createChild("Shade");
             shade.transform.localPosition = {360.0f, 640.0f};
             shade.transform.size = {720.0f, 1280.0f};

@@ -13,6 +13,7 @@
 #include "scenes/kept_objects.h"
 #include "scenes/options_template.h"
 #include "scenes/scene_builders.h"
+#include "scenes/screen_layers.h"
 #include "scenes/story_objects.h"
 #include "scenes/story_templates.h"
 #include "scenes/ui_parts.h"
@@ -179,7 +180,7 @@ void buildHubScene(tw::Engine& e) {
   hub.newName = tw::Template{"NameEntry", buildNameEntry};
 
   auto& curtain = e.createObject("Transition");
-  curtain.addComponent<tw::ScreenLayer>().sortingOrder = 100;
+  curtain.addComponent<tw::ScreenLayer>().sortingOrder = layer::curtain;
   auto& black = ui::panel(curtain, "Curtain", {360, 640}, {720, 1280}, tw::Color::black(), 0.0f);
   black.getComponent<tw::Image>()->raycastTarget = false;
   auto& anim = black.addComponent<tw::Animator>();

@@ -62,14 +62,14 @@ void addRunDump(tw::Engine& e) {
 
 }  // namespace
 
-void addRunScreens(tw::Engine& e, BoardController& board, tw::GameObject& canvas) {
+void addRunScreens(tw::Engine& e, BoardController& board, tw::GameObject& hud) {
   // Every third start-up shows a video from here; it pays nothing.
   board.gameObject().addComponent<RewardAd>().paysReward = false;
 
   // The return question comes from the shared prompt, which the story's
   // objects bring to the scene after these.
   tw::Ref<BoardController> self = &board;
-  auto& back = ui::button(canvas, "ReturnButton", {82, 1088}, {140, 58}, "Return", ui::stoneLight, [self] {
+  auto& back = ui::button(hud, "ReturnButton", {82, 1088}, {140, 58}, "Return", ui::stoneLight, [self] {
     if (self) self->askToReturn();
   });
   ui::icon(back.gameObject(), "Icon", art::key::back, {-44, 0}, {38, 38});
@@ -78,8 +78,8 @@ void addRunScreens(tw::Engine& e, BoardController& board, tw::GameObject& canvas
     caption->transform.size = {90, 40};
   }
 
-  if (auto* hud = canvas.find("CombatDisplay")) {
-    if (auto* display = hud->getComponent<CombatDisplay>()) display->gameOverCanvas = gameOverScreen(display->gameOverCanvas);
+  if (auto* displayObject = hud.find("CombatDisplay")) {
+    if (auto* display = displayObject->getComponent<CombatDisplay>()) display->gameOverCanvas = gameOverScreen(display->gameOverCanvas);
   }
   addRunDump(e);
 }

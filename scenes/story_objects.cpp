@@ -9,6 +9,7 @@
 #include "platform/present/label.h"
 #include "platform/present/widgets.h"
 #include "scenes/common_item_templates.h"
+#include "scenes/screen_layers.h"
 #include "scenes/story_templates.h"
 #include "story/dialog_box.h"
 #include "story/dialog_table.h"
@@ -19,13 +20,12 @@ namespace tk {
 
 namespace {
 
-constexpr int kTutorialLayer = 45;  // under the dialog box: a dialog always reads on top
 
 void addTutorial(tw::Engine& engine, tw::GameObject& canvas, const char* which, bool onGameBoard) {
   const TutorialContent content = loadTutorial(engine.resources(), which);
   if (content.messages.empty()) return;
   auto& root = engine.createObject(std::string("Tutorial_") + which, &canvas);
-  root.addComponent<tw::ScreenLayer>().sortingOrder = kTutorialLayer;
+  root.addComponent<tw::ScreenLayer>().sortingOrder = layer::tutorial;
   auto& tutorial = root.addComponent<Tutorial>();
   tutorial.trigger = content.trigger;
   tutorial.levelActivated = content.levelActivated;

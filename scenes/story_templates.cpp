@@ -9,6 +9,7 @@
 #include "platform/present/image.h"
 #include "platform/present/label.h"
 #include "platform/present/widgets.h"
+#include "scenes/screen_layers.h"
 #include "story/dialog_box.h"
 #include "story/yes_no_pop_up.h"
 #include "story/prompt.h"
@@ -20,9 +21,6 @@ namespace {
 
 // Layers above everything the screens draw: dialogs over the board, questions
 // over dialogs, warnings over all.
-constexpr int kDialogLayer = 50;
-constexpr int kQuestionLayer = 60;
-constexpr int kWarningLayer = 70;
 
 const tw::Color kInk{0.96f, 0.92f, 0.84f, 1.0f};
 const tw::Color kShade{0.0f, 0.0f, 0.0f, 0.55f};
@@ -89,7 +87,7 @@ std::shared_ptr<const tw::AnimatorController> dialogAnimation() {
 
 DialogBox& buildDialogBox(tw::Engine& engine, tw::GameObject& canvas) {
   auto& root = engine.createObject("DialogManager", &canvas);
-  root.addComponent<tw::ScreenLayer>().sortingOrder = kDialogLayer;
+  root.addComponent<tw::ScreenLayer>().sortingOrder = layer::dialog;
   auto& sound = root.addComponent<tw::AudioChannel>();
   sound.clip = art::sound::sfxName(art::sound::sfx::dialogBlip);
   sound.volume = 0.6f;
@@ -129,7 +127,7 @@ DialogBox& buildDialogBox(tw::Engine& engine, tw::GameObject& canvas) {
 
 tw::Template promptTemplate() {
   return {"Prompt", [](tw::GameObject& root) {
-            root.addComponent<tw::ScreenLayer>().sortingOrder = kQuestionLayer;
+            root.addComponent<tw::ScreenLayer>().sortingOrder = layer::question;
             shade(root);
             auto& p = root.addComponent<Prompt>();
             tw::Ref<Prompt> ref(p);
@@ -157,7 +155,7 @@ tw::Template promptTemplate() {
 
 tw::Template popUpTemplate() {
   return {"PopUp", [](tw::GameObject& root) {
-            root.addComponent<tw::ScreenLayer>().sortingOrder = kQuestionLayer;
+            root.addComponent<tw::ScreenLayer>().sortingOrder = layer::question;
             shade(root);
             auto& body = panel(root, "panel", {360, 660}, {620, 480}).gameObject();
             auto& p = root.addComponent<YesNoPopUp>();
@@ -177,7 +175,7 @@ tw::Template popUpTemplate() {
 
 tw::Template warningTemplate() {
   return {"WarningMessage", [](tw::GameObject& root) {
-            root.addComponent<tw::ScreenLayer>().sortingOrder = kWarningLayer;
+            root.addComponent<tw::ScreenLayer>().sortingOrder = layer::warning;
             auto& w = root.addComponent<WarningMessage>();
             auto& strip = panel(root, "strip", {360, 1040}, {680, 110}).gameObject();
             w.message = &label(strip, "message", {0, 0}, {640, 90}, 30);

@@ -108,8 +108,9 @@ void AdventurerController::showLook() {
 void AdventurerController::showNumber(int value, const tw::Color* color) {
   auto* ui = CombatDisplay::instance();
   if (!ui || !ui->floatingText) return;
-  const tw::Vec3 at = ui->enemyHPDisplay ? ui->enemyHPDisplay->gameObject().position() : tw::Vec3{};
-  auto& copy = engine().instantiate(ui->floatingText, at);
+  // From the figure that was hit, not its health label: numbers rising from
+  // the label covered the name and the bar and piled up on each other there.
+  auto& copy = engine().instantiate(ui->floatingText, figurePosition() + numberOffset * worldUnit);
   auto* numbers = copy.getComponent<FloatingNumbers>();
   if (!numbers) numbers = copy.getComponentInChildren<FloatingNumbers>(true);
   if (!numbers) return;
@@ -173,6 +174,8 @@ tw::Sequence AdventurerController::defeat(tw::Ref<AdventurerController> self) {
   // sequence however it ends.
   BoardController::Hold fall = board->hold("fall");
   const bool bossFell = self->currentAdventurer.isBoss;
+  co_await tw::seconds(blowSeconds);
+  if (!self) co_return;
 
   if (self->currentBoss) {
     if (auto* a = animatorOf(self->currentBoss.get())) a->play("knightDead");

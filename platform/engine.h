@@ -59,6 +59,7 @@ class Engine {
 
   // Services.
   FrameClock& clock() { return clock_; }
+  const FrameClock& clock() const { return clock_; }
   Random& random() { return random_; }
   Input& input() { return input_; }
   Resources& resources() { return resources_; }

@@ -31,6 +31,10 @@ namespace tk {
 namespace {
 
 constexpr tw::Vec2 adventurerSpot{520.0f, 860.0f};
+// Health bars in a deep red: the health figures drawn over them are red
+// themselves (the pulse's colours), and must read over the full bar as well
+// as over its empty dark back.
+constexpr tw::Color healthFill = tw::Color::rgb8(0x5c, 0x12, 0x1c);
 // The fight's offsets are written in figure-sized units; the screen is in pixels.
 constexpr float worldUnit = 100.0f;
 
@@ -42,7 +46,7 @@ tw::Label& addLabel(tw::GameObject& parent, const std::string& name, tw::Vec2 at
   l.fontSize = fontSize;
   l.wrap = false;
   // An outline keeps numbers readable over a bar's fill and the backdrop alike.
-  l.outline = tw::Color::rgb8(0x10, 0x0c, 0x14, 220);
+  l.outline = tw::Color::rgb8(0x10, 0x0c, 0x14);
   return l;
 }
 
@@ -137,9 +141,9 @@ void addCombat(tw::Engine& e, tw::GameObject& canvas, tw::GameObject& hud) {
   auto& display = hud.createChild("CombatDisplay");
   auto& ui = display.addComponent<CombatDisplay>();
   ui.floatingText = combatLook::floatingNumber();
-  ui.enemyName = &addLabel(display, "EnemyName", {520.0f, 1050.0f}, {380.0f, 40.0f}, 30.0f);
+  ui.enemyName = &addLabel(display, "EnemyName", {525.0f, 1050.0f}, {370.0f, 40.0f}, 30.0f);
   ui.enemyName->bold = true;
-  ui.enemySlider = &addBar(display, "EnemyHealthBar", {520.0f, 1008.0f}, {260.0f, 30.0f}, tw::Color::rgb8(0xc8, 0x30, 0x30));
+  ui.enemySlider = &addBar(display, "EnemyHealthBar", {520.0f, 1008.0f}, {260.0f, 30.0f}, healthFill);
   ui.enemyHPDisplay = &addLabel(display, "EnemyHealth", {520.0f, 1008.0f}, {250.0f, 28.0f}, 24.0f);
   {
     auto& icon = display.createChild("EnemyStatus");
@@ -155,7 +159,7 @@ void addCombat(tw::Engine& e, tw::GameObject& canvas, tw::GameObject& hud) {
     ui.enemyShieldHolder = &holder;
     ui.shield = combatLook::shieldIcon();
   }
-  ui.playerName = &addLabel(display, "PlayerName", {190.0f, 1012.0f}, {300.0f, 40.0f}, 30.0f);
+  ui.playerName = &addLabel(display, "PlayerName", {190.0f, 1012.0f}, {290.0f, 40.0f}, 30.0f);
 
   // The keeper's bars and the run's counters along the top, on a dark strip so
   // they read over any backdrop.
@@ -165,7 +169,7 @@ void addCombat(tw::Engine& e, tw::GameObject& canvas, tw::GameObject& hud) {
   strip.addComponent<tw::Image>().color = tw::Color::rgb8(0x0c, 0x0a, 0x12, 170);
   strip.getComponent<tw::Image>()->raycastTarget = false;
   addIcon(display, "HealthIcon", art::key::heart, {40.0f, 1210.0f}, 46.0f);
-  ui.playerSlider = &addBar(display, "PlayerHealthBar", {225.0f, 1210.0f}, {330.0f, 36.0f}, tw::Color::rgb8(0xd0, 0x38, 0x38));
+  ui.playerSlider = &addBar(display, "PlayerHealthBar", {225.0f, 1210.0f}, {330.0f, 36.0f}, healthFill);
   ui.playerHPDisplay = &addLabel(display, "PlayerHealth", {225.0f, 1210.0f}, {320.0f, 32.0f}, 26.0f);
   addIcon(display, "ManaIcon", art::key::mana, {40.0f, 1158.0f}, 40.0f);
   ui.playerManaSlider = &addBar(display, "PlayerManaBar", {225.0f, 1158.0f}, {330.0f, 28.0f}, tw::Color::rgb8(0x38, 0x70, 0xe0));

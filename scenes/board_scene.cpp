@@ -185,9 +185,10 @@ void buildBoardScene(tw::Engine& e) {
   keeper.sprite = {std::string(art::key::keeper), art::sheet::keeper.frame(art::sheet::keeperIdle0)};
   auto& playerAnim = player.addComponent<tw::Animator>();
   playerAnim.controller = playerFigureAnimations();
-  // The player's record shows its slash and numbers where it stands: on the keeper.
+  // The player's record shows its slash and numbers where it stands: on the
+  // keeper's chest, as the adventurer's rise from its own.
   e.forEachObject([](tw::GameObject& o) {
-    if (o.getComponent<PlayerState>()) o.setPosition(keeperSpot + tw::Vec3{0.0f, 20.0f, 0.0f});
+    if (o.getComponent<PlayerState>()) o.setPosition(keeperSpot + tw::Vec3{0.0f, 30.0f, 0.0f});
   });
 
   auto& overlayLayer = e.createObject("TransitionLayer");

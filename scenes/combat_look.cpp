@@ -104,33 +104,54 @@ std::shared_ptr<const tw::AnimatorController> bossAnimations() {
 
 tw::Template floatingNumber() {
   return {"FloatingText", [](tw::GameObject& o) {
+            // A light figure with a dark outline reads over the dark wall, the
+            // figures and the bright spells alike.
+            constexpr float height = 48.0f, rise = 70.0f, life = 0.9f;
+            o.addComponent<tw::ScreenLayer>().sortingOrder = layer::fightText;
             auto& textObject = o.createChild("Text");
-            textObject.transform.size = {200.0f, 60.0f};
+            constexpr float width = 126.0f;
+            textObject.transform.size = {width, height};
             auto& label = textObject.addComponent<tw::Label>();
             label.fontSize = 44.0f;
             label.bold = true;
-            label.outline = tw::Color::black();
+            label.wrap = false;
+            label.outline = tw::Color::rgb8(0x1a, 0x08, 0x0e);
             auto& anim = textObject.addComponent<tw::Animator>();
             auto c = std::make_shared<tw::AnimatorController>();
             c->defaultState = "rise";
-            c->states["rise"] = once(0.9f, {track(P::offset, {{0.0f, {0, 0, 0, 0}, Ease::outQuad}, {0.9f, {0, 90, 0, 0}}}),
-                                            track(P::alpha, {{0.5f, {1, 0, 0, 0}}, {0.9f, {0, 0, 0, 0}}})},
+            // A steady rise: numbers that start apart never catch each other up.
+            c->states["rise"] = once(life, {track(P::offset, {{0.0f, {0, 0, 0, 0}}, {life, {0, rise, 0, 0}}}),
+                                            track(P::alpha, {{0.55f, {1, 0, 0, 0}}, {life, {0, 0, 0, 0}}})},
                                      "");
             anim.controller = c;
             auto& numbers = o.addComponent<FloatingNumbers>();
             numbers.t = &label;
-            numbers.unit = 100.0f;
-            o.engine().destroyAfter(o, 0.9f);
+            numbers.unit = 8.0f;  // a little scatter, less than the gaps between the slots
+            numbers.healColor = tw::Color::rgb8(0xc4, 0xf5, 0x8e);
+            numbers.lossColor = tw::Color::rgb8(0xff, 0xd0, 0xc2);
+            numbers.statusLift = 0.45f;
+            // Two columns over the figure, filled row by row downward (the
+            // newest lowest, rising after the others); three rows stay clear of
+            // the bars and buttons around a fighter for the whole rise.
+            constexpr float row = height + 6.0f, column = width / 2 + 5.0f;
+            numbers.slots = {{-column, 0}, {column, 0}, {-column, -row}, {column, -row}, {-column, -2 * row}, {column, -2 * row}};
+            o.engine().destroyAfter(o, life);
           }};
 }
 
 tw::Template boss(int index) {
   const auto key = art::key::bosses[static_cast<std::size_t>(index) % art::key::bosses.size()];
   return {"Boss", [key](tw::GameObject& o) {
-            o.transform.size = {300.0f, 300.0f};
-            auto& r = o.addComponent<tw::SpriteRenderer>();
+            // The boss stands where the rules put it, a little up and left of
+            // the regular figure; the figure itself is drawn lower and a little
+            // smaller, so its horns and hat stay under its name and health bar
+            // and its feet over the countdown.
+            auto& figure = o.createChild("Figure");
+            figure.transform.localPosition = {10.0f, -30.0f};
+            figure.transform.size = {255.0f, 255.0f};
+            auto& r = figure.addComponent<tw::SpriteRenderer>();
             r.sprite = frameOf(key, art::sheet::boss, art::sheet::bossIdle0);
-            o.addComponent<tw::Animator>().controller = bossAnimations();
+            figure.addComponent<tw::Animator>().controller = bossAnimations();
           }};
 }
 
@@ -204,12 +225,17 @@ tw::Template shieldIcon() {
 
 tw::Template levelUpMessage() {
   return {"LevelUp", [](tw::GameObject& o) {
-            o.transform.localPosition = {360.0f, 1000.0f};
-            o.transform.size = {600.0f, 100.0f};
+            // Over the keeper's head, who gained it: under the keeper's name,
+            // clear of the adventurer's name and bar, over every effect.
+            o.addComponent<tw::ScreenLayer>().sortingOrder = layer::fightText;
+            o.transform.localPosition = {190.0f, 955.0f};
+            o.transform.size = {300.0f, 64.0f};
             auto& label = o.addComponent<tw::Label>();
             label.text = "<color=#FFD84A>Level up!</color>";
-            label.fontSize = 72.0f;
+            label.fontSize = 52.0f;
             label.bold = true;
+            label.wrap = false;
+            label.outline = tw::Color::rgb8(0x2a, 0x14, 0x04);
             auto& anim = o.addComponent<tw::Animator>();
             auto c = std::make_shared<tw::AnimatorController>();
             c->defaultState = "pop";

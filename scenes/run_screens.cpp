@@ -74,8 +74,8 @@ void addRunScreens(tw::Engine& e, BoardController& board, tw::GameObject& hud) {
   });
   ui::icon(back.gameObject(), "Icon", art::key::back, {-44, 0}, {38, 38});
   if (auto* caption = back.gameObject().find("Caption")) {
-    caption->transform.localPosition.x = 18.0f;
-    caption->transform.size = {90, 40};
+    caption->transform.localPosition.x = 20.0f;
+    caption->transform.size = {86, 40};
   }
 
   if (auto* displayObject = hud.find("CombatDisplay")) {

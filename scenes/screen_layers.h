@@ -8,6 +8,7 @@ inline constexpr int screen = 0;        // a scene's canvas: backdrop, board, fi
 inline constexpr int tileNumbers = 1;   // the tiles' numbers, over every effect the board makes
 inline constexpr int slash = 30;        // the hit slash, across a fighter
 inline constexpr int nearDeath = 40;    // the red edge while the keeper is near death
+inline constexpr int fightText = 41;    // floating numbers and "Level up!", over every effect of the fight
 inline constexpr int hud = 42;          // the fight's bars, names, counters and buttons
 inline constexpr int tutorial = 45;     // tutorial messages
 inline constexpr int dialog = 50;       // the dialog box

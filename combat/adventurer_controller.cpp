@@ -93,7 +93,11 @@ void AdventurerController::showLook() {
   if (currentAdventurer.isBoss) {
     if (currentBoss) engine().destroy(*currentBoss);
     currentBoss.reset();
-    if (!bosses.empty()) currentBoss = &engine().instantiate(bosses[mark % bosses.size()], figurePosition() + bossOffset * worldUnit);
+    // Beside the regular figure, in the same part of the scene, so it moves
+    // with the fight as the figure does.
+    tw::GameObject* ground = spriteAnimator ? spriteAnimator->gameObject().parent() : nullptr;
+    if (!bosses.empty())
+      currentBoss = &engine().instantiate(bosses[mark % bosses.size()], figurePosition() + bossOffset * worldUnit, ground);
     if (spriteAnimator) spriteAnimator->gameObject().setActive(false);
     return;
   }

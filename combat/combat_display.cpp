@@ -43,7 +43,7 @@ void CombatDisplay::onStarted() {
   if (!panelShown && spellPanel) spellPanel->setActive(false);
 }
 
-void CombatDisplay::updateHealth(int hp, int max, bool /*heal*/) {
+void CombatDisplay::updateHealth(int hp, int max, bool heal) {
   if (playerSlider) {
     // The range first: a value set against the old maximum would be clamped to it.
     playerSlider->setMaxValue(static_cast<float>(max));
@@ -51,6 +51,14 @@ void CombatDisplay::updateHealth(int hp, int max, bool /*heal*/) {
   }
   if (playerHPDisplay) playerHPDisplay->text = labels::health(hp, max);
   startSequence(pulsePlayerHealth(hp, max));
+  // A blow the keeper survives is felt: the keeper flinches red and the
+  // fight jolts. The fatal one has its own fall below.
+  const bool struck = !heal && hp > 0 && shownHealth_ >= 0 && hp < shownHealth_;
+  shownHealth_ = hp;
+  if (struck) {
+    if (playerAnimator) playerAnimator->setTrigger("hurt");
+    if (fightAnimator) fightAnimator->play("shake");
+  }
   auto* board = BoardController::instance();
   if (hp == 0 && board && !board->runEnded()) {
     if (playerAnimator) playerAnimator->setTrigger("dead");

@@ -187,6 +187,7 @@ void addCombat(tw::Engine& e, tw::GameObject& canvas, tw::GameObject& hud) {
   ui.levelUpMessage = combatLook::levelUpMessage();
   ui.gameOverCanvas = combatLook::gameOverScreen();
   if (auto* keeper = canvas.find("Player")) ui.playerAnimator = keeper->getComponent<tw::Animator>();
+  ui.fightAnimator = canvas.getComponent<tw::Animator>();
 
   // The countdown under the adventurer; made before the spells, which look it up.
   auto& timerObject = hud.createChild("EnemyCountdown");

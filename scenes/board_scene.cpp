@@ -166,6 +166,8 @@ void buildBoardScene(tw::Engine& e) {
 
   auto& canvas = e.createObject("Canvas");
   canvas.addComponent<tw::ScreenLayer>();
+  // The fight and the board jolt together when the keeper is struck.
+  canvas.addComponent<tw::Animator>().controller = fightShake();
   auto& backdrop = e.createObject("Backdrop", &canvas);
   backdrop.transform.localPosition = {tw::Engine::sceneWidth / 2, tw::Engine::sceneHeight / 2};
   addImage(backdrop, {tw::Engine::sceneWidth, tw::Engine::sceneHeight}, tw::Color::rgb8(0x0c, 0x0b, 0x10));

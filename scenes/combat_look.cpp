@@ -15,6 +15,7 @@
 #include "platform/present/particle_emitter.h"
 #include "platform/present/sprite_renderer.h"
 #include "platform/present/widgets.h"
+#include "shell/game_over_screen.h"
 #include "scenes/screen_layers.h"
 
 namespace tk::combatLook {
@@ -303,6 +304,17 @@ tw::Template nearDeathEffect() {
 tw::Template gameOverScreen() {
   return {"GameOver", [](tw::GameObject& o) {
             o.addComponent<tw::ScreenLayer>().sortingOrder = layer::gameOver;
+            // After a fall the screen waits for the keeper to lie still, then
+            // fades in over the fight; a run given up opens it at once.
+            auto& entrance = o.addComponent<tw::Animator>();
+            auto c = std::make_shared<tw::AnimatorController>();
+            c->defaultState = "open";
+            c->states["open"] = {};
+            const float wait = GameOverScreen::fallSeconds - 0.3f;
+            c->states["afterFall"] = once(GameOverScreen::fallSeconds, {track(P::alpha, {{0.0f, {0, 0, 0, 0}}, {wait, {0, 0, 0, 0}, Ease::inOutSine},
+                                                                                   {GameOverScreen::fallSeconds, {1, 0, 0, 0}}})},
+                                          "open");
+            entrance.controller = c;
             auto& shade = o.createChild("Shade");
             shade.transform.localPosition = {360.0f, 640.0f};
             shade.transform.size = {720.0f, 1280.0f};
@@ -312,7 +324,7 @@ tw::Template gameOverScreen() {
             text.transform.localPosition = {360.0f, 850.0f};
             text.transform.size = {640.0f, 140.0f};
             auto& label = text.addComponent<tw::Label>();
-            label.text = "<color=#FF6A58>The keeper has fallen</color>";
+            label.text = GameOverScreen::fallenHeadline;
             label.fontSize = 60.0f;
           }};
 }

@@ -37,15 +37,15 @@ tw::Template gameOverScreen(tw::Template look) {
             auto& continueButton = ui::button(panel, "ContinueButton", {0, -135}, {420, 80}, "Continue", ui::stoneLight, [self] {
               if (self) self->loadPlayfield();
             });
-            tw::Ref<tw::GameObject> continueObject = &continueButton.gameObject();
-            auto& adButton = ui::button(panel, "AdButton", {0, -40}, {420, 80}, "Watch to double", ui::ember,
-                                        [self, video, continueObject] {
-                                          if (video) video->showVideo();
-                                          if (self) self->watchVideo();
-                                          // With the video spent, the way out moves up into the gap it leaves.
-                                          if (continueObject) continueObject->transform.localPosition.y = -85.0f;
-                                        });
+            screen.continueButton = &continueButton.gameObject();
+            screen.continueAloneY = -85.0f;
+            auto& adButton = ui::button(panel, "AdButton", {0, -40}, {420, 80}, "Watch to double", ui::ember, [self, video] {
+              if (video) video->showVideo();
+              if (self) self->watchVideo();
+            });
             screen.adButton = &adButton.gameObject();
+            if (auto* title = o.find("Text")) screen.headline = title->getComponent<tw::Label>();
+            screen.entrance = o.getComponent<tw::Animator>();
           }};
 }
 

@@ -40,8 +40,11 @@ void buildOptionsPanel(tw::GameObject& root) {
   panel.vibration = &toggleObject.addComponent<tw::Toggle>();
 
   ui::button(card, "SignInButton", {0, -50}, {420, 90}, "Sign in", ui::stoneLight, [&panel] { panel.signIn(); });
-  ui::button(card, "WipeButton", {0, -160}, {420, 90}, "Wipe progress", ui::badgeRed, [&panel] { panel.askToWipe(); });
-  panel.closeButton = &ui::button(card, "CloseOptions", {0, -280}, {300, 90}, "Close", ui::ember, {});
+  ui::button(card, "WipeButton", {0, -150}, {420, 90}, "Wipe progress", ui::badgeRed, [&panel] { panel.askToWipe(); });
+  // What the wipe did, once it has: a tap that resets a save must say so.
+  auto& note = ui::label(card, "WipeNote", {0, -232}, {540, 64}, "", 24.0f, ui::ink);
+  panel.wipeNote = &note;
+  panel.closeButton = &ui::button(card, "CloseOptions", {0, -310}, {300, 80}, "Close", ui::ember, {});
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
 #include "shell/options_panel.h"
 
 #include "hub/hub_screen.h"
+#include "hub/shared_effects.h"
 #include "platform/engine.h"
+#include "platform/log.h"
 #include "player/player_state.h"
 #include "shell/music_player.h"
+#include "story/prompt.h"
 
 namespace tk {
 
@@ -25,7 +28,23 @@ void OptionsPanel::volumeChanged() {
 }
 
 void OptionsPanel::askToWipe() {
+  auto* effects = SharedEffects::require("the wipe question");
+  // Without the question there is no asking, and no wipe without asking.
+  if (!effects || !effects->prompt) return;
+  auto& question = engine().instantiate(effects->prompt);
+  auto* prompt = question.getComponentInChildren<Prompt>(true);
+  if (!prompt) {
+    tw::log::error("The shared prompt template holds no Prompt.");
+    engine().destroy(question);
+    return;
+  }
+  tw::Ref<OptionsPanel> self = this;
+  prompt->ask([self] { if (self) self->wipe(); }, wipeQuestion, "Wipe", "Keep");
+}
+
+void OptionsPanel::wipe() {
   PlayerState::wipe();
+  if (wipeNote) wipeNote->text = wipeDone;
   // The health, mana and level events alone leave the hub's name, money,
   // stat points and padlocks showing the old player.
   if (auto* hub = engine().findObjectOfType<HubScreen>()) hub->refreshAll();

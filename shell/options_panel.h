@@ -1,8 +1,10 @@
 #pragma once
 // The options panel: music volume, a vibration toggle, sign-in, wiping the
-// player's progress, and closing. Only the volume and the wipe do anything.
+// player's progress, and closing. Only the volume and the wipe do anything;
+// the wipe asks first and says afterwards what it did.
 #include "platform/object.h"
 #include "platform/present/audio_channel.h"
+#include "platform/present/label.h"
 #include "platform/present/widgets.h"
 
 namespace tk {
@@ -13,10 +15,18 @@ class OptionsPanel : public tw::Component {
   tw::Ref<tw::Bar> volume;
   tw::Ref<tw::Toggle> vibration;  // shown; nothing reads it
   tw::Ref<tw::AudioChannel> music;
+  tw::Ref<tw::Label> wipeNote;  // says what a wipe did
+
+  static constexpr const char* wipeQuestion =
+      "Wipe your progress? Your name, level, health, gold, gems and story start over. "
+      "The dungeon, feats, minions and spells stay.";
+  static constexpr const char* wipeDone = "Progress wiped: a new keeper starts over. The dungeon, feats and minions stay.";
 
   void close();
   void volumeChanged();
+  // Asks with the scene's shared question; only a yes wipes.
   void askToWipe();
+  void wipe();
   void signIn() {}
 
  protected:

@@ -3,7 +3,6 @@
 #include "hub/hub_screen.h"
 #include "hub/shared_effects.h"
 #include "platform/engine.h"
-#include "platform/log.h"
 #include "player/player_state.h"
 #include "shell/music_player.h"
 #include "story/prompt.h"
@@ -30,14 +29,8 @@ void OptionsPanel::volumeChanged() {
 void OptionsPanel::askToWipe() {
   auto* effects = SharedEffects::require("the wipe question");
   // Without the question there is no asking, and no wipe without asking.
-  if (!effects || !effects->prompt) return;
-  auto& question = engine().instantiate(effects->prompt);
-  auto* prompt = question.getComponentInChildren<Prompt>(true);
-  if (!prompt) {
-    tw::log::error("The shared prompt template holds no Prompt.");
-    engine().destroy(question);
-    return;
-  }
+  auto* prompt = effects ? effects->openPrompt() : nullptr;
+  if (!prompt) return;
   tw::Ref<OptionsPanel> self = this;
   prompt->ask([self] { if (self) self->wipe(); }, wipeQuestion, "Wipe", "Keep");
 }

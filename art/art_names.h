@@ -27,6 +27,8 @@ inline constexpr std::array<std::string_view, 3> bosses{"figures/boss_paladin", 
 
 // Scrolling backdrops behind the adventurer, seamless left to right.
 inline constexpr std::array<std::string_view, 3> backdrops{"backdrops/crypt", "backdrops/cavern", "backdrops/hall"};
+// The hub's war room, behind its cards.
+inline constexpr std::string_view warRoom = "backdrops/war_room";
 
 // Icons, 64 by 64.
 inline constexpr std::string_view coin = "icons/coin";

@@ -26,6 +26,9 @@ tw::ImageData makeBossSheet(int boss);
 
 // backdrops.cpp: 0 crypt, 1 cavern, 2 hall.
 tw::ImageData makeBackdrop(int which);
+// The hub's war room, a still picture for the whole screen at half its size.
+tw::ImageData makeWarRoom();
+inline constexpr int warRoomWidth = 360, warRoomHeight = 640;
 
 // icons.cpp
 enum class Icon {

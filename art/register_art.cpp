@@ -34,6 +34,7 @@ void registerArt(tw::Resources& res) {
     addSheet(res, key::bosses[b], [b] { return makeBossSheet(b); }, sheet::boss);
   for (int b = 0; b < static_cast<int>(key::backdrops.size()); ++b)
     add(res, key::backdrops[b], [b] { return makeBackdrop(b); }, backdropWidth, backdropHeight);
+  add(res, key::warRoom, makeWarRoom, warRoomWidth, warRoomHeight);
 
   const std::pair<std::string_view, Icon> icons[] = {
       {key::coin, Icon::coin},

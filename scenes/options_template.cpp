@@ -49,12 +49,12 @@ void buildOptionsPanel(tw::GameObject& root) {
 
 }  // namespace
 
-void addOptionsButton(tw::GameObject& canvas, tw::Vec2 position) {
+void addOptionsButton(tw::GameObject& canvas, tw::Vec2 position, tw::Vec2 size) {
   auto& options = canvas.addComponent<OptionsButton>();
   options.optionPanel = tw::Template{"OptionsPanel", buildOptionsPanel};
-  auto& button = ui::button(canvas, "OptionsButton", position, {110, 110}, "", ui::stoneLight,
+  auto& button = ui::button(canvas, "OptionsButton", position, size, "", ui::stoneLight,
                             [&options] { options.openPanel(); });
-  ui::icon(button.gameObject(), "Icon", art::key::gear, {0, 0}, {80, 80});
+  ui::icon(button.gameObject(), "Icon", art::key::gear, {0, 0}, size * 0.72f);
 }
 
 }  // namespace tk

@@ -110,10 +110,13 @@ DialogBox& buildDialogBox(tw::Engine& engine, tw::GameObject& canvas) {
   text.align = tw::TextAlign::left;
   text.autoShrink = false;
 
-  auto& plate = place(box, "NamePlate", {-225, 130}, {240, 60});
+  // Wide enough for a name of the twenty letters name entry takes; a long one
+  // stays on one line and shrinks, where it used to wrap out of the plate.
+  auto& plate = place(box, "NamePlate", {-195, 130}, {300, 60});
   plate.addComponent<tw::Image>().sprite = kButton;
-  auto& name = label(plate, "SpeakerName", {0, 0}, {220, 48}, 28);
+  auto& name = label(plate, "SpeakerName", {0, 0}, {276, 44}, 28);
   name.bold = true;
+  name.wrap = false;
 
   dm.dialogBox = &box;
   dm.pageText = &text;

@@ -320,7 +320,7 @@ tw::Template gameOverScreen() {
             shade.transform.size = {720.0f, 1280.0f};
             shade.addComponent<tw::Image>().color = tw::Color::rgb8(0, 0, 0, 210);
             // Over the fighters: lower down it would run through the hero's countdown.
-            auto& text = o.createChild("Text");
+            auto& text = o.createChild("Headline");
             text.transform.localPosition = {360.0f, 850.0f};
             text.transform.size = {640.0f, 140.0f};
             auto& label = text.addComponent<tw::Label>();

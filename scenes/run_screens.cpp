@@ -44,7 +44,7 @@ tw::Template gameOverScreen(tw::Template look) {
               if (self) self->watchVideo();
             });
             screen.adButton = &adButton.gameObject();
-            if (auto* title = o.find("Text")) screen.headline = title->getComponent<tw::Label>();
+            if (auto* title = o.find("Headline")) screen.headline = title->getComponent<tw::Label>();
             screen.entrance = o.getComponent<tw::Animator>();
           }};
 }

@@ -5,10 +5,18 @@
 //   window-image-check pixel FILE X Y RRGGBB TOL  fails when the pixel at X,Y (from the top
 //                                                 left) is farther than TOL from the colour
 //   window-image-check notpixel FILE X Y RRGGBB TOL  fails when it is within TOL of it
+//   window-image-check uncovered LOG [NAME...]     fails when, in the last dump the game printed
+//                                                 to LOG, any of the named items of the screen
+//                                                 (all of them without names; NAME* for a prefix)
+//                                                 is missing or has something painted over it
 #include <cstdlib>
+#include <fstream>
 #include <iostream>
 #include <map>
 #include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include <SFML/Graphics/Image.hpp>
 
@@ -76,6 +84,42 @@ int pixel(const std::string& path, unsigned x, unsigned y, const std::string& he
   return 0;
 }
 
+bool named(const std::string& name, const std::string& pattern) {
+  if (!pattern.empty() && pattern.back() == '*') return name.compare(0, pattern.size() - 1, pattern, 0, pattern.size() - 1) == 0;
+  return name == pattern;
+}
+
+int uncovered(const std::string& path, const std::vector<std::string>& wanted) {
+  std::ifstream in(path);
+  std::string line, last;
+  while (std::getline(in, line))
+    if (line.rfind("dump ", 0) == 0) last = line.substr(5);
+  if (last.empty()) {
+    std::cerr << path << " holds no dump\n";
+    return 2;
+  }
+  const auto ui = nlohmann::json::parse(last, nullptr, false).value("ui", nlohmann::json::array());
+  int status = 0;
+  for (const auto& pattern : wanted) {
+    bool seen = false;
+    for (const auto& item : ui) seen = seen || named(item.value("name", ""), pattern);
+    if (!seen) {
+      std::cerr << path << ": nothing named " << pattern << " is on the screen\n";
+      status = 1;
+    }
+  }
+  for (const auto& item : ui) {
+    const std::string name = item.value("name", "");
+    bool checked = wanted.empty();
+    for (const auto& pattern : wanted) checked = checked || named(name, pattern);
+    if (checked && item.contains("coveredBy")) {
+      std::cerr << path << ": " << name << " (\"" << item.value("text", "") << "\") is covered by " << item["coveredBy"].dump() << "\n";
+      status = 1;
+    }
+  }
+  return status;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -85,6 +129,8 @@ int main(int argc, char** argv) {
   if ((cmd == "pixel" || cmd == "notpixel") && argc == 7)
     return pixel(argv[2], static_cast<unsigned>(std::atoi(argv[3])), static_cast<unsigned>(std::atoi(argv[4])), argv[5], std::atoi(argv[6]),
                  cmd == "pixel");
-  std::cerr << "usage: window-image-check blank FILE | differ FILE1 FILE2 | pixel|notpixel FILE X Y RRGGBB TOLERANCE\n";
+  if (cmd == "uncovered" && argc >= 3) return uncovered(argv[2], std::vector<std::string>(argv + 3, argv + argc));
+  std::cerr << "usage: window-image-check blank FILE | differ FILE1 FILE2 | pixel|notpixel FILE X Y RRGGBB TOLERANCE |"
+               " uncovered LOG [NAME...]\n";
   return 2;
 }

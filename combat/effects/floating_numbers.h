@@ -37,8 +37,6 @@ class FloatingNumbers : public tw::Component {
   void show(int value, tw::Color textColor);
   void show(const std::string& text);
 
-  bool placed() const { return placed_; }
-
  protected:
   void onStarted() override;
 

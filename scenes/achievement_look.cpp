@@ -1,4 +1,5 @@
 #include "scenes/achievement_look.h"
+#include "scenes/screen_layers.h"
 
 #include <memory>
 
@@ -16,8 +17,6 @@ namespace tk {
 namespace {
 
 // Over the hub and its dialog box, under the reward bursts.
-constexpr int kPanelLayer = 45;
-constexpr int kCelebrationLayer = 56;
 constexpr float kRowHeight = 124.0f;
 constexpr tw::Color kRowColor = tw::Color::rgb8(247, 238, 214);
 constexpr tw::Color kDone = tw::Color::rgb8(70, 150, 60);
@@ -44,7 +43,7 @@ void unpressable(tw::GameObject& o) {
 
 tw::Template achievementPanelTemplate() {
   return {"AchievementPanel", [](tw::GameObject& root) {
-            root.addComponent<tw::ScreenLayer>().sortingOrder = kPanelLayer;
+            root.addComponent<tw::ScreenLayer>().sortingOrder = layer::panel;
             ui::veil(root);
             auto& card = ui::panel(root, "Card", {360, 640}, {660, 1120}, ui::parchment, 28.0f);
             auto& parts = root.addComponent<AchievementPanelParts>();
@@ -90,7 +89,7 @@ tw::Template achievementRowTemplate() {
 tw::Template achievementCelebrationTemplate() {
   return {"FeatCelebration", [](tw::GameObject& root) {
             root.transform.localPosition = {360, 1010, 0};
-            root.addComponent<tw::ScreenLayer>().sortingOrder = kCelebrationLayer;
+            root.addComponent<tw::ScreenLayer>().sortingOrder = layer::feat;
             auto& banner = ui::panel(root, "Banner", {0, 0}, {600, 160}, ui::gold, 26.0f);
             unpressable(banner);
             auto& anim = banner.addComponent<tw::Animator>();

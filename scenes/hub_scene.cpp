@@ -29,7 +29,7 @@ namespace {
 constexpr int nameCharacterLimit = 20;
 
 void buildNameEntry(tw::GameObject& root) {
-  root.addComponent<tw::ScreenLayer>().sortingOrder = 40;
+  root.addComponent<tw::ScreenLayer>().sortingOrder = layer::panel;
   ui::veil(root);
   auto& card = ui::panel(root, "Card", {360, 700}, {600, 420}, ui::parchment, 28.0f);
   ui::label(card, "Question", {0, 130}, {540, 70}, "What is your name, keeper?", 40.0f, ui::ink).bold = true;

@@ -1,4 +1,5 @@
 #include "scenes/minion_scenes.h"
+#include "scenes/screen_layers.h"
 
 #include <string>
 
@@ -27,8 +28,6 @@ namespace {
 
 // The panel opens over the hub and the summoning screen over the panel; both
 // stay under the dialogs, tutorial messages and questions.
-constexpr int panelLayer = 8;
-constexpr int summoningLayer = 9;
 
 constexpr tw::Color dimStar = tw::Color::rgb8(70, 62, 84, 255);
 constexpr tw::Color cardInk = tw::Color::rgb8(245, 235, 214, 255);
@@ -103,7 +102,7 @@ std::shared_ptr<const tw::AnimatorController> circleAnimations() {
 }
 
 void buildPanel(tw::GameObject& root) {
-  root.addComponent<tw::ScreenLayer>().sortingOrder = panelLayer;
+  root.addComponent<tw::ScreenLayer>().sortingOrder = layer::panel;
   ui::veil(root);
   auto& card = ui::panel(root, "Card", {360, 640}, {660, 1100}, ui::parchment, 28.0f);
   ui::label(card, "Heading", {0, 490}, {560, 80}, "Minions", 56.0f, ui::ink).bold = true;
@@ -159,7 +158,7 @@ void buildStar(tw::GameObject& root) {
 }
 
 void buildSummoningScreen(tw::GameObject& root) {
-  root.addComponent<tw::ScreenLayer>().sortingOrder = summoningLayer;
+  root.addComponent<tw::ScreenLayer>().sortingOrder = layer::panelOver;
   ui::veil(root);
   auto& screen = root.addComponent<SummoningScreen>();
   tw::Ref<SummoningScreen> self(screen);

@@ -1,4 +1,5 @@
 #include "scenes/service_screens.h"
+#include "scenes/screen_layers.h"
 
 #include <string>
 
@@ -12,9 +13,6 @@ namespace tk {
 
 namespace {
 
-// Over the hub and the achievements panel; the trophies over the leaderboards.
-constexpr int kLeaderboardLayer = 46;
-constexpr int kTrophyLayer = 47;
 constexpr float kScoreRowHeight = 62.0f;
 constexpr float kTrophyRowHeight = 112.0f;
 constexpr tw::Color kRowColor = tw::Color::rgb8(247, 238, 214);
@@ -54,7 +52,7 @@ void buildTrophyRow(tw::GameObject& root) {
 
 tw::Template leaderboardScreenTemplate() {
   return {"LeaderboardScreen", [](tw::GameObject& root) {
-            auto& card = screenCard(root, kLeaderboardLayer);
+            auto& card = screenCard(root, layer::panel);
             auto& screen = root.addComponent<LeaderboardScreen>();
             ui::icon(card, "Star", art::key::star, {-230, 490}, {64, 64});
             screen.title = &ui::label(card, "LeaderboardTitle", {20, 490}, {420, 80}, "", 52.0f, ui::ink);
@@ -97,7 +95,7 @@ tw::Template leaderboardScreenTemplate() {
 
 tw::Template serviceAchievementsScreenTemplate() {
   return {"TrophyScreen", [](tw::GameObject& root) {
-            auto& card = screenCard(root, kTrophyLayer);
+            auto& card = screenCard(root, layer::panelOver);
             auto& screen = root.addComponent<ServiceAchievementsScreen>();
             ui::icon(card, "Trophy", art::key::trophy, {-170, 490}, {72, 72});
             ui::label(card, "Heading", {30, 490}, {320, 80}, "Trophies", 56.0f, ui::ink).bold = true;

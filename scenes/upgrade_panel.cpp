@@ -1,4 +1,5 @@
 #include "scenes/upgrade_panel.h"
+#include "scenes/screen_layers.h"
 
 #include <memory>
 #include <string>
@@ -20,7 +21,6 @@ namespace tk {
 namespace {
 
 // Over the hub, under the tutorial, the dialog box, the bursts and the pop-ups.
-constexpr int panelLayer = 30;
 constexpr tw::Vec2 rowSize{640, 270};
 constexpr tw::Vec2 listSize{660, 940};
 const tw::Color rewardInk = tw::Color::rgb8(150, 62, 24);
@@ -106,7 +106,7 @@ void purse(tw::GameObject& card, PurseDisplay& display) {
 
 DungeonUpgrades& addUpgradePanel(tw::Engine& engine, tw::GameObject& canvas) {
   auto& root = engine.createObject("DungeonUpgrades", &canvas);
-  root.addComponent<tw::ScreenLayer>().sortingOrder = panelLayer;
+  root.addComponent<tw::ScreenLayer>().sortingOrder = layer::panel;
   auto& anim = root.addComponent<tw::Animator>();
   anim.controller = openShopAnimation();
   auto& upgrades = root.addComponent<DungeonUpgrades>();

@@ -36,6 +36,8 @@ enum class Icon {
 tw::ImageData makeIcon(Icon icon);
 // A daily-reward prize picture, 0..5 in the order of the reward table.
 tw::ImageData makeRewardPicture(int index);
+// Twelve warm rays round a glow, fading outwards, for the prize to sit in.
+tw::ImageData makePrizeRays();
 
 // effects.cpp
 enum class Effect { coin, gem, star, slash, fireball, heal, frost };

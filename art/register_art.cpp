@@ -59,6 +59,7 @@ void registerArt(tw::Resources& res) {
   };
   for (const auto& [name, icon] : icons) add(res, name, [icon = icon] { return makeIcon(icon); }, iconSize, iconSize);
   for (int i = 0; i < key::rewardPictures; ++i) add(res, key::reward(i), [i] { return makeRewardPicture(i); }, rewardSize, rewardSize);
+  add(res, key::prizeRays, makePrizeRays, key::prizeRaysSize, key::prizeRaysSize);
 
   const std::tuple<std::string_view, Effect, SheetLayout> effects[] = {
       {key::coinBurst, Effect::coin, sheet::coin},         {key::gemBurst, Effect::gem, sheet::gem},

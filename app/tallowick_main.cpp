@@ -1,14 +1,21 @@
 // tallowick: the game. With --headless it plays a script without a window.
 #include <algorithm>
+#include <cerrno>
+#include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
+#include <fcntl.h>
 #include <fstream>
 #include <iostream>
 #include <optional>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "app/command_line.h"
 #include "art/art_names.h"
+#include "platform/data_folder_lock.h"
 #include "platform/engine.h"
 #include "platform/headless/script_runner.h"
 #include "platform/log.h"
@@ -66,6 +73,19 @@ struct Args {
 
 int fail(const std::string& message) { return tk::cli::refuse(kProgram, message); }
 
+// A script that cannot be played is refused before the game starts, so it
+// writes nothing; a pipe or a terminal is fine ("-" is standard input).
+std::optional<std::string> scriptProblem(const std::string& path) {
+  if (path == "-") return std::nullopt;
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return "cannot read script " + path + ": " + std::strerror(errno);
+  struct stat st {};
+  const bool folder = ::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode);
+  ::close(fd);
+  if (folder) return "script " + path + " is a folder, not a file";
+  return std::nullopt;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -90,6 +110,7 @@ int main(int argc, char** argv) {
     } else if (arg == "--script" || arg == "--screenshot" || arg == "--scene" || arg == "--data-dir" || arg == "--time-url") {
       auto v = value();
       if (!v) return fail(arg + " needs a value");
+      if (v->empty()) return fail(arg + " needs a value that is not empty");
       (arg == "--script" ? a.script : arg == "--screenshot" ? a.screenshot : arg == "--scene" ? a.scene : arg == "--data-dir" ? a.dataDir : a.timeUrl) = *v;
     } else if (arg == "--seed") {
       auto v = value();
@@ -133,10 +154,17 @@ int main(int argc, char** argv) {
     timeService = *choice;
   }
 
+  if (a.script)
+    if (auto problem = scriptProblem(*a.script)) return fail(*problem);
+
   tw::installShutdownSignals();
+  // A save that would pass the file-size limit fails like any other failed
+  // save (the old file stays) instead of ending the game.
+  std::signal(SIGXFSZ, SIG_IGN);
+
   tw::EngineOptions options;
   options.seed = a.seed.value_or(a.headless ? 1 : static_cast<std::uint64_t>(std::time(nullptr)));
-  if (a.dataDir) options.dataDir = *a.dataDir;
+  options.dataDir = a.dataDir ? std::filesystem::path(*a.dataDir) : tw::DataFolder::defaultRoot();
   options.screenWidth = a.width;
   options.screenHeight = a.height;
   options.noAds = a.noAds;
@@ -148,21 +176,42 @@ int main(int argc, char** argv) {
   const bool repeatable = a.headless || a.screenshot || a.script;
   tk::connectTimeService(engine, timeService, repeatable ? tk::InProcessClock::gameTime : tk::InProcessClock::system);
 
+  // One game per data folder, held until this process ends.
+  const tw::DataFolderLock lock(*options.dataDir);
+  if (lock.outcome() == tw::DataFolderLock::Outcome::inUse) {
+    std::cerr << "tallowick: the data folder " << engine.dataFolder().path()
+              << " is in use by another Tallowick; close that one first\n";
+    return 1;
+  }
+
+  // Said once here, where the log reaches the player; the saves that then
+  // fail say nothing more.
+  const auto reportFolder = [&] {
+    if (const auto& problem = engine.dataFolder().problem()) {
+      tw::log::error(*problem);
+    } else if (lock.outcome() == tw::DataFolderLock::Outcome::held) {
+      for (const std::string& name : engine.dataFolder().removeLeftoverTemporaries())
+        tw::log::info("Removed " + name + ", left by a save that was cut short.");
+    } else {
+      tw::log::warning("Cannot lock the data folder " + engine.dataFolder().path() + " (" + lock.reason() +
+                       "); another game using it could save over this one's progress.");
+    }
+  };
+
   if (a.headless && !a.screenshot) {
     tw::log::setConsoleEcho(false);
     tw::log::ListenerScope print([](tw::log::Level level, std::string_view text) {
       std::cout << tw::log::levelName(level) << " " << text << "\n";
     });
+    std::ifstream file;
+    if (a.script && *a.script != "-") {
+      file.open(*a.script);
+      if (!file) return fail("cannot open script " + *a.script);
+    }
+    reportFolder();
     engine.loadSceneNow(scene);
     tw::ScriptRunner runner(engine, std::cout);
-    std::optional<tw::ScriptError> error;
-    if (!a.script || *a.script == "-") {
-      error = runner.run(std::cin);
-    } else {
-      std::ifstream file(*a.script);
-      if (!file) return fail("cannot open script " + *a.script);
-      error = runner.run(file);
-    }
+    const std::optional<tw::ScriptError> error = runner.run(file.is_open() ? static_cast<std::istream&>(file) : std::cin);
     std::cout.flush();
     if (error) {
       std::cerr << "tallowick: script line " << error->line << ": " << error->message << "\n";
@@ -172,6 +221,7 @@ int main(int argc, char** argv) {
   }
 
 #ifdef TALLOWICK_HAS_WINDOW
+  reportFolder();
   engine.loadSceneNow(scene);
   tw::sfml::WindowOptions window;
   window.screenshotPath = a.screenshot;

@@ -95,6 +95,13 @@ std::string reward(int index);  // "rewards/<index>"
 inline constexpr std::string_view prizeRays = "effects/prize_rays";
 inline constexpr int prizeRaysSize = 256;
 
+// Dungeon-upgrade reward icons in the order of the rows' reward lines: 0 damage
+// per merge, 1 slower adventurers, 2 health, 3 mana, 4 revive, 5 passive gold,
+// 6 passive gems.
+inline constexpr int upgradeIcons = 7;
+std::string upgradeIcon(int index);  // "upgrades/<index>"
+inline constexpr std::string_view checkMark = "upgrades/check";  // a finished upgrade, 64 by 64
+
 // Minions by catalogue ID: a portrait and a figure sheet each.
 inline constexpr int minionLooks = 16;
 std::string minion(int id);        // "minions/<id>", the portrait

@@ -60,6 +60,7 @@ inline constexpr int iconSize = 64;
 inline constexpr int appIconSize = 128;
 inline constexpr int portraitSize = 128;
 inline constexpr int rewardSize = 128;
+inline constexpr int upgradeIconSize = 96;
 inline constexpr int backdropWidth = 512, backdropHeight = 256;
 
 }  // namespace tk::art

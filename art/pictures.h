@@ -39,6 +39,11 @@ tw::ImageData makeRewardPicture(int index);
 // Twelve warm rays round a glow, fading outwards, for the prize to sit in.
 tw::ImageData makePrizeRays();
 
+// upgrade_icons.cpp: a dungeon upgrade's reward icon, 0..6 in the order of the reward lines.
+tw::ImageData makeUpgradeIcon(int index);
+// The tick on a finished upgrade's row, 64 by 64.
+tw::ImageData makeCheckMark();
+
 // effects.cpp
 enum class Effect { coin, gem, star, slash, fireball, heal, frost };
 tw::ImageData makeEffectSheet(Effect effect);

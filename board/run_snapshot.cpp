@@ -43,9 +43,10 @@ void BoardController::loadSnapshot() {
   for (TileCell* t : cells) grid[static_cast<std::size_t>(t->gridRow)][static_cast<std::size_t>(t->gridColumn)] = t;
 
   if (snapshot && snapshot->savedState != GameState::GameOver) {
-    // A snapshot taken mid-move or under a question (saved as Paused) has
-    // nothing left running that would let the board go, so it comes back
-    // playable; whatever holds it now takes its own hold again.
+    // An unfinished run comes back playable: one saved mid-move or under a
+    // question (saved as Paused) has nothing left running that would let the
+    // board go, whatever holds it now takes its own hold again, and a state no
+    // member names (an edited file) would otherwise lock it.
     state_ = GameState::Playing;
     for (std::size_t i = 0; i < cells.size(); ++i) {
       TileCell* t = cells[i];

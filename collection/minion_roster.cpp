@@ -19,16 +19,6 @@ constexpr int openSound = 9;
 constexpr int closeSound = 5;
 constexpr float rowGap = 10.0f;
 
-// A saved level outside 0 to 5 (a file from elsewhere) would let a summon
-// raise the minion for ever and light stars the row does not have.
-int checkedLevel(const Minion& saved, std::size_t position) {
-  const int level = std::clamp(saved.level, 0, maxMinionLevel);
-  if (level != saved.level)
-    tw::log::warning("The saved minion at " + std::to_string(position) + " has level " + std::to_string(saved.level) +
-                     "; it is taken as level " + std::to_string(level) + ".");
-  return level;
-}
-
 }  // namespace
 
 void MinionRoster::onStarted() { restore(); }
@@ -44,7 +34,7 @@ void MinionRoster::restore() {
     restored.reserve(catalogue.size());
     for (std::size_t i = 0; i < catalogue.size(); ++i) {
       const Minion* record = i < saved->size() && (*saved)[i] ? &*(*saved)[i] : nullptr;
-      const int level = record ? checkedLevel(*record, i) : catalogue[i].level;
+      const int level = record ? record->level : catalogue[i].level;
       restored.push_back(level == catalogue[i].level ? catalogue[i] : ownedAt(catalogue[i], level, record->active));
     }
     // Minions the catalogue no longer has stay in the file as they were

@@ -96,13 +96,15 @@ void CombatDisplay::updateAdventurer(const Adventurer& e) {
   }
 
   if (enemyStatusEffect) {
+    // A status no member names (kept from an edited file) has no icon either.
+    bool shown = true;
     switch (e.damageStatus) {
       case DamageType::fire: enemyStatusEffect->sprite = statusEffects[0]; break;
       case DamageType::poison: enemyStatusEffect->sprite = statusEffects[1]; break;
       case DamageType::freeze: enemyStatusEffect->sprite = statusEffects[2]; break;
-      case DamageType::none: break;
+      default: shown = false; break;
     }
-    enemyStatusEffect->gameObject().setActive(e.damageStatus != DamageType::none);
+    enemyStatusEffect->gameObject().setActive(shown);
   }
 }
 

@@ -2,9 +2,11 @@
 // One dungeon upgrade, saved as an array in the upgrade file.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tk {
 
@@ -50,5 +52,8 @@ struct DungeonUpgrade {
 
   bool operator==(const DungeonUpgrade&) const = default;
 };
+
+// The upgrade file as it is read: an entry the file holds as null is nothing.
+using UpgradeSlots = std::vector<std::optional<DungeonUpgrade>>;
 
 }  // namespace tk

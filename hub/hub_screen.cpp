@@ -3,7 +3,6 @@
 #include "collection/achievement_tracker.h"
 #include "collection/game_service_bridge.h"
 #include "collection/minion_roster.h"
-#include "hub/hub_links.h"
 #include "platform/present/image.h"
 #include "player/player_state.h"
 #include "player/story_triggers.h"
@@ -48,7 +47,7 @@ void HubScreen::onEnabled() {
   manaSub_ = PlayerState::manaChanged.subscribe([this](int c, int m, bool add) { updateMana(c, m, add); });
   moneySub_ = PlayerState::moneyUpdated.subscribe(
       [this](int g, int board, int lg, int lgm, int v, bool spent, bool isGem) { updateMoneyLabels(g, board, lg, lgm, v, spent, isGem); });
-  // SEAM: updateUpgradeBadge joins dungeonUpgrades::Info here once the upgrades exist.
+  upgradesSub_ = DungeonUpgrades::waitingChanged.subscribe([this](CountChange change) { updateUpgradeBadge(change); });
 }
 
 void HubScreen::onDisabled() {
@@ -56,6 +55,7 @@ void HubScreen::onDisabled() {
   xpSub_.reset();
   manaSub_.reset();
   moneySub_.reset();
+  upgradesSub_.reset();
 }
 
 void HubScreen::onStarted() {
@@ -214,12 +214,12 @@ void HubScreen::updateAchievementBadge(int unclaimed) {
   if (auto* number = badgeNumber(*achievementBadge)) number->text = std::to_string(unclaimed);
 }
 
-void HubScreen::updateUpgradeBadge(bool add) {
+void HubScreen::updateUpgradeBadge(CountChange change) {
   if (!upgradeBadge) return;
-  const int count = hublinks::dungeonNotifications();
-  if (add) upgradeBadge->setActive(true);
+  const int count = DungeonUpgrades::instance() ? DungeonUpgrades::instance()->notifications : 0;
+  if (change == CountChange::up) upgradeBadge->setActive(true);
   if (auto* number = badgeNumber(*upgradeBadge)) number->text = std::to_string(count);
-  if (!add && count <= 0) upgradeBadge->setActive(false);
+  if (change == CountChange::down && count <= 0) upgradeBadge->setActive(false);
 }
 
 void HubScreen::openAchievements() {

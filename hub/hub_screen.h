@@ -5,6 +5,7 @@
 // name entry, welcome dialog); and plays the transition out of the hub.
 #include <string>
 
+#include "hub/dungeon_upgrades.h"
 #include "platform/engine.h"
 #include "platform/event.h"
 #include "platform/math.h"
@@ -55,7 +56,8 @@ class HubScreen : public tw::Component {
 
   // Called by other components.
   void updateAchievementBadge(int unclaimed);
-  void updateUpgradeBadge(bool add);
+  // The dungeon upgrades' count of finished, unclaimed upgrades moved.
+  void updateUpgradeBadge(CountChange change);
   void colorBonusLabels();
   void updateDisplay();
   // Everything the hub shows from the player record, again; after a wipe.
@@ -85,7 +87,7 @@ class HubScreen : public tw::Component {
 
   tw::Ref<tw::GameObject> lockedMinionButton;
   bool leaving_ = false;
-  tw::Subscription healthSub_, xpSub_, manaSub_, moneySub_;
+  tw::Subscription healthSub_, xpSub_, manaSub_, moneySub_, upgradesSub_;
 };
 
 // The number label among a badge's children.

@@ -1,10 +1,16 @@
 #pragma once
 // The game's private data folder. Files are named by literals that begin with a
 // slash ("/player.dat"), joined directly to the folder's path as the game has
-// always done. Writes are atomic: a temporary file in the same folder is
-// flushed and renamed over the old one, so a crash never leaves half a file.
+// always done.
+//
+// Anyone who can write to the folder can plant things in it, so nothing here
+// follows what it finds: writes go to a temporary file of a fresh name,
+// created exclusively (a link or a pipe planted anywhere is never opened), then
+// flushed and renamed over the old file, so a crash never leaves half a file;
+// reads take only a regular file of bounded size and never wait on a pipe.
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <span>
 #include <string>
@@ -15,6 +21,7 @@ namespace tw {
 
 class DataFolder {
  public:
+  // Makes the folder if it is not there yet.
   explicit DataFolder(std::filesystem::path root);
 
   // $XDG_DATA_HOME/tallowick, else ~/.local/share/tallowick, else ./tallowick-data.
@@ -29,19 +36,50 @@ class DataFolder {
   // path() followed directly by the literal.
   std::string fullPath(std::string_view literal) const;
 
+  // Why nothing can be kept here (a file stands where the folder should be, or
+  // the folder cannot be made), found when the folder was opened; nothing if
+  // the folder is usable.
+  const std::optional<std::string>& problem() const { return problem_; }
+
+  // Whether anything at all is at the name: a file, and also a link, a pipe or
+  // a folder, which a load must not mistake for a missing file.
   bool exists(std::string_view literal) const;
-  // Create-or-replace, atomically. On failure the old file is untouched and
-  // `error` (if given) says why.
+
+  // Create-or-replace, atomically. On failure the old file is untouched, no
+  // temporary file is left, and `error` (if given) says why.
   bool replace(std::string_view literal, std::span<const std::uint8_t> bytes, std::string* error = nullptr);
-  std::optional<std::vector<std::uint8_t>> read(std::string_view literal, std::string* error = nullptr) const;
-  // Renames a file to `literal` + suffix; returns the new full path, or nothing.
-  std::optional<std::string> moveAside(std::string_view literal, std::string_view suffix);
-  // ".corrupt-" and the time in UTC ("YYYYMMDD-HHMMSS"), made unique against
-  // files already set aside: how a file the game cannot read is moved aside.
-  std::string corruptSuffix(std::string_view literal) const;
+  // How many files replace() has written: the game's disk traffic.
+  std::size_t writes() const { return writes_; }
+
+  // The bytes of a regular file of at most `maxBytes`. Anything else at the
+  // name (a link, a pipe, a folder, a device, a larger file) is refused without
+  // reading it, and `error` says what is there.
+  std::optional<std::vector<std::uint8_t>> read(std::string_view literal, std::size_t maxBytes,
+                                                std::string* error = nullptr) const;
+
+  // Renames what is at `literal` to "<literal>.<tag>-YYYYMMDD-HHMMSS" (UTC),
+  // with "-2", "-3"... when that name is taken; never replaces anything. Gives
+  // the new full path, or nothing with `error` set.
+  std::optional<std::string> moveAside(std::string_view literal, std::string_view tag, std::string* error = nullptr);
+
+  // Asks that the file now at `literal` be kept, under a name made as by
+  // moveAside, just before the next replace() of it (which logs where it
+  // went); the replace fails rather than lose it. Asking again before that
+  // replace changes nothing.
+  void keepBeforeReplacing(std::string_view literal, std::string_view tag);
+
+  // Removes the temporary files that a game killed in the middle of a save
+  // left behind (only ever call it while holding the folder's lock, or it may
+  // take another game's file mid-save). Gives their names.
+  std::vector<std::string> removeLeftoverTemporaries();
 
  private:
+  bool keepPendingCopy(std::string literal, std::string* error);
+
   std::string path_;
+  std::optional<std::string> problem_;
+  std::map<std::string, std::string, std::less<>> pendingCopies_;  // literal -> tag
+  std::size_t writes_ = 0;
 };
 
 // Makes a folder current for a scope and restores the previous one after.

@@ -43,6 +43,7 @@ void PlayerState::addExperience(int xp) {
   bool levelUp = false;
   // The table ends at its last level; experience beyond it just accumulates.
   if (player.currentXP > threshold() && player.expLevel < kLastLevel) {
+    const SaveSystem::PlayerSaveHold climb;  // however many levels this gain climbs, one save
     levelUp = true;
     player.expLevel += 1;
     if (player.expLevel % 2 == 0) {

@@ -25,6 +25,7 @@
 #include "platform/present/sprite_renderer.h"
 #include "platform/present/widgets.h"
 #include "player/player_state.h"
+#include "player/save/enum_names.h"
 #include "scenes/combat_look.h"
 
 namespace tk {
@@ -86,7 +87,7 @@ void addEnemyDump(tw::Engine& e) {
                   {"numberOfShields", a.numberOfShields},
                   {"shieldValues", a.shieldValues},
                   {"isBoss", a.isBoss},
-                  {"damageStatus", std::string(kDamageTypeNames[static_cast<std::size_t>(a.damageStatus)])},
+                  {"damageStatus", save::enumJson<nlohmann::json>(a.damageStatus)},
                   {"StatusEffectTurnsLeft", a.statusEffectTurnsLeft},
                   {"dead", adventurers->dead}};
   });

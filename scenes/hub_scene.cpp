@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "hub/dungeon_upgrades.h"
 #include "hub/hub_screen.h"
 #include "platform/engine.h"
 #include "platform/headless/dump_sections.h"
@@ -18,6 +19,7 @@
 #include "scenes/story_objects.h"
 #include "scenes/story_templates.h"
 #include "scenes/ui_parts.h"
+#include "scenes/upgrade_panel.h"
 #include "shell/name_entry.h"
 
 namespace tk {
@@ -162,7 +164,9 @@ void buildHubScene(tw::Engine& e) {
   auto& ranks = ui::button(canvas, "LeaderboardButton", {520, 540}, {260, 120}, "Ranks", ui::stoneLight,
                            [&hub] { hub.showLeaderboard(); });
   withIcon(ranks, art::key::star);
-  auto& dungeon = ui::button(canvas, "DungeonButton", {200, 390}, {260, 120}, "Dungeon", ui::stoneLight, {});
+  auto& upgrades = addUpgradePanel(e, canvas);
+  auto& dungeon = ui::button(canvas, "DungeonButton", {200, 390}, {260, 120}, "Dungeon", ui::stoneLight,
+                             [&upgrades] { upgrades.openPanel(); });
   withIcon(dungeon, art::key::hammer);
   hub.upgradeBadge = &badge(dungeon.gameObject(), "UpgradeBadge");
   auto& minions = ui::button(canvas, "MinionButton", {520, 390}, {260, 120}, "Minions", ui::stoneLight,

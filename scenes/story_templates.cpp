@@ -9,6 +9,7 @@
 #include "platform/present/image.h"
 #include "platform/present/label.h"
 #include "platform/present/widgets.h"
+#include "story/destroy_after_time.h"
 #include "story/dialog_box.h"
 #include "story/yes_no_pop_up.h"
 #include "story/prompt.h"
@@ -23,6 +24,7 @@ namespace {
 constexpr int kDialogLayer = 50;
 constexpr int kQuestionLayer = 60;
 constexpr int kWarningLayer = 70;
+constexpr float kWarningSeconds = 5.0f;
 
 const tw::Color kInk{0.96f, 0.92f, 0.84f, 1.0f};
 const tw::Color kShade{0.0f, 0.0f, 0.0f, 0.55f};
@@ -179,6 +181,8 @@ tw::Template warningTemplate() {
   return {"WarningMessage", [](tw::GameObject& root) {
             root.addComponent<tw::ScreenLayer>().sortingOrder = kWarningLayer;
             auto& w = root.addComponent<WarningMessage>();
+            // Long enough to read a check's line and the verdict that replaces it.
+            root.addComponent<DestroyAfterTime>().secondsLeft = kWarningSeconds;
             auto& strip = panel(root, "strip", {360, 1040}, {680, 110}).gameObject();
             w.message = &label(strip, "message", {0, 0}, {640, 90}, 30);
             auto& flash = label(strip, "messageFlash", {0, 0}, {640, 90}, 30);

@@ -2,15 +2,16 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "app/command_line.h"
 #include "app/save_tool/record_json.h"
+#include "platform/file_bytes.h"
 #include "player/save/nrbf/reader.h"
 #include "player/save/record_mapping.h"
+#include "player/save/save_kinds.h"
 
 namespace {
 
@@ -34,18 +35,22 @@ that cannot be read or built, 2 a mistake on the command line.
 
 int usage(const std::string& why) { return tk::cli::refuse(kProgram, why); }
 
+// A save file, or a JSON file to build one from: neither may be larger than
+// what the game reads ("-" is standard input).
 std::optional<std::vector<std::uint8_t>> readBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  return std::vector<std::uint8_t>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::string error;
+  auto bytes = tw::readFileBytes(path == "-" ? "/dev/stdin" : path, tk::save::kLargestSaveFile, tw::FileKinds::anyStream, &error);
+  if (!bytes) std::cerr << "tallowick-save: " << error << "\n";
+  return bytes;
 }
 
 int dump(const std::string& path) {
   const auto bytes = readBytes(path);
-  if (!bytes) return std::cerr << path << ": cannot open\n", 1;
+  if (!bytes) return 1;
   try {
     SaveKind kind{};
     const auto json = tk::savetool::dumpFile(*bytes, kind);
+    // Texts that are not UTF-8 come out with U+FFFD rather than stopping the dump.
     std::cout << json.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << "\n";
     return 0;
   } catch (const std::exception& e) {
@@ -56,7 +61,7 @@ int dump(const std::string& path) {
 
 int check(const std::string& path) {
   const auto bytes = readBytes(path);
-  if (!bytes) return std::cerr << path << ": cannot open\n", 1;
+  if (!bytes) return 1;
   try {
     SaveKind kind{};
     const auto json = tk::savetool::dumpFile(*bytes, kind);
@@ -90,15 +95,11 @@ int build(const std::vector<std::string>& args) {
   if (plain.size() != 3) return usage("build needs KIND JSON OUT");
   const auto kind = tk::save::saveKindNamed(plain[0]);
   if (!kind) return usage("unknown kind " + plain[0] + " (player, meta, upgrade, board, minion or spells)");
+  const auto text = readBytes(plain[1]);
+  if (!text) return 1;
   nlohmann::ordered_json json;
   try {
-    if (plain[1] == "-") {
-      json = nlohmann::ordered_json::parse(std::cin);
-    } else {
-      std::ifstream in(plain[1]);
-      if (!in) return std::cerr << plain[1] << ": cannot open\n", 1;
-      json = nlohmann::ordered_json::parse(in);
-    }
+    json = nlohmann::ordered_json::parse(text->begin(), text->end());
   } catch (const nlohmann::ordered_json::exception& e) {
     std::cerr << plain[1] << ": not JSON: " << e.what() << "\n";
     return 1;

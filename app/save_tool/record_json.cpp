@@ -1,11 +1,15 @@
 #include "app/save_tool/record_json.h"
 
 #include <array>
+#include <cmath>
 #include <limits>
+#include <optional>
 #include <set>
 #include <type_traits>
 
+#include "player/save/enum_names.h"
 #include "player/save/nrbf/reader.h"
+#include "player/save/record_bounds.h"
 #include "player/save/record_fields.h"
 #include "player/save/record_mapping.h"
 
@@ -16,16 +20,18 @@ using save::indexPath;
 
 using json = nlohmann::ordered_json;
 
-template <class T>
-struct IsStdArray : std::false_type {};
-template <class T, std::size_t N>
-struct IsStdArray<std::array<T, N>> : std::true_type {};
+// JSON has no NaN and no infinities; they are written as these texts, which
+// build reads back, so every real number survives a dump and a build.
+constexpr std::array<std::pair<std::string_view, float>, 3> kNonFinite{{
+    {"NaN", std::numeric_limits<float>::quiet_NaN()},
+    {"Infinity", std::numeric_limits<float>::infinity()},
+    {"-Infinity", -std::numeric_limits<float>::infinity()},
+}};
 
-template <save::SavedEnum E>
-std::string_view memberName(E e) {
-  const auto names = enumMemberNames(e);
-  const auto i = static_cast<std::int64_t>(e);
-  return i >= 0 && i < static_cast<std::int64_t>(names.size()) ? names[static_cast<std::size_t>(i)] : std::string_view{};
+json realJson(float v) {
+  if (std::isnan(v)) return kNonFinite[0].first;
+  if (std::isinf(v)) return v > 0 ? kNonFinite[1].first : kNonFinite[2].first;
+  return v;
 }
 
 class JsonWriter {
@@ -41,11 +47,12 @@ class JsonWriter {
   void field(std::string_view name, const T& v) {
     json& slot = out_[std::string(name)];
     if constexpr (save::SavedEnum<T>) {
-      const std::string_view member = memberName(v);
-      slot = member.empty() ? json(static_cast<std::int32_t>(v)) : json(member);  // a value no member has stays a number
+      slot = save::enumJson<json>(v);  // a value no member has stays a number
+    } else if constexpr (std::is_same_v<T, float>) {
+      slot = realJson(v);
     } else if constexpr (save::SavedRecord<T>) {
       slot = of(v);
-    } else if constexpr (IsStdArray<T>::value) {
+    } else if constexpr (save::IsStdArray<T>::value) {
       slot = json::array();
       for (const auto& item : v) slot.push_back(item);
     } else {
@@ -90,7 +97,13 @@ class JsonReader {
     } else if constexpr (std::is_same_v<T, std::int32_t>) {
       out = int32(v, path);
     } else if constexpr (std::is_same_v<T, float>) {
-      if (!v.is_number()) throw JsonError(where(path) + ": expected a number");
+      if (v.is_string())
+        for (const auto& [name, value] : kNonFinite)
+          if (v.get<std::string>() == name) {
+            out = value;
+            return;
+          }
+      if (!v.is_number()) throw JsonError(where(path) + ": expected a number (or NaN, Infinity, -Infinity)");
       out = v.get<float>();
     } else if constexpr (std::is_same_v<T, std::string>) {
       if (!v.is_string()) throw JsonError(where(path) + ": expected a text");
@@ -107,7 +120,7 @@ class JsonReader {
       }
       if (!v.is_number_integer()) throw JsonError(where(path) + ": expected a " + std::string(enumTypeName(out)) + " member name");
       out = static_cast<T>(int32(v, path));
-    } else if constexpr (IsStdArray<T>::value) {
+    } else if constexpr (save::IsStdArray<T>::value) {
       if (!v.is_array() || v.size() != out.size())
         throw JsonError(where(path) + ": expected an array of " + std::to_string(out.size()) + " entries");
       for (std::size_t i = 0; i < out.size(); ++i) value(v[i], out[i], path + indexPath(i));
@@ -132,35 +145,38 @@ class JsonReader {
   std::set<std::string> known_;
 };
 
-// Finds enumeration values that name no member.
-class Doubts {
- public:
-  explicit Doubts(std::vector<std::string>& out, std::string path) : out_(out), path_(std::move(path)) {}
+// An entry of a list file that may be null (the meta, upgrade and minion files') is JSON null.
+template <class T>
+struct Nullable : std::false_type {};
+template <class T>
+struct Nullable<std::optional<T>> : std::true_type {};
 
-  template <class T>
-  void field(std::string_view name, const T& v) {
-    const std::string path = path_ + std::string(name);
-    if constexpr (save::SavedEnum<T>) {
-      if (memberName(v).empty())
-        out_.push_back(path + " holds " + std::to_string(static_cast<std::int32_t>(v)) + ", which no " +
-                       std::string(enumTypeName(v)) + " member has");
-    } else if constexpr (save::SavedRecord<T>) {
-      Doubts inner(out_, path + ".");
-      save::describe(inner, v);
-    }
+template <class E>
+json entryJson(const E& entry) {
+  if constexpr (Nullable<E>::value)
+    return entry ? JsonWriter::of(*entry) : json(nullptr);
+  else
+    return JsonWriter::of(entry);
+}
+
+template <class E>
+void readEntry(const json& j, E& entry, const std::string& path) {
+  if constexpr (Nullable<E>::value) {
+    if (j.is_null()) return;
+    JsonReader::read(j, entry.emplace(), path);
+  } else {
+    JsonReader::read(j, entry, path);
   }
-
- private:
-  std::vector<std::string>& out_;
-  std::string path_;
-};
+}
 
 template <class R>
-json dumpAs(std::span<const std::uint8_t> bytes) {
-  const auto record = save::decodeRecord<R>(bytes);
+json dumpAs(const nrbf::Graph& graph) {
+  // As the file holds it, out-of-bounds values included: dump then build gives
+  // back the same file.
+  const auto record = save::fromGraph<R>(graph);
   if constexpr (requires { record.size(); }) {
     json list = json::array();
-    for (const auto& item : record) list.push_back(JsonWriter::of(item));
+    for (const auto& item : record) list.push_back(entryJson(item));
     return list;
   } else {
     return JsonWriter::of(record);
@@ -172,8 +188,11 @@ std::vector<std::uint8_t> buildAs(const json& j, std::string_view library) {
   R record{};
   if constexpr (requires { record.size(); }) {
     if (!j.is_array()) throw JsonError("the file: expected an array of records");
+    if (j.size() > save::kMostRecordsInAList)
+      throw JsonError("the file: a list of " + std::to_string(j.size()) + " records, more than the " +
+                      std::to_string(save::kMostRecordsInAList) + " the game keeps");
     record.resize(j.size());
-    for (std::size_t i = 0; i < j.size(); ++i) JsonReader::read(j[i], record[i], indexPath(i));
+    for (std::size_t i = 0; i < j.size(); ++i) readEntry(j[i], record[i], indexPath(i));
   } else {
     JsonReader::read(j, record, "");
   }
@@ -182,17 +201,13 @@ std::vector<std::uint8_t> buildAs(const json& j, std::string_view library) {
 
 template <class R>
 std::vector<std::string> doubtsAs(std::span<const std::uint8_t> bytes) {
+  save::LoadNotes notes;
+  (void)save::decodeRecord<R>(bytes, &notes);
   std::vector<std::string> out;
-  const auto record = save::decodeRecord<R>(bytes);
-  if constexpr (requires { record.size(); }) {
-    for (std::size_t i = 0; i < record.size(); ++i) {
-      Doubts d(out, indexPath(i) + ".");
-      save::describe(d, record[i]);
-    }
-  } else {
-    Doubts d(out, "");
-    save::describe(d, record);
-  }
+  for (const std::string& m : notes.missing) out.push_back(m + " is missing; the game would give it its initial value");
+  for (const std::string& m : notes.unknown) out.push_back(m + " is a member the game does not know; it would be left out");
+  out.insert(out.end(), notes.changed.begin(), notes.changed.end());
+  for (const std::string& u : notes.unnamed) out.push_back(u + "; the game would carry it without understanding it");
   return out;
 }
 
@@ -201,10 +216,10 @@ template <class F>
 auto withRecordOf(save::SaveKind kind, F&& f) {
   switch (kind) {
     case save::SaveKind::player: return f.template operator()<Player>();
-    case save::SaveKind::meta: return f.template operator()<std::vector<Achievement>>();
-    case save::SaveKind::upgrade: return f.template operator()<std::vector<DungeonUpgrade>>();
+    case save::SaveKind::meta: return f.template operator()<std::vector<std::optional<Achievement>>>();
+    case save::SaveKind::upgrade: return f.template operator()<UpgradeSlots>();
     case save::SaveKind::board: return f.template operator()<SavedGameState>();
-    case save::SaveKind::minion: return f.template operator()<std::vector<Minion>>();
+    case save::SaveKind::minion: return f.template operator()<std::vector<std::optional<Minion>>>();
     case save::SaveKind::spells: break;
   }
   return f.template operator()<std::vector<Spell>>();
@@ -213,14 +228,19 @@ auto withRecordOf(save::SaveKind kind, F&& f) {
 }  // namespace
 
 json dumpFile(const std::vector<std::uint8_t>& bytes, save::SaveKind& kind) {
-  const auto found = save::kindOf(nrbf::decode(bytes));
+  const nrbf::Graph graph = nrbf::decode(bytes);
+  const auto found = save::kindOf(graph);
   if (!found) throw save::RecordError("the root is not the record of any of the six save files");
   kind = *found;
-  return withRecordOf(kind, [&]<class R>() { return dumpAs<R>(bytes); });
+  return withRecordOf(kind, [&]<class R>() { return dumpAs<R>(graph); });
 }
 
 std::vector<std::uint8_t> buildFile(save::SaveKind kind, const json& j, std::string_view library) {
-  return withRecordOf(kind, [&]<class R>() { return buildAs<R>(j, library); });
+  auto bytes = withRecordOf(kind, [&]<class R>() { return buildAs<R>(j, library); });
+  if (bytes.size() > save::kLargestSaveFile)
+    throw JsonError("the file would hold " + std::to_string(bytes.size()) + " bytes, more than the " +
+                    std::to_string(save::kLargestSaveFile) + " the game reads");
+  return bytes;
 }
 
 std::vector<std::string> doubtsAbout(const std::vector<std::uint8_t>& bytes, save::SaveKind kind) {

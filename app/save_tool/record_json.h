@@ -18,14 +18,16 @@ class JsonError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// The file's JSON form; throws the reader's and the mapping's errors.
+// The file's JSON form, every value as the file holds it; throws the reader's
+// and the mapping's errors.
 nlohmann::ordered_json dumpFile(const std::vector<std::uint8_t>& bytes, save::SaveKind& kind);
 
 // A file of the kind from its JSON form; throws JsonError.
 std::vector<std::uint8_t> buildFile(save::SaveKind kind, const nlohmann::ordered_json& json, std::string_view library);
 
-// What is wrong with a file the game would read, beyond what stops it loading
-// (enumeration values no member has); empty when nothing is.
+// What the game would not take as the file holds it, beyond what stops it
+// loading: missing and unknown members, values it would clamp, texts it would
+// mend, enumeration values no member has; empty when nothing.
 std::vector<std::string> doubtsAbout(const std::vector<std::uint8_t>& bytes, save::SaveKind kind);
 
 }  // namespace tk::savetool

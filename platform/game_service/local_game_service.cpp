@@ -57,11 +57,11 @@ std::unique_ptr<ServiceStore> LocalGameService::openStore(DataFolder& folder) {
     why = e.what();
     // A database another copy of the game is busy with is alive: leave it be.
     if (existed && e.kind() != StoreError::Kind::busy) {
-      const std::string suffix = folder.corruptSuffix(databaseLiteral);
-      if (auto aside = folder.moveAside(databaseLiteral, suffix)) {
+      if (auto aside = folder.moveAside(databaseLiteral, "corrupt")) {
         // Its journals belong to it; a fresh database must not take them up.
         for (std::string_view journal : {"-wal", "-shm"})
-          folder.moveAside(std::string(databaseLiteral) + std::string(journal), suffix);
+          if (folder.exists(std::string(databaseLiteral) + std::string(journal)))
+            folder.moveAside(std::string(databaseLiteral) + std::string(journal), "corrupt");
         log::error("The game service's store " + path + " cannot be opened (" + why + "); moved it aside to " + *aside +
                    ".");
         boards_.clear();

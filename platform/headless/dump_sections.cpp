@@ -23,4 +23,8 @@ nlohmann::json DumpSections::dump(Engine& engine) const {
   return j;
 }
 
+std::string DumpSections::text(Engine& engine) const {
+  return dump(engine).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
 }  // namespace tw

@@ -17,6 +17,10 @@ struct DumpSections {
   // Adds or replaces the writer of `name`.
   void add(const std::string& name, Writer writer);
   nlohmann::json dump(Engine& engine) const;
+  // dump() as one line of JSON. Never throws: a text that is not UTF-8 (the
+  // game mends those where they enter, but a dump must not be the thing that
+  // stops a run) comes out with U+FFFD.
+  std::string text(Engine& engine) const;
 };
 
 }  // namespace tw

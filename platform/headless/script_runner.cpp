@@ -9,6 +9,7 @@
 #include "platform/engine.h"
 #include "platform/headless/dump_sections.h"
 #include "platform/headless/script_commands.h"
+#include "platform/headless/script_lines.h"
 #include "platform/headless/ui_snapshot.h"
 #include "platform/net/network.h"
 #include "platform/shutdown_signal.h"
@@ -96,29 +97,30 @@ bool ScriptRunner::runLine(const std::string& raw, std::string& error) {
   std::istringstream args(rest);
   std::vector<std::string> words;
   for (std::string w; args >> w;) words.push_back(w);
+  const std::string command = quotedForMessage(cmd);
   auto need = [&](std::size_t n) {
     if (words.size() == n) return true;
-    error = "'" + cmd + "' takes " + std::to_string(n) + " argument" + (n == 1 ? "" : "s");
+    error = command + " takes " + std::to_string(n) + " argument" + (n == 1 ? "" : "s");
     return false;
   };
   const float w = static_cast<float>(engine_.screenWidth()), h = static_cast<float>(engine_.screenHeight());
 
   if (cmd == "wait" || cmd == "frames") {
     if (!need(1)) return false;
-    float v = 0;
-    if (!parseFloat(words[0], v) || v < 0) {
-      error = "'" + cmd + "' needs a number that is not negative";
+    const auto frames = scriptFrames(cmd, words[0], frameStep);
+    if (!frames) {
+      error = command + (cmd == "wait" ? " needs a number of seconds from 0 to 86400 (a day)"
+                                       : " needs a number from 0 to 5184000 (a day of frames)");
       return false;
     }
-    const long frames = cmd == "wait" ? std::lround(v / frameStep) : std::lround(v);
-    for (long i = 0; i < frames && !finished_; ++i) step();
+    for (long i = 0; i < *frames && !finished_; ++i) step();
     return true;
   }
   if (cmd == "key") {
     if (!need(1)) return false;
     auto it = keyNames().find(words[0]);
     if (it == keyNames().end()) {
-      error = "unknown key '" + words[0] + "'";
+      error = "unknown key " + quotedForMessage(words[0]);
       return false;
     }
     engine_.input().pressKey(it->second);
@@ -151,7 +153,7 @@ bool ScriptRunner::runLine(const std::string& raw, std::string& error) {
     auto it = phaseNames().find(words[0]);
     float x = 0, y = 0;
     if (it == phaseNames().end()) {
-      error = "unknown touch phase '" + words[0] + "'";
+      error = "unknown touch phase " + quotedForMessage(words[0]);
       return false;
     }
     if (!parseFloat(words[1], x) || !parseFloat(words[2], y)) {
@@ -184,12 +186,12 @@ bool ScriptRunner::runLine(const std::string& raw, std::string& error) {
     // A row of a list, by the name the dump gives it ("Row-3").
     if (!target) target = listedButton(engine_, rest);
     if (!target) {
-      error = "no active button named '" + rest + "'";
+      error = "no active button named " + quotedForMessage(rest);
       return false;
     }
     auto* button = target->getComponent<Button>();
     if (!button->interactable || !button->isActiveAndEnabled()) {
-      error = "button '" + rest + "' is not interactable";
+      error = "button " + quotedForMessage(rest) + " is not interactable";
       return false;
     }
     button->click();
@@ -212,7 +214,7 @@ bool ScriptRunner::runLine(const std::string& raw, std::string& error) {
   if (cmd == "load") {
     if (!need(1)) return false;
     if (!engine_.hasScene(words[0])) {
-      error = "no scene named '" + words[0] + "'";
+      error = "no scene named " + quotedForMessage(words[0]);
       return false;
     }
     engine_.loadScene(words[0]);
@@ -222,7 +224,7 @@ bool ScriptRunner::runLine(const std::string& raw, std::string& error) {
   if (cmd == "pause" || cmd == "focus") {
     if (!need(1)) return false;
     if (words[0] != "on" && words[0] != "off") {
-      error = "'" + cmd + "' needs on or off";
+      error = command + " needs on or off";
       return false;
     }
     if (cmd == "pause") engine_.setPaused(words[0] == "on");
@@ -238,7 +240,7 @@ bool ScriptRunner::runLine(const std::string& raw, std::string& error) {
   if (cmd == "net") {
     if (!need(1)) return false;
     if (words[0] != "on" && words[0] != "off") {
-      error = "'net' needs on or off";
+      error = command + " needs on or off";
       return false;
     }
     Network::of(engine_).setConnectivity(words[0] == "on" ? Connectivity::online : Connectivity::offline);
@@ -246,21 +248,24 @@ bool ScriptRunner::runLine(const std::string& raw, std::string& error) {
   }
   if (cmd == "dump") {
     if (!need(0)) return false;
-    out_ << "dump " << engine_.extension<DumpSections>().dump(engine_).dump() << "\n";
+    out_ << "dump " << engine_.extension<DumpSections>().text(engine_) << "\n";
     out_.flush();
     return true;
   }
   const auto& extra = engine_.extension<ScriptCommands>().commands;
   if (auto it = extra.find(cmd); it != extra.end()) return it->second(words, error);
-  error = "unknown command '" + cmd + "'";
+  error = "unknown command " + command;
   return false;
 }
 
 std::optional<ScriptError> ScriptRunner::run(std::istream& script) {
   std::string line;
   int number = 0;
-  while ((heedShutdown(), !finished_) && std::getline(script, line)) {
+  for (ScriptLine got; (heedShutdown(), !finished_) && (got = readScriptLine(script, line)) != ScriptLine::end;) {
     ++number;
+    if (got == ScriptLine::tooLong)
+      return ScriptError{number, "the line is longer than " + std::to_string(kLongestScriptLine) + " bytes"};
+    if (got == ScriptLine::unreadable) return ScriptError{number, "the script cannot be read any further"};
     std::string error;
     if (!runLine(line, error)) return ScriptError{number, error};
   }

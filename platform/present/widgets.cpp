@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/utf8.h"
+
 namespace tw {
 
 void Bar::setValueWithoutNotify(float v) {
@@ -21,8 +23,11 @@ std::size_t utf8Length(const std::string& s) {
   return static_cast<std::size_t>(std::count_if(s.begin(), s.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
-void TextInput::type(const std::string& utf8) {
+void TextInput::type(const std::string& typed) {
   if (!interactable) return;
+  // Keys can deliver broken text (a lone surrogate from the window system, a
+  // script's raw bytes); the field only ever holds valid UTF-8.
+  const std::string utf8 = validUtf8(typed);
   bool changed = false;
   std::size_t i = 0;
   while (i < utf8.size()) {

@@ -76,8 +76,9 @@ class TextInput : public Component {
   HandlerList<const std::string&> onValueChanged;
   HandlerList<const std::string&> onEndEdit;
 
-  // Appends typed text, honouring the limit; drops control characters.
-  void type(const std::string& utf8);
+  // Appends typed text, honouring the limit; drops control characters and
+  // turns ill-formed UTF-8 into U+FFFD.
+  void type(const std::string& typed);
   void backspace();
   void submit() { onEndEdit.invoke(text); }
 };

@@ -9,8 +9,9 @@
 namespace tw::sfml {
 
 struct ScriptStep {
-  int line;          // in the script, for messages
-  std::string text;  // a line the headless script runner understands
+  int line;           // in the script, for messages
+  std::string text;   // a line the headless script runner understands
+  std::string error;  // set for a line that cannot be played at all
 };
 
 std::vector<ScriptStep> splitScript(std::istream& script);

@@ -147,7 +147,8 @@ int runWindow(Engine& engine, const WindowOptions& options) {
       while (nextStep < steps.size() && engine.clock().frameCount() == framesBefore && !runner.finished()) {
         std::string error;
         const ScriptStep& step = steps[nextStep++];
-        if (!runner.runLine(step.text, error)) {
+        if (!step.error.empty()) error = step.error;
+        if (!step.error.empty() || !runner.runLine(step.text, error)) {
           std::cerr << "tallowick: script line " << step.line << ": " << error << "\n";
           engine.quit();
           return 2;

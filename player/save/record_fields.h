@@ -7,6 +7,7 @@
 // A visitor provides `field(name, member)` for std::int32_t, bool, float,
 // std::string, the saved enumerations, std::array<std::int32_t | bool, N> and
 // nested records (SavedRecord), taking `const` members when it only reads.
+#include <array>
 #include <concepts>
 #include <span>
 #include <string_view>
@@ -43,6 +44,12 @@ concept SavedRecord = requires(const R& r) {
 
 template <class R, class Plain>
 concept RecordOf = std::same_as<std::remove_const_t<R>, Plain>;
+
+// The fixed-length arrays of a record (`triggers`, `tileValues`, `shieldValues`).
+template <class T>
+struct IsStdArray : std::false_type {};
+template <class T, std::size_t N>
+struct IsStdArray<std::array<T, N>> : std::true_type {};
 
 template <class V, RecordOf<Player> R>
 void describe(V& v, R& p) {

@@ -5,8 +5,10 @@
 #include <string>
 #include <type_traits>
 
+#include "platform/utf8.h"
 #include "player/save/nrbf/reader.h"
 #include "player/save/nrbf/writer.h"
+#include "player/save/record_bounds.h"
 
 namespace tk::save {
 namespace {
@@ -22,11 +24,6 @@ using nrbf::Ref;
 using nrbf::StringNode;
 using nrbf::TypeInfo;
 using nrbf::Value;
-
-template <class T>
-struct IsStdArray : std::false_type {};
-template <class T, std::size_t N>
-struct IsStdArray<std::array<T, N>> : std::true_type {};
 
 template <class T>
 constexpr PrimitiveType primitiveOf() {
@@ -115,26 +112,32 @@ class GraphWriter {
   std::optional<Ref> empty_;
 };
 
-// Reads one class record into a record, member by member by name.
+// Reads one class record into a record, member by member by name, noting the
+// members it lacks and those it has beyond the record's.
 class GraphReader {
  public:
-  GraphReader(const Graph& g, const ClassNode& node, std::string path) : g_(g), node_(node), path_(std::move(path)) {}
+  GraphReader(const Graph& g, const ClassNode& node, std::string path, LoadNotes* notes)
+      : g_(g), node_(node), path_(std::move(path)), notes_(notes), used_(node.members.size(), false) {}
 
   template <SavedRecord R>
-  static void read(const Graph& g, const Value& v, R& out, const std::string& path) {
+  static void read(const Graph& g, const Value& v, R& out, const std::string& path, LoadNotes* notes) {
     const ClassNode* node = g.as<ClassNode>(v);
     if (!node) throw RecordError(describeValue(path, "is " + kindName(g, v) + ", not " + withArticle(recordClassName(out))));
     if (node->name != recordClassName(out))
       throw RecordError(describeValue(path, "is " + withArticle(node->name) + ", not " + withArticle(recordClassName(out))));
-    GraphReader reader(g, *node, path.empty() ? path : path + ".");
+    GraphReader reader(g, *node, path.empty() ? path : path + ".", notes);
     describe(reader, out);
+    if (notes) reader.noteUnused();
   }
 
   template <class T>
   void field(std::string_view name, T& out) {
-    const Member* m = node_.member(name);
-    if (!m) return;
+    const Member* m = take(name);
     const std::string path = path_ + std::string(name);
+    if (!m) {
+      if (notes_) notes_->missing.push_back(path);
+      return;
+    }
     const Value& v = m->value;
     if constexpr (std::is_same_v<T, std::int32_t> || std::is_same_v<T, bool> || std::is_same_v<T, float>) {
       out = primitiveValue<T>(v, path);
@@ -142,7 +145,9 @@ class GraphReader {
       if (std::holds_alternative<nrbf::Null>(v)) {
         out.clear();
       } else if (const StringNode* s = g_.as<StringNode>(v)) {
-        out = s->text;
+        out = tw::validUtf8(s->text);
+        if (notes_ && out != s->text)
+          notes_->changed.push_back(path + " held text that is not UTF-8; the game takes its broken bytes as U+FFFD");
       } else {
         throw RecordError(path + " is " + kindName(g_, v) + ", not a text");
       }
@@ -164,7 +169,7 @@ class GraphReader {
       for (std::size_t i = 0; i < out.size(); ++i) out[i] = primitiveValue<Item>(a->items[i], path);
     } else {
       static_assert(SavedRecord<T>);
-      read(g_, v, out, path);
+      read(g_, v, out, path, notes_);
     }
   }
 
@@ -183,6 +188,30 @@ class GraphReader {
   }
 
  private:
+  // The first member of that name not read yet. Files list the members in
+  // the record's order, so the one after the last taken is tried first.
+  const Member* take(std::string_view name) {
+    const auto members = node_.members.size();
+    for (std::size_t n = 0; n < members; ++n) {
+      const std::size_t i = (next_ + n) % members;
+      if (!used_[i] && node_.members[i].name == name) {
+        used_[i] = true;
+        next_ = i + 1;
+        return &node_.members[i];
+      }
+    }
+    return nullptr;
+  }
+
+  void noteUnused() const {
+    for (std::size_t i = 0; i < node_.members.size(); ++i) {
+      if (used_[i]) continue;
+      const std::string_view name = node_.members[i].name;
+      const bool repeated = node_.member(name) != &node_.members[i];
+      notes_->unknown.push_back(path_ + std::string(name) + (repeated ? " (a second time)" : ""));
+    }
+  }
+
   static std::string describeValue(const std::string& path, const std::string& what) {
     return (path.empty() ? std::string("the root") : path) + " " + what;
   }
@@ -203,6 +232,9 @@ class GraphReader {
   const Graph& g_;
   const ClassNode& node_;
   std::string path_;
+  LoadNotes* notes_;
+  std::vector<bool> used_;
+  std::size_t next_ = 0;
 };
 
 template <class T>
@@ -254,7 +286,7 @@ nrbf::Graph toGraph(const T& record, std::string_view library) {
 }
 
 template <class T>
-T fromGraph(const nrbf::Graph& graph) {
+T fromGraph(const nrbf::Graph& graph, LoadNotes* notes) {
   T out{};
   const Value root = graph.root;
   if constexpr (IsVector<T>::value) {
@@ -266,17 +298,24 @@ T fromGraph(const nrbf::Graph& graph) {
       throw RecordError("the root is " + GraphReader::kindName(graph, root) + ", not a list of " + expected);
     if (a->itemType.kind == nrbf::BinaryType::Class && a->itemType.className != expected)
       throw RecordError("the root is a list of " + std::string(a->itemType.className) + ", not of " + expected);
-    out.resize(a->items.size());
-    for (std::size_t i = 0; i < out.size(); ++i) {
+    // No more records than the game keeps: a few bytes of references to one
+    // record could otherwise ask for millions of them.
+    const std::size_t count = std::min(a->items.size(), kMostRecordsInAList);
+    if (notes && count < a->items.size())
+      notes->changed.push_back("the list held " + std::to_string(a->items.size()) + " records; the game keeps the first " +
+                               std::to_string(count));
+    out.reserve(count);
+    for (std::size_t i = 0; i < count; ++i) {
+      out.emplace_back();
       if constexpr (Item::withGaps) {
         if (std::holds_alternative<nrbf::Null>(a->items[i])) continue;
-        GraphReader::read(graph, a->items[i], out[i].emplace(), indexPath(i));
+        GraphReader::read(graph, a->items[i], out.back().emplace(), indexPath(i), notes);
       } else {
-        GraphReader::read(graph, a->items[i], out[i], indexPath(i));
+        GraphReader::read(graph, a->items[i], out.back(), indexPath(i), notes);
       }
     }
   } else {
-    GraphReader::read(graph, root, out, "");
+    GraphReader::read(graph, root, out, "", notes);
   }
   return out;
 }
@@ -287,8 +326,10 @@ std::vector<std::uint8_t> encodeRecord(const T& record, std::string_view library
 }
 
 template <class T>
-T decodeRecord(std::span<const std::uint8_t> bytes) {
-  return fromGraph<T>(nrbf::decode(bytes));
+T decodeRecord(std::span<const std::uint8_t> bytes, LoadNotes* notes) {
+  T record = fromGraph<T>(nrbf::decode(bytes), notes);
+  keepInBounds(record, notes);
+  return record;
 }
 
 std::optional<SaveKind> kindOf(const nrbf::Graph& graph) {
@@ -315,15 +356,16 @@ std::optional<SaveKind> kindOf(const nrbf::Graph& graph) {
 
 #define TALLOWICK_SAVED(T)                                                            \
   template nrbf::Graph toGraph<T>(const T&, std::string_view);                        \
-  template T fromGraph<T>(const nrbf::Graph&);                                        \
+  template T fromGraph<T>(const nrbf::Graph&, LoadNotes*);                            \
   template std::vector<std::uint8_t> encodeRecord<T>(const T&, std::string_view);     \
-  template T decodeRecord<T>(std::span<const std::uint8_t>);
+  template T decodeRecord<T>(std::span<const std::uint8_t>, LoadNotes*);
 
 TALLOWICK_SAVED(Player)
 TALLOWICK_SAVED(SavedGameState)
 TALLOWICK_SAVED(std::vector<Achievement>)
 TALLOWICK_SAVED(std::vector<std::optional<Achievement>>)
 TALLOWICK_SAVED(std::vector<DungeonUpgrade>)
+TALLOWICK_SAVED(UpgradeSlots)
 TALLOWICK_SAVED(std::vector<Minion>)
 TALLOWICK_SAVED(std::vector<std::optional<Minion>>)
 TALLOWICK_SAVED(std::vector<Spell>)

@@ -2,10 +2,19 @@
 // The six save files: their short names (as the save tool spells them), their
 // literals in the data folder and the class of the record at their root.
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <string_view>
 
 namespace tk::save {
+
+// No save file of the game comes near this; a larger one is refused unread,
+// which also bounds what decoding one can cost.
+inline constexpr std::size_t kLargestSaveFile = std::size_t{1} << 20;
+// Every list file is an authored table (spells, achievements, upgrades, the
+// minion catalogue), none near this long; a read keeps this many records at
+// most, the first ones.
+inline constexpr std::size_t kMostRecordsInAList = 1000;
 
 enum class SaveKind { player, meta, upgrade, board, minion, spells };
 

@@ -1,6 +1,7 @@
 #include "player/save/save_system.h"
 
 #include <exception>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -19,7 +20,10 @@ std::string_view literalOf(SaveKind kind) { return save::saveFileInfo(kind).lite
 template <class T>
 bool saveFile(SaveKind kind, const T& record) {
   tw::DataFolder& folder = tw::DataFolder::current();
+  // A folder that cannot hold files was reported once when the game started.
+  if (folder.problem()) return false;
   const std::string_view literal = literalOf(kind);
+  const bool hadFile = folder.exists(literal);
   std::string error;
   try {
     const std::vector<std::uint8_t> bytes = save::encodeRecord(record);
@@ -27,8 +31,29 @@ bool saveFile(SaveKind kind, const T& record) {
   } catch (const std::exception& e) {
     error = e.what();
   }
-  tw::log::error("Could not save " + folder.fullPath(literal) + ": " + error + ". The previous file is kept.");
+  tw::log::error("Could not save " + folder.fullPath(literal) + ": " + error + (hadFile ? ". The previous file is kept." : "."));
   return false;
+}
+
+std::string joined(const std::vector<std::string>& names) {
+  std::string out;
+  for (const std::string& n : names) out += (out.empty() ? "" : ", ") + n;
+  return out;
+}
+
+// Says what a file held that the record does not take as it stands, and asks
+// the folder to keep the file before it is first replaced if saving the
+// record would lose any of it.
+void report(tw::DataFolder& folder, std::string_view literal, const save::LoadNotes& notes) {
+  const std::string path = folder.fullPath(literal);
+  if (!notes.missing.empty())
+    tw::log::warning("Save file " + path + " lacks the members " + joined(notes.missing) + "; they keep their initial values.");
+  if (!notes.unknown.empty())
+    tw::log::warning("Save file " + path + " has members the game does not know: " + joined(notes.unknown) +
+                     "; they are left out.");
+  for (const std::string& change : notes.changed) tw::log::warning("Save file " + path + ": " + change + ".");
+  for (const std::string& value : notes.unnamed) tw::log::warning("Save file " + path + ": " + value + "; it is kept as it is.");
+  if (notes.lossy()) folder.keepBeforeReplacing(literal, "lossy");
 }
 
 enum class Found { record, none, leftInPlace };
@@ -47,19 +72,24 @@ LoadResult<T> loadFile(SaveKind kind) {
   const std::string_view literal = literalOf(kind);
   if (!folder.exists(literal)) return {};
   std::string error;
-  if (auto bytes = folder.read(literal, &error)) {
+  if (auto bytes = folder.read(literal, save::kLargestSaveFile, &error)) {
     try {
-      return {Found::record, save::decodeRecord<T>(*bytes)};
+      save::LoadNotes notes;
+      T record = save::decodeRecord<T>(*bytes, &notes);
+      report(folder, literal, notes);
+      return {Found::record, std::move(record)};
     } catch (const std::exception& e) {
       error = e.what();
     }
   }
   const std::string path = folder.fullPath(literal);
-  if (auto aside = folder.moveAside(literal, folder.corruptSuffix(literal))) {
+  std::string asideError;
+  if (auto aside = folder.moveAside(literal, "corrupt", &asideError)) {
     tw::log::error("Save file " + path + " cannot be read (" + error + "); moved it aside to " + *aside + ".");
     return {};
   }
-  tw::log::error("Save file " + path + " cannot be read (" + error + ") and cannot be moved aside; it is left in place.");
+  tw::log::error("Save file " + path + " cannot be read (" + error + ") and cannot be moved aside (" + asideError +
+                 "); it is left in place.");
   return {Found::leftInPlace, std::nullopt};
 }
 
@@ -73,7 +103,30 @@ std::optional<T> loadOrReport(SaveKind kind, tw::log::Level level, std::string_v
 
 }  // namespace
 
-bool SaveSystem::saveData(const Player& player) { return saveFile(SaveKind::player, player); }
+namespace {
+
+// The holds open now, and the record the last of them will write.
+int playerSaveHolds = 0;
+std::optional<Player> heldPlayer;
+
+}  // namespace
+
+bool SaveSystem::saveData(const Player& player) {
+  if (playerSaveHolds > 0) {
+    heldPlayer = player;
+    return true;
+  }
+  return saveFile(SaveKind::player, player);
+}
+
+SaveSystem::PlayerSaveHold::PlayerSaveHold() { ++playerSaveHolds; }
+
+SaveSystem::PlayerSaveHold::~PlayerSaveHold() {
+  if (--playerSaveHolds > 0 || !heldPlayer) return;
+  const Player last = std::move(*heldPlayer);
+  heldPlayer.reset();
+  saveFile(SaveKind::player, last);
+}
 
 Player SaveSystem::wipeData() {
   Player fresh;
@@ -103,8 +156,8 @@ std::optional<std::vector<std::optional<Achievement>>> SaveSystem::loadAchieveme
 
 bool SaveSystem::saveUpgrades(const std::vector<DungeonUpgrade>& list) { return saveFile(SaveKind::upgrade, list); }
 
-std::optional<std::vector<DungeonUpgrade>> SaveSystem::loadUpgrades() {
-  return loadOrReport<std::vector<DungeonUpgrade>>(SaveKind::upgrade, tw::log::Level::error, "cannot find previous upgrade list.");
+std::optional<UpgradeSlots> SaveSystem::loadUpgrades() {
+  return loadOrReport<UpgradeSlots>(SaveKind::upgrade, tw::log::Level::error, "cannot find previous upgrade list.");
 }
 
 bool SaveSystem::saveBoard(const SavedGameState& runSnapshot) { return saveFile(SaveKind::board, runSnapshot); }

@@ -5,10 +5,14 @@
 // writes an error line and leaves the previous file as it was.
 //
 // Loads return nothing for a missing file, after the file's own diagnostic
-// line. A file that exists but cannot be read, or whose root is not the
-// file's record, is never overwritten: it is moved aside as
-// "<name>.corrupt-<YYYYMMDD-HHMMSS>" (UTC), an error line names both paths, and
-// the load goes on as for a missing file.
+// line. A file that exists but cannot be read (larger than a save may be, not
+// a regular file, not decodable), or whose root is not the file's record, is
+// never overwritten: it is moved aside as "<name>.corrupt-<YYYYMMDD-HHMMSS>"
+// (UTC), an error line names both paths, and the load goes on as for a
+// missing file. A file that loads but not as it stands (members missing or
+// unknown, values beyond what the game holds, broken text) is told in
+// warnings naming the members, and is kept as "<name>.lossy-<...>" just
+// before it is first replaced.
 #include <functional>
 #include <optional>
 #include <vector>
@@ -26,8 +30,22 @@ class SaveSystem {
  public:
   SaveSystem() = delete;
 
-  // "/player.dat". Saves return whether the file was written.
+  // "/player.dat". Saves return whether the file was written (or, under a
+  // PlayerSaveHold, will be).
   static bool saveData(const Player& player);
+
+  // While one is alive, saveData writes nothing at once: the last record it
+  // was given is written when the last hold ends. A gain of many levels in one
+  // go (a file with far more experience than its level) then saves once, not
+  // twice a level: a thousand flushed writes took seconds, and the file ends
+  // the same.
+  class PlayerSaveHold {
+   public:
+    PlayerSaveHold();
+    ~PlayerSaveHold();
+    PlayerSaveHold(const PlayerSaveHold&) = delete;
+    PlayerSaveHold& operator=(const PlayerSaveHold&) = delete;
+  };
   // Always gives a record. With no usable player file it writes the missing
   // file's warning, runs the wipe (see wipeData), hands the wiped record to
   // `onWipe` at the moment the wipe would make it live, and returns a further
@@ -46,7 +64,9 @@ class SaveSystem {
 
   // "/upgrade.dat"
   static bool saveUpgrades(const std::vector<DungeonUpgrade>& list);
-  static std::optional<std::vector<DungeonUpgrade>> loadUpgrades();
+  // A null entry of the file (the reference runtime writes one for a slot it
+  // never filled) loads as nothing, in its place.
+  static std::optional<UpgradeSlots> loadUpgrades();
 
   // "/currentBoard.dat"
   static bool saveBoard(const SavedGameState& runSnapshot);

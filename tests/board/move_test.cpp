@@ -63,6 +63,43 @@ TEST_F(MoveTest, LongestLineOfFourStepsEndsAfterAboutFiveHundredthsTimesFour) {
   EXPECT_EQ(tiles(), 3);
 }
 
+// Where an 8 at row 1, column 1 and a 16 at row 2, column 2 end up; row 0 is
+// the top. The line-move tests build their lines themselves, so only a move
+// through the board shows which way each direction really goes.
+struct Slide {
+  const char* name;
+  MoveDirection direction;
+  bool animated;
+  std::array<int, 2> eight, sixteen;  // row, column
+};
+
+void PrintTo(const Slide& s, std::ostream* os) { *os << s.name; }
+
+class MoveEachWay : public MoveTest, public testing::WithParamInterface<Slide> {};
+
+TEST_P(MoveEachWay, SlidesTheTilesToItsOwnEdge) {
+  const Slide& s = GetParam();
+  if (!s.animated) instant();
+  setGrid({{{}, {0, 8, 0, 0}, {0, 0, 16, 0}, {}}});
+  board().move(s.direction);
+  frames(30);
+  ASSERT_EQ(board().state(), GameState::Playing);
+  EXPECT_EQ(cell(s.eight[0], s.eight[1]).value(), 8);
+  EXPECT_EQ(cell(s.sixteen[0], s.sixteen[1]).value(), 16);
+  EXPECT_EQ(count(8) + count(16), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Directions, MoveEachWay,
+                         testing::Values(Slide{"up", MoveDirection::Up, true, {0, 1}, {0, 2}},
+                                         Slide{"down", MoveDirection::Down, true, {3, 1}, {3, 2}},
+                                         Slide{"left", MoveDirection::Left, true, {1, 0}, {2, 0}},
+                                         Slide{"right", MoveDirection::Right, true, {1, 3}, {2, 3}},
+                                         Slide{"up_instant", MoveDirection::Up, false, {0, 1}, {0, 2}},
+                                         Slide{"down_instant", MoveDirection::Down, false, {3, 1}, {3, 2}},
+                                         Slide{"left_instant", MoveDirection::Left, false, {1, 0}, {2, 0}},
+                                         Slide{"right_instant", MoveDirection::Right, false, {1, 3}, {2, 3}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(MoveTest, AnimatedMoveOnAStuckBoardLogsAndStartsAgain) {
   tk::AdventurerController::instance()->currentAdventurer.damage = 7;
   auto& keeper = tk::PlayerState::instance()->player;
@@ -107,9 +144,9 @@ struct CanMoveCase {
   bool expected;
 };
 
-class CanMove : public BoardTest, public ::testing::WithParamInterface<CanMoveCase> {};
+class canMove : public BoardTest, public ::testing::WithParamInterface<CanMoveCase> {};
 
-TEST_P(CanMove, Decides) {
+TEST_P(canMove, Decides) {
   const auto& tc = GetParam();
   setGrid(tc.grid);
   if (tc.listEmpty) board().emptyCells.clear();
@@ -117,7 +154,7 @@ TEST_P(CanMove, Decides) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Boards, CanMove,
+    Boards, canMove,
     ::testing::Values(CanMoveCase{"Stuck", stuck, false, false},
                       CanMoveCase{"EqualPairInOneColumn", {{{2, 4, 2, 4}, {4, 2, 4, 2}, {2, 4, 8, 4}, {4, 2, 8, 2}}}, false, true},
                       CanMoveCase{"EqualPairInOneRow", {{{2, 4, 2, 4}, {4, 2, 4, 2}, {2, 4, 2, 4}, {4, 2, 8, 8}}}, false, true},

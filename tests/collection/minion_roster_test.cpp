@@ -135,11 +135,15 @@ TEST_F(RosterTest, KeepsRecordsBeyondTheCatalogueAndFillsNullsAndNewPlacesFromIt
   EXPECT_EQ(grown.minions()[3], catalogue()[3]);
 }
 
+// The save file's reading keeps levels within 0 to 5: a level beyond would let
+// a summon raise the minion for ever and light stars the row does not have.
 TEST_F(RosterTest, TakesALevelOutsideOneToFiveAsTheNearestItCanBe) {
   auto& roster = start(Slots{saved(0, 9, false), saved(1, -2, false)});
   EXPECT_EQ(roster.minions()[0], tk::ownedAt(catalogue()[0], 5, false));
   EXPECT_EQ(roster.minions()[1], catalogue()[1]);
-  EXPECT_TRUE(log.contains(tw::log::Level::warning, "The saved minion at 0 has level 9; it is taken as level 5."));
+  bool told = false;
+  for (const auto& line : log.lines()) told |= line.level == tw::log::Level::warning && line.text.find("[0].level held 9") != std::string::npos;
+  EXPECT_TRUE(told);
 }
 
 // A file with two active minions: the first keeps the place, and everyone hears of it.

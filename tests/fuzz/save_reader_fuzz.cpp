@@ -32,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   tryRecord<tk::Player>(g);
   tryRecord<tk::SavedGameState>(g);
   tryRecord<std::vector<tk::Achievement>>(g);
-  tryRecord<std::vector<tk::DungeonUpgrade>>(g);
+  tryRecord<tk::UpgradeSlots>(g);  // how the game reads the upgrade file
   tryRecord<std::vector<tk::Minion>>(g);
   tryRecord<std::vector<tk::Spell>>(g);
   (void)tk::save::kindOf(g);

@@ -74,9 +74,9 @@ TEST_F(HubTest, AchievementBadgeShowsTheUnclaimedCount) {
 
 TEST_F(HubTest, UpgradeBadgeHidesWhenNothingIsReady) {
   openHub(returning());
-  hub().updateUpgradeBadge(true);
+  hub().updateUpgradeBadge(tk::CountChange::up);
   EXPECT_TRUE(shown("UpgradeBadge"));
-  hub().updateUpgradeBadge(false);
+  hub().updateUpgradeBadge(tk::CountChange::down);
   EXPECT_FALSE(shown("UpgradeBadge"));
 }
 

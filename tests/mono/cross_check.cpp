@@ -153,9 +153,15 @@ TEST_F(ReferenceSerializer, ReadsOurFilesMemberForMemberAndWritesThemBackByteFor
   emptyName.playerName = "";
   Player allTriggers = test::filledPlayer();
   allTriggers.triggers.fill(true);
+  // Names of 128 bytes and more take a length prefix of two bytes.
+  Player longName = test::filledPlayer();
+  longName.playerName = std::string(128, 'n');
+  Player longerName = test::filledPlayer();
+  for (int i = 0; i < 60; ++i) longerName.playerName += "\xe2\x9a\x94 ";  // 240 bytes
   for (const auto& [name, record] : std::vector<std::pair<std::string, Player>>{
            {"player_filled", test::filledPlayer()}, {"player_fresh", Player{}}, {"player_empty_name", emptyName},
-           {"player_all_triggers", allTriggers}})
+           {"player_all_triggers", allTriggers}, {"player_name_of_128_bytes", longName},
+           {"player_name_of_240_bytes", longerName}})
     roundTrip(name, record);
   roundTrip("board_filled", test::filledBoard());
   roundTrip("board_fresh", SavedGameState{});
@@ -201,10 +207,10 @@ TEST_F(ReferenceSerializer, WritesNullRunsAndSharedObjectsThatWeReadAsTheyWere) 
   }
   // One spell object twice and one text object in three members.
   const nrbf::Graph shared = nrbf::decode(read(path("shared.dat")));
-  const auto& spells = std::get<nrbf::ArrayNode>(shared.at(shared.root)).items;
-  EXPECT_EQ(spells[0], spells[1]);
-  const auto* first = shared.as<nrbf::ClassNode>(spells[0]);
-  const auto* third = shared.as<nrbf::ClassNode>(spells[2]);
+  const auto& SpellPanel = std::get<nrbf::ArrayNode>(shared.at(shared.root)).items;
+  EXPECT_EQ(SpellPanel[0], SpellPanel[1]);
+  const auto* first = shared.as<nrbf::ClassNode>(SpellPanel[0]);
+  const auto* third = shared.as<nrbf::ClassNode>(SpellPanel[2]);
   ASSERT_TRUE(first && third);
   EXPECT_EQ(first->member("spellName")->value, first->member("description")->value);
   EXPECT_EQ(first->member("spellName")->value, third->member("spellName")->value);

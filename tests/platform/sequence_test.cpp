@@ -74,6 +74,35 @@ TEST_F(Sequences, FirstStepRunsAtOnceAndWaitsReadTheFrameClock) {
   EXPECT_EQ(s.runningSequences(), 0u);
 }
 
+// Starts, from its update in its third frame, a sequence that waits a frame.
+class StartsInUpdate : public tw::Component {
+ public:
+  std::vector<std::uint64_t> framesSeen;  // before the wait, after it
+
+  void onUpdate() override {
+    if (++updates_ == 3) startSequence(waitOnce());
+  }
+  tw::Sequence waitOnce() {
+    framesSeen.push_back(engine().clock().frameCount());
+    co_await tw::nextFrame();
+    framesSeen.push_back(engine().clock().frameCount());
+  }
+
+ private:
+  int updates_ = 0;
+};
+
+TEST_F(Sequences, AFrameWaitStartedInAnUpdateEndsInTheNextFrameNotTheSameOne) {
+  // Sequences run after the updates of the same frame; a wait begun in an
+  // update must still last until the next one.
+  auto& s = engine().createObject("s").addComponent<StartsInUpdate>();
+  frames(3);
+  ASSERT_EQ(s.framesSeen.size(), 1u);
+  frames(1);
+  ASSERT_EQ(s.framesSeen.size(), 2u);
+  EXPECT_EQ(s.framesSeen[1], s.framesSeen[0] + 1);
+}
+
 TEST_F(Sequences, ANestedSequenceRunsInsideItsCaller) {
   auto& s = engine().createObject("s").addComponent<Stepper>();
   s.startSequence(s.outer());

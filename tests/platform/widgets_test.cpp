@@ -79,6 +79,14 @@ TEST(TextInputModel, HonoursTheCharacterLimitInCodePoints) {
   EXPECT_EQ(input.text, "h!");
 }
 
+TEST(TextInputModel, TypedBrokenTextArrivesAsReplacementCharacters) {
+  tw::TextInput input;
+  input.characterLimit = 4;
+  // A lone surrogate as a window system may encode it, then a stray byte.
+  input.type("a\xED\xA0\x80\xC3z!");
+  EXPECT_EQ(input.text, "a\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD");
+}
+
 TEST(Markup, TagsNestInEitherOrderAndNeverShowAsText) {
   auto runs = tw::parseMarkup("a<color=red>b<size=50%>c</color>d</size>e<color=#00FF00>f</color>");
   std::string plain;

@@ -42,6 +42,17 @@ TEST_F(Experience, SingleLevelUpAnnouncesInOrder) {
                                               "mana 0/10", "xp 161/320 up"}));
 }
 
+TEST_F(Experience, AClimbOfManyLevelsSavesOnceAndTheFileEndsAtTheTop) {
+  const std::size_t before = engine().dataFolder().writes();
+  info->addExperience(1'000'000);  // from level 1 to the table's last, 997 levels
+  EXPECT_EQ(p().expLevel, 998);
+  EXPECT_EQ(engine().dataFolder().writes() - before, 1u);
+  const tk::Player saved = tk::SaveSystem::loadPlayer();
+  EXPECT_EQ(saved.expLevel, 998);
+  EXPECT_EQ(saved.gems, p().gems);
+  EXPECT_EQ(saved.savedStatsToAdd, p().savedStatsToAdd);
+}
+
 TEST_F(Experience, TheLastLevelOfTheTableIsTheLast) {
   p().expLevel = 998;
   info->addExperience(1'000'000);

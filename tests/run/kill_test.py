@@ -1,14 +1,23 @@
 #!/usr/bin/env python3
 """Kills the headless game with SIGKILL at many moments of a scripted run (moves,
 defeats, the video's payment, continuing) and checks that every save file still
-decodes and that a relaunch comes back to exactly what the files hold. A few
-SIGTERMs check that a polite shutdown saves the run before the game goes.
+decodes, that no completed save is lost, that the next start leaves no
+temporary file behind and that a relaunch comes back to exactly what the files
+hold once its board has settled. A few SIGTERMs check that a polite shutdown
+saves the run before the game goes.
 
 usage: kill_test.py GAME SAVE_TOOL WORK_DIR
+
+Settings (environment):
+  TALLOWICK_KILLS         how many SIGKILLs (default 300): every game over
+                          twice, the rest at random moments
+  TALLOWICK_KILL_SEED     seed of those moments (default 11)
+  TALLOWICK_KILL_WORKERS  games run side by side (default: half the CPUs)
 """
 import concurrent.futures
 import json
 import os
+import random
 import shutil
 import signal
 import subprocess
@@ -17,6 +26,9 @@ import time
 
 GAME, SAVE_TOOL, WORK = sys.argv[1], sys.argv[2], sys.argv[3]
 SEED = "11"
+KILLS = int(os.environ.get("TALLOWICK_KILLS", "300"))
+KILL_SEED = int(os.environ.get("TALLOWICK_KILL_SEED", "11"))
+WORKERS = int(os.environ.get("TALLOWICK_KILL_WORKERS", str(max(2, (os.cpu_count() or 4) // 2))))
 
 # A keeper who never falls, hits hard enough that every merge fells the
 # adventurer, and has seen every tutorial.
@@ -132,18 +144,25 @@ def decode(path):
 
 
 def relaunch_dump(data_dir):
+    """The first look at a relaunched game, and the first look once its board
+    has settled: nothing falling, the board playable."""
     probe = os.path.join(data_dir, "..", os.path.basename(data_dir) + "-probe.script")
     with open(probe, "w") as f:
-        # A second look once an interrupted fall (1 s) has had time to end.
-        f.write("frames 3\ndump\nwait 1.5\ndump\n")
+        f.write("frames 3\ndump\n" + "wait 0.25\ndump\n" * 16)
     out = subprocess.run([GAME, "--headless", "--seed", SEED, "--scene", "board", "--data-dir", data_dir, "--script",
                           probe], capture_output=True, text=True, timeout=60)
     if out.returncode != 0:
         fail("relaunch failed: " + out.stderr)
     if "\nerror " in "\n" + out.stdout:
         fail("relaunch logged an error:\n" + out.stdout)
+    for name in os.listdir(data_dir):
+        if ".tmp" in name:
+            fail("%s: the next start left the temporary file %s" % (data_dir, name))
     dumps = [json.loads(l[5:]) for l in out.stdout.splitlines() if l.startswith("dump ")]
-    return dumps[0], dumps[-1]
+    settled = next((d for d in dumps[1:] if d["state"] == "Playing" and not d["enemy"]["dead"]), None)
+    if settled is None:
+        fail("%s: the relaunched board never settled: %r" % (data_dir, dumps[-1]["state"]))
+    return dumps[0], settled
 
 
 def board_file_fell(board_file):
@@ -159,18 +178,19 @@ def check_files(data_dir, label):
     if "player.dat" not in saves:
         fail(label + ": the player file is gone")
     board_file, player_file = saves.get("currentBoard.dat"), saves["player.dat"]
-    shown, settled = relaunch_dump(data_dir)
+    first, settled = relaunch_dump(data_dir)
 
-    p = shown["player"]
     # An adventurer saved in the middle of its fall finishes falling after the
-    # relaunch; until then the player is exactly what the file holds.
-    fell = board_file_fell(saves.get("currentBoard.dat"))
+    # relaunch and pays then; until then the player is exactly what the file
+    # holds, and a relaunch without a fall changes nothing.
+    fell = board_file_fell(board_file)
+    p = first["player"] if fell else settled["player"]
     for field, key in (("gold", "gold"), ("gems", "gems"), ("expLevel", "level"), ("currentXP", "xp"),
                        ("currentHP", "health")):
         if p[key] != player_file[field]:
             fail("%s: relaunched player %s is %r, the file holds %r" % (label, key, p[key], player_file[field]))
 
-    cells = [v for row in shown["board"] for v in row]
+    cells = [v for row in settled["board"] for v in row]
     if board_file is None:
         if sum(v != 0 for v in cells) != 2:
             fail(label + ": no board file, yet the new board is not two tiles: %r" % cells)
@@ -178,9 +198,9 @@ def check_files(data_dir, label):
     if board_file["savedState"] == "GameOver":
         if sum(v != 0 for v in cells) != 2:
             fail("%s: after a finished run the board should hold its two starting tiles: %r" % (label, cells))
-        if shown["gold"] != board_file["accumulatedGold"]:
+        if settled["gold"] != board_file["accumulatedGold"]:
             fail("%s: the finished run's record gold %r came back as %r" % (label, board_file["accumulatedGold"],
-                                                                           shown["gold"]))
+                                                                           settled["gold"]))
         return "finished"
     saved = board_file["tileValues"]
     if fell and board_file["currentEnemy"]["isBoss"]:
@@ -189,26 +209,28 @@ def check_files(data_dir, label):
     for i, value in enumerate(saved):
         if value != 0 and cells[i] != value:
             fail("%s: cell %d was saved as %d, came back as %d" % (label, i, value, cells[i]))
-    # A board with a number tile is the run: it comes back unchanged, whatever the
-    # keeper's health; one without gets its two starting tiles.
-    if any(v > 0 for v in saved):
-        if cells != saved:
-            fail("%s: the board must come back unchanged: %r vs %r" % (label, saved, cells))
-    elif sum(v != 0 for v in cells) != sum(v != 0 for v in saved) + 2:
-        fail("%s: a board without a number tile gets its two starting tiles" % label)
-    if shown["gold"] != board_file["accumulatedGold"]:
-        fail("%s: run gold %r came back as %r" % (label, board_file["accumulatedGold"], shown["gold"]))
+    # What may fill cells the snapshot left empty: the two starting tiles of a
+    # board without a number tile (one with a number tile is the run and comes
+    # back unchanged, whatever the keeper's health), and the two blockers of a
+    # boss that follows a finished fall.
+    added = [cells[i] for i in range(16) if saved[i] == 0 and cells[i] != 0]
+    boss_blockers = 2 if fell and settled["enemy"]["isBoss"] else 0
+    if sorted(v for v in added if v < 0) != [-1] * min(boss_blockers, len(added)):
+        fail("%s: the restored board gained blockers %r" % (label, added))
+    tiles = [v for v in added if v > 0]
+    free = sum(v == 0 for v in saved) - boss_blockers
+    had_number = any(v > 0 for v in saved)
+    if len(tiles) != (0 if had_number else min(2, free)):
+        fail("%s: the restored board %s gained the tiles %r" % (label, "with number tiles" if had_number else "without any",
+                                                                tiles))
+    fallen_gold = board_file["currentEnemy"]["gold"] if fell else 0
+    if settled["gold"] != board_file["accumulatedGold"] + fallen_gold:
+        fail("%s: run gold %r came back as %r" % (label, board_file["accumulatedGold"] + fallen_gold, settled["gold"]))
     if fell:
-        fallen = board_file["currentEnemy"]
-        if settled["state"] != "Playing" or settled["enemy"]["hp"] <= 0:
-            fail("%s: the interrupted fall did not end: %r" % (label, settled["state"]))
-        if settled["gold"] != board_file["accumulatedGold"] + fallen["gold"]:
-            fail("%s: the fall paid %r, not its %r gold once" % (label, settled["gold"] - board_file["accumulatedGold"],
-                                                                  fallen["gold"]))
+        if settled["player"]["xp"] != player_file["currentXP"] + board_file["currentEnemy"]["xp"]:
+            fail("%s: the interrupted fall did not pay its experience once" % label)
         return "fell"
-    if shown["state"] != "Playing":
-        fail("%s: the restored board is %s" % (label, shown["state"]))
-    foe = shown["enemy"]
+    foe = settled["enemy"]
     for field, value in board_file["currentEnemy"].items():
         if foe.get(field) != value:
             fail("%s: adventurer %s was saved as %r, came back as %r" % (label, field, value, foe.get(field)))
@@ -269,13 +291,15 @@ def main():
     check_not_older(reference, "undisturbed", dumps, markers, saving)
     check_files(reference, "undisturbed")
 
-    # Moves, pauses and falls all through the run, at a spread of delays after
-    # a marker; and around every game over (during the video, after it and
-    # right at continuing, which pays and stores the finished run) at two.
-    delays = [0.0, 0.0003, 0.001, 0.003, 0.008]
-    points = [(n, delays[i % len(delays)]) for i, n in enumerate(range(1, markers + 1, 9))]
+    # Around every game over (during the video, after it and right at
+    # continuing, which pays and stores the finished run) at two delays; the
+    # rest at random moments all through the run: a marker, and a delay after
+    # it from nothing to a few frames.
     game_over_dumps = [n for n in range(1, markers + 1) if dumps[n - 1]["gameOver"] is not None]
-    points += [(n, d) for n in game_over_dumps for d in (0.0, 0.004)]
+    points = [(n, d) for n in game_over_dumps for d in (0.0, 0.004)][:KILLS]
+    rng = random.Random(KILL_SEED)
+    while len(points) < KILLS:
+        points.append((rng.randint(1, markers), rng.choice([0.0, rng.uniform(0, 0.003), rng.uniform(0, 0.05)])))
 
     def one(i):
         marker, delay = points[i]
@@ -283,10 +307,12 @@ def main():
         d = fresh_dir("killed-%d" % i)
         kill_after(d, script_path, marker, delay, signal.SIGKILL)
         check_not_older(d, label, dumps, marker, saving)
-        return check_files(d, label)
+        kind = check_files(d, label)
+        shutil.rmtree(d, ignore_errors=True)
+        return kind
 
     outcomes = {}
-    with concurrent.futures.ThreadPoolExecutor(max_workers=4) as pool:
+    with concurrent.futures.ThreadPoolExecutor(max_workers=WORKERS) as pool:
         for kind in pool.map(one, range(len(points))):
             outcomes[kind] = outcomes.get(kind, 0) + 1
 
@@ -295,7 +321,7 @@ def main():
     # after the last save, so only the quit can have written it.
     terminate = os.path.join(WORK, "terminate.script")
     with open(terminate, "w") as f:
-        f.write(CYCLE * 3 + "dump\nwait 100000\n")
+        f.write(CYCLE * 3 + "dump\nwait 86400\n")
     for delay in (0.0, 0.05, 0.3):
         d = fresh_dir("terminated")
         started = time.monotonic()

@@ -1,6 +1,8 @@
 // The run's start-up: what comes back from the snapshot, when a fresh board is
 // dealt, and the states a snapshot can hold.
 #include "board/tile_cell.h"
+#include "combat/combat_display.h"
+#include "platform/headless/dump_sections.h"
 #include "platform/ads/rewarded_video.h"
 #include "run_fixture.h"
 #include "shell/game_over_screen.h"
@@ -58,7 +60,8 @@ TEST_F(RunStartUp, FirstLaunchMakesANewRunOfTwoTiles) {
 
 // Nothing is left running after a restore that would hand the board back.
 TEST_F(RunStartUp, EverySavedStateOfAnUnfinishedRunComesBackPlayable) {
-  for (GameState saved : {GameState::Playing, GameState::WaitingForMoveToEnd, GameState::Paused}) {
+  // 7 and -1: states no member names, as an edited file may hold.
+  for (GameState saved : {GameState::Playing, GameState::WaitingForMoveToEnd, GameState::Paused, GameState{7}, GameState{-1}}) {
     SCOPED_TRACE(static_cast<int>(saved));
     previousLaunch(midRun(saved), woundedPlayer(90));
     launch();
@@ -68,6 +71,22 @@ TEST_F(RunStartUp, EverySavedStateOfAnUnfinishedRunComesBackPlayable) {
     seconds(1.0f);
     EXPECT_NE(cells(), before);
   }
+}
+
+// A file can say what no game made; the run comes back within what the game
+// holds, and the dump shows the status as the number the file keeps.
+TEST_F(RunStartUp, AnEditedAdventurerComesBackWithinBoundsAndItsStatusAsANumber) {
+  tk::SavedGameState s = midRun();
+  s.currentAdventurer.numberOfShields = 2147483647;
+  s.currentAdventurer.damageStatus = static_cast<tk::DamageType>(512);
+  previousLaunch(s, woundedPlayer(90));
+  launch();
+  ASSERT_NE(tk::CombatDisplay::instance(), nullptr);
+  EXPECT_EQ(tk::CombatDisplay::instance()->shieldIcons.size(), 5u);
+  EXPECT_FALSE(tk::CombatDisplay::instance()->enemyStatusEffect->gameObject().activeSelf()) << "no icon for a status no member names";
+  const auto dump = engine().extension<tw::DumpSections>().dump(engine());
+  EXPECT_EQ(dump["enemy"]["damageStatus"], 512);
+  EXPECT_EQ(dump["enemy"]["numberOfShields"], 5);
 }
 
 // The count is not in the file; a restored countdown blocker fires three

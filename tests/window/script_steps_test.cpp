@@ -18,7 +18,8 @@ TEST(ScriptSteps, WaitsBecomeSingleFramesAndOtherLinesStayWhole) {
   const SplitCase cases[] = {
       {"wait 0.5", 30, "frames 1"},  {"frames 3", 3, "frames 1"}, {"wait 0", 0, ""},
       {"swipe left", 1, "swipe left"}, {"wait soon", 1, "wait soon"}, {"wait 1 2", 1, "wait 1 2"},
-      {"frames -2", 1, "frames -2"},
+      {"frames -2", 1, "frames -2"}, {"wait 1e30", 1, "wait 1e30"}, {"frames 5184001", 1, "frames 5184001"},
+      {"wait nan", 1, "wait nan"},
   };
   for (const auto& c : cases) {
     std::istringstream in(c.line);

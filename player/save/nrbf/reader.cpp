@@ -13,10 +13,16 @@ namespace {
 
 // Deeper nesting than any real graph has; it bounds the reader's recursion.
 constexpr int kMaxNesting = 64;
-// A run of nulls takes five bytes however long it is, so array lengths may
-// rightly exceed the bytes left. The nulls a stream may spell that way are
-// capped, which bounds what a few bytes can make us allocate.
-constexpr std::size_t kCompressedNullBudget = std::size_t{1} << 20;
+// What the graph of a stream may take in memory: this many bytes for each
+// byte of the stream, and a little for a stream of any size. A run of nulls
+// takes five bytes however long it is, a boolean member one byte and a member
+// of our graph some eighty, so without a budget a few bytes could ask for a
+// great deal; every save file we and the reference serializer write needs
+// well under half of it.
+constexpr std::size_t kMemoryPerStreamByte = 64;
+constexpr std::size_t kMemoryForAnyStream = std::size_t{64} << 10;
+// What a map entry, and a text kept apart, take beyond their contents.
+constexpr std::size_t kEntryCost = 64;
 constexpr std::size_t kUnresolved = std::numeric_limits<std::size_t>::max();
 
 struct MemberDecl {
@@ -47,8 +53,10 @@ bool isOffsetShape(BinaryArrayType s) {
 
 class Reader {
  public:
-  explicit Reader(std::span<const std::uint8_t> bytes) : in_(bytes) {
+  explicit Reader(std::span<const std::uint8_t> bytes)
+      : in_(bytes), budget_(kMemoryForAnyStream + kMemoryPerStreamByte * bytes.size()) {
     // Every object takes five bytes at least; most save-file objects take ten.
+    charge(bytes.size() / 10 * sizeof(Node), 0);
     graph_.nodes.reserve(bytes.size() / 10);
   }
 
@@ -92,6 +100,24 @@ class Reader {
     return FormatError(at, "record type " + std::to_string(t) + " is not allowed " + where);
   }
 
+  // Takes `bytes` from the budget before they are allocated.
+  void charge(std::size_t bytes, std::size_t at) {
+    if (bytes > budget_)
+      throw FormatError(at, "a graph that would take more than " + std::to_string(kMemoryPerStreamByte) +
+                                " times the stream's size in memory");
+    budget_ -= bytes;
+  }
+
+  // A text read from the stream and kept in the graph.
+  std::string_view keepText(std::size_t at) {
+    std::string text = in_.text();
+    charge(text.size() + kEntryCost, at);
+    return graph_.keep(std::move(text));
+  }
+
+  // One more node; the vector of nodes may double, so each is counted twice.
+  void chargeNode(std::size_t at) { charge(2 * sizeof(Node) + kEntryCost, at); }
+
   Graph finish(std::int32_t rootId, std::size_t rootAt) {
     for (const Fixup& f : fixups_) {
       auto it = objects_.find(f.id);
@@ -113,9 +139,9 @@ class Reader {
   void readLibrary() {
     const std::size_t at = in_.offset();
     const std::int32_t id = in_.i32();
-    std::string name = in_.text();
+    const std::string_view name = keepText(at);
     if (id <= 0) throw FormatError(at, "library id " + std::to_string(id) + " is not positive");
-    libraries_[id] = graph_.keep(std::move(name));
+    libraries_[id] = name;
   }
 
   std::string_view libraryName(std::size_t at, std::int32_t id) const {
@@ -135,9 +161,9 @@ class Reader {
     switch (kind) {
       case BinaryType::Primitive:
       case BinaryType::PrimitiveArray: t.primitive = in_.primitiveType(); break;
-      case BinaryType::SystemClass: t.className = graph_.keep(in_.text()); break;
+      case BinaryType::SystemClass: t.className = keepText(in_.offset()); break;
       case BinaryType::Class: {
-        t.className = graph_.keep(in_.text());
+        t.className = keepText(in_.offset());
         const std::size_t at = in_.offset();
         t.library = libraryName(at, in_.i32());
         break;
@@ -168,10 +194,12 @@ class Reader {
                                       std::to_string(in_.left()) + " bytes left");
     } else {
       ClassLayout l;
-      l.name = graph_.keep(in_.text());
+      l.name = keepText(in_.offset());
+      const std::size_t countAt = in_.offset();
       const std::int32_t count = in_.length("member count");
+      charge(sizeof(ClassLayout) + kEntryCost + static_cast<std::size_t>(count) * sizeof(MemberDecl), countAt);
       l.members.resize(static_cast<std::size_t>(count));
-      for (MemberDecl& m : l.members) m.name = graph_.keep(in_.text());
+      for (MemberDecl& m : l.members) m.name = keepText(in_.offset());
       l.typed = t == RecordType::ClassWithMembersAndTypes || t == RecordType::SystemClassWithMembersAndTypes;
       if (l.typed) {
         std::vector<BinaryType> kinds(l.members.size());
@@ -187,6 +215,8 @@ class Reader {
       layout = &(layouts_[id] = std::move(l));
     }
 
+    chargeNode(at);
+    charge(layout->members.size() * sizeof(Member), at);
     ClassNode node;
     node.name = layout->name;
     node.library = layout->library;
@@ -213,6 +243,8 @@ class Reader {
   void readString(std::size_t at) {
     const std::int32_t id = in_.i32();
     std::string text = in_.text();
+    chargeNode(at);
+    charge(text.size(), at);
     const std::size_t index = graph_.nodes.size();
     graph_.nodes.emplace_back(StringNode{std::move(text)});
     registerObject(id, index, at);
@@ -232,8 +264,12 @@ class Reader {
       total = 1;
       for (std::int32_t i = 0; i < rank; ++i) {
         a.lengths.push_back(itemCount());
-        total *= static_cast<std::size_t>(a.lengths.back());
-        if (total > in_.left() + nullBudget_) throw FormatError(in_.offset() - 4, "an array of more items than the bytes left hold");
+        // Runs of nulls let an array hold more items than the bytes left;
+        // the memory budget bounds how many.
+        const std::size_t length = static_cast<std::size_t>(a.lengths.back());
+        if (length != 0 && total > budget_ / sizeof(Value) / length)
+          throw FormatError(in_.offset() - 4, "an array of more items than memory allows for this stream");
+        total *= length;
       }
       if (isOffsetShape(a.shape))
         for (std::int32_t i = 0; i < rank; ++i) a.lowerBounds.push_back(in_.i32());
@@ -258,10 +294,12 @@ class Reader {
       if (total * width > in_.left()) throw FormatError(in_.offset(), "an array of more items than bytes left");
     }
 
+    chargeNode(at);
+    charge(total * sizeof(Value), at);
     const std::size_t index = graph_.nodes.size();
     graph_.nodes.emplace_back(ArrayNode{});
     registerObject(id, index, at);
-    a.items.reserve(std::min(total, in_.left()));
+    a.items.reserve(total);
     while (a.items.size() < total) {
       if (a.itemType.kind == BinaryType::Primitive) {
         a.items.emplace_back(in_.raw(a.itemType.primitive));
@@ -275,8 +313,6 @@ class Reader {
       } else {
         if (nullRun > total - a.items.size())
           throw FormatError(runAt, "a run of " + std::to_string(nullRun) + " nulls overruns the array");
-        if (nullRun > nullBudget_) throw FormatError(runAt, "more nulls in runs than any save file holds");
-        nullBudget_ -= nullRun;
         a.items.resize(a.items.size() + nullRun, Null{});
       }
     }
@@ -307,6 +343,7 @@ class Reader {
         }
         case RecordType::MemberReference: {
           const std::int32_t id = in_.i32();
+          charge(2 * sizeof(Fixup), at);
           fixups_.push_back(Fixup{owner, slot, id, at});
           return Ref{kUnresolved};
         }
@@ -330,19 +367,18 @@ class Reader {
   }
 
   // The item count of an array whose items are records: each takes a byte at
-  // least, unless it is part of a run of nulls.
+  // least, unless it is part of a run of nulls, which the budget bounds.
   std::int32_t itemCount() {
     const std::size_t at = in_.offset();
     const std::int32_t n = in_.i32();
     if (n < 0) throw FormatError(at, "array length is negative (" + std::to_string(n) + ")");
-    if (static_cast<std::size_t>(n) > in_.left() + nullBudget_)
-      throw FormatError(at, "array length " + std::to_string(n) + " is larger than the " + std::to_string(in_.left()) +
-                                " bytes left can hold");
+    if (static_cast<std::size_t>(n) > budget_ / sizeof(Value))
+      throw FormatError(at, "array length " + std::to_string(n) + " is more than memory allows for this stream");
     return n;
   }
 
   ByteSource in_;
-  std::size_t nullBudget_ = kCompressedNullBudget;
+  std::size_t budget_;
   Graph graph_;
   std::unordered_map<std::int32_t, std::size_t> objects_;
   std::unordered_map<std::int32_t, ClassLayout> layouts_;

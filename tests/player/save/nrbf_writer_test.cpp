@@ -130,6 +130,36 @@ TEST(NrbfWriter, RefersBackToATextMetAgainAndSkipsNoIdForARepeatedLookup) {
   EXPECT_EQ(test::Bytes(bytes.end() - static_cast<std::ptrdiff_t>(values.size()), bytes.end()), values);
 }
 
+// A text's length prefix takes seven bits a byte: from 128 bytes on it is two
+// bytes long, from 16384 three.
+struct TextLength {
+  std::size_t length;
+  test::Bytes prefix;
+};
+
+void PrintTo(const TextLength& t, std::ostream* os) { *os << t.length << " bytes"; }
+
+class NrbfTextLength : public testing::TestWithParam<TextLength> {};
+
+TEST_P(NrbfTextLength, IsWrittenWithItsPrefixAndReadBackWhole) {
+  std::string text(GetParam().length, 'a');
+  for (std::size_t i = 0; i < text.size(); i += 7) text[i] = static_cast<char>('a' + i % 26);
+  Graph g;
+  g.root = g.add(ClassNode{"Probe", "L", false, true, {}});
+  const Ref s = g.add(StringNode{text});
+  std::get<ClassNode>(g.at(g.root)).members = {{"s", TypeInfo::string(), s}};
+  const auto bytes = encode(g);
+  const test::Bytes record = cat({hex("06 03000000"), GetParam().prefix, test::Bytes(text.begin(), text.end()), hex("0B")});
+  ASSERT_GE(bytes.size(), record.size());
+  EXPECT_EQ(test::Bytes(bytes.end() - static_cast<std::ptrdiff_t>(record.size()), bytes.end()), record);
+  const Graph back = decode(bytes);
+  EXPECT_EQ(back.as<StringNode>(std::get<ClassNode>(back.at(back.root)).members[0].value)->text, text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lengths, NrbfTextLength,
+                         testing::Values(TextLength{127, hex("7F")}, TextLength{128, hex("80 01")}, TextLength{200, hex("C8 01")},
+                                         TextLength{16383, hex("FF 7F")}, TextLength{16384, hex("80 80 01")}));
+
 TEST(NrbfWriter, RefusesAGraphItCannotLayOut) {
   Graph g;
   g.root = g.add(ClassNode{"Probe", "L", false, true, {{"n", TypeInfo::of(PrimitiveType::Int32), Null{}}}});

@@ -47,6 +47,22 @@ TEST(RecordMapping, NullMinionEntriesLoadAsEmptySlotsInTheirPlaces) {
   EXPECT_THROW(decodeRecord<std::vector<Minion>>(bytes), RecordError);
 }
 
+// The reference runtime writes a null for a list slot it never filled, and
+// runs of them as one record; the upgrade file keeps each null in its place.
+TEST(RecordMapping, KeepsTheNullEntriesOfTheUpgradeFileInTheirPlaces) {
+  const auto filled = test::filledUpgrades();
+  const UpgradeSlots slots{std::nullopt, filled[0], std::nullopt, std::nullopt, std::nullopt, filled[1], std::nullopt};
+  const auto bytes = encodeRecord(slots);
+  EXPECT_EQ(decodeRecord<UpgradeSlots>(bytes), slots);
+  // Read as a list without holes, the same file is refused and says where.
+  try {
+    decodeRecord<std::vector<DungeonUpgrade>>(bytes);
+    ADD_FAILURE() << "a null entry was read as a record";
+  } catch (const RecordError& e) {
+    EXPECT_EQ(std::string(e.what()), "[0] is null, not a DungeonUpgrade");
+  }
+}
+
 std::size_t occurrences(const std::vector<std::uint8_t>& bytes, std::string_view needle) {
   const std::string text(bytes.begin(), bytes.end());
   std::size_t n = 0;
@@ -106,6 +122,53 @@ TEST(RecordMapping, SkipsMembersItDoesNotKnowAndMatchesMembersByName) {
     ms.insert(ms.begin() + 3, nrbf::Member{"futureField", nrbf::TypeInfo::of(nrbf::PrimitiveType::Int64), nrbf::Primitive{nrbf::PrimitiveType::Int64, 5, {}}});
   });
   EXPECT_EQ(FieldList::of(p), FieldList::of(test::filledPlayer()));
+}
+
+TEST(RecordMapping, NotesEveryMemberItCouldNotCarryOver) {
+  nrbf::Graph g = toGraph(test::filledBoard());
+  for (nrbf::Node& n : g.nodes)
+    if (auto* c = std::get_if<nrbf::ClassNode>(&n); c && c->name == "enemy") {
+      std::erase_if(c->members, byName("xp"));
+      c->members.push_back(nrbf::Member{"hp", nrbf::TypeInfo::of(nrbf::PrimitiveType::Int32), nrbf::Primitive::int32(7)});
+      c->members.push_back(nrbf::Member{"armour", nrbf::TypeInfo::of(nrbf::PrimitiveType::Int32), nrbf::Primitive::int32(3)});
+    }
+  LoadNotes notes;
+  const SavedGameState s = decodeRecord<SavedGameState>(nrbf::encode(g), &notes);
+  EXPECT_EQ(notes.missing, std::vector<std::string>{"currentEnemy.xp"});
+  EXPECT_EQ(notes.unknown, (std::vector<std::string>{"currentEnemy.hp (a second time)", "currentEnemy.armour"}));
+  EXPECT_EQ(s.currentAdventurer.hp, test::filledEnemy().hp) << "the first of two members of one name counts";
+  EXPECT_TRUE(notes.lossy());
+
+  LoadNotes clean;
+  decodeRecord<SavedGameState>(encodeRecord(test::filledBoard()), &clean);
+  EXPECT_TRUE(clean.empty());
+}
+
+TEST(RecordMapping, ReplacesBrokenUtf8InTextsAndSaysSo) {
+  LoadNotes notes;
+  const Player p = [&] {
+    nrbf::Graph g = toGraph(test::filledPlayer());
+    for (nrbf::Node& n : g.nodes)
+      if (auto* str = std::get_if<nrbf::StringNode>(&n)) str->text = "Bo\xF0\x9F\x90";  // a character cut short: one U+FFFD, as many bytes
+    return decodeRecord<Player>(nrbf::encode(g), &notes);
+  }();
+  EXPECT_EQ(p.playerName, "Bo\xEF\xBF\xBD");
+  EXPECT_EQ(notes.changed,
+            std::vector<std::string>{"playerName held text that is not UTF-8; the game takes its broken bytes as U+FFFD"});
+}
+
+TEST(RecordMapping, KeepsAnEnumerationValueNoMemberHasAsItsNumber) {
+  SavedGameState s = test::filledBoard();
+  s.currentAdventurer.damageStatus = static_cast<DamageType>(512);
+  s.savedState = static_cast<GameState>(-7);
+  LoadNotes notes;
+  const auto bytes = encodeRecord(s);
+  const SavedGameState back = decodeRecord<SavedGameState>(bytes, &notes);
+  EXPECT_EQ(back, s);
+  EXPECT_EQ(encodeRecord(back), bytes) << "the next save writes the same numbers back";
+  EXPECT_EQ(notes.unnamed, (std::vector<std::string>{"currentEnemy.damageStatus holds 512, which no DamageType member has",
+                                                      "savedState holds -7, which no GameState member has"}));
+  EXPECT_FALSE(notes.lossy());
 }
 
 TEST(RecordMapping, LoadsANullTextAsEmpty) {

@@ -3,14 +3,20 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <fstream>
 #include <regex>
 
+#include <unistd.h>
+
 #include "platform/log.h"
+#include "player/save/nrbf/writer.h"
+#include "player/save/save_kinds.h"
 #include "player/save/record_mapping.h"
 #include "player/save/save_system.h"
 #include "tests/player/save/field_list.h"
 #include "tests/player/save/record_samples.h"
 #include "tests/player/save/temp_data_folder.h"
+#include "tests/platform/file_size_limit.h"
 
 namespace tk {
 namespace {
@@ -41,7 +47,8 @@ TEST_F(SaveSystemTest, ReadsBackEveryFileItWrote) {
   const auto achievements = test::filledAchievements();
   EXPECT_EQ(SaveSystem::loadAchievements(),
             std::vector<std::optional<Achievement>>(achievements.begin(), achievements.end()));
-  EXPECT_EQ(SaveSystem::loadUpgrades(), test::filledUpgrades());
+  const auto upgrades = test::filledUpgrades();
+  EXPECT_EQ(SaveSystem::loadUpgrades(), UpgradeSlots(upgrades.begin(), upgrades.end()));
   EXPECT_EQ(SaveSystem::loadBoard(), test::filledBoard());
   const auto minions = test::filledMinions();
   EXPECT_EQ(SaveSystem::loadMinions(), std::vector<std::optional<Minion>>(minions.begin(), minions.end()));
@@ -118,17 +125,22 @@ TEST_F(SaveSystemTest, WipeResetsThePlayerFileAndKeepsTheOtherFive) {
   for (std::size_t i = 0; i < std::size(others); ++i) EXPECT_EQ(dir.bytes(others[i]), before[i]) << others[i];
 }
 
-TEST_F(SaveSystemTest, KeepsThePreviousFileWhenASaveFails) {
-  saveAll();
+TEST_F(SaveSystemTest, AFailedSaveKeepsThePreviousFileAndSaysSoOnlyWhenThereWasOne) {
+  ASSERT_TRUE(SaveSystem::saveData(test::filledPlayer()));
   const auto before = dir.bytes("/player.dat");
-  // A folder where the temporary file would go makes the write fail, even
-  // for a user whom permissions do not stop.
-  std::filesystem::create_directory(dir.path("/player.dat.tmp"));
-  EXPECT_FALSE(SaveSystem::saveData(Player{}));
+  {
+    const tktest::FileSizeLimit limit(16);
+    EXPECT_FALSE(SaveSystem::saveData(Player{}));
+    EXPECT_FALSE(SaveSystem::saveSpells(test::filledSpells()));
+  }
   EXPECT_EQ(dir.bytes("/player.dat"), before);
-  ASSERT_EQ(log.lines().size(), 1u);
+  EXPECT_EQ(dir.names(), std::vector<std::string>{"player.dat"});
+  ASSERT_EQ(log.lines().size(), 2u);
+  const std::string player = "Could not save " + dir.path("/player.dat") + ": cannot write ";
   EXPECT_EQ(log.lines()[0].level, Level::error);
-  EXPECT_NE(log.lines()[0].text.find(dir.path("/player.dat")), std::string::npos);
+  EXPECT_TRUE(log.lines()[0].text.starts_with(player)) << log.lines()[0].text;
+  EXPECT_TRUE(log.lines()[0].text.ends_with("File too large. The previous file is kept.")) << log.lines()[0].text;
+  EXPECT_TRUE(log.lines()[1].text.ends_with("File too large.")) << log.lines()[1].text;
 }
 
 struct Corruption {
@@ -162,8 +174,102 @@ INSTANTIATE_TEST_SUITE_P(Contents, SaveSystemCorruptFile,
                                                       b.resize(b.size() / 2);
                                                       return b;
                                                     }()},
-                                         Corruption{"other_record", save::encodeRecord(test::filledSpells())}),
+                                         Corruption{"other_record", save::encodeRecord(test::filledSpells())},
+                                         // A good file followed by more than a mebibyte of padding, which the
+                                         // reader would skip: it is refused by its size, unread.
+                                         Corruption{"over_a_mebibyte",
+                                                    [] {
+                                                      auto b = save::encodeRecord(test::filledMinions());
+                                                      b.resize(save::kLargestSaveFile + 1, 0);
+                                                      return b;
+                                                    }()}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SaveSystemTest, SetsAsideALinkAtASaveNameWithoutReadingOrTouchingWhatItPointsAt) {
+  const auto elsewhere = std::filesystem::path(dir.path("")).parent_path() / ("elsewhere-" + std::to_string(::getpid()));
+  const auto good = save::encodeRecord(test::filledMinions());
+  { std::ofstream(elsewhere, std::ios::binary).write(reinterpret_cast<const char*>(good.data()), static_cast<std::streamsize>(good.size())); }
+  std::filesystem::create_symlink(elsewhere, dir.path("/minion.dat"));
+  EXPECT_FALSE(SaveSystem::loadMinions().has_value());
+  ASSERT_TRUE(SaveSystem::saveMinions({}));
+  const auto names = dir.names();
+  ASSERT_EQ(names.size(), 2u);
+  const auto aside = std::find_if(names.begin(), names.end(), [](const std::string& n) { return n != "minion.dat"; });
+  EXPECT_TRUE(std::filesystem::is_symlink(dir.path("/" + *aside)));
+  EXPECT_NE(log.lines()[0].text.find("is a symbolic link"), std::string::npos) << log.lines()[0].text;
+  std::ifstream back(elsewhere, std::ios::binary);
+  EXPECT_EQ(std::vector<std::uint8_t>(std::istreambuf_iterator<char>(back), {}), good);
+  std::filesystem::remove(elsewhere);
+}
+
+// A player file whose record was edited in the graph, written as bytes.
+std::vector<std::uint8_t> editedPlayerFile(const std::function<void(std::vector<nrbf::Member>&)>& edit) {
+  nrbf::Graph g = save::toGraph(test::filledPlayer());
+  edit(std::get<nrbf::ClassNode>(g.at(g.root)).members);
+  return nrbf::encode(g);
+}
+
+TEST_F(SaveSystemTest, AFileThatLosesMembersWarnsNamingThemAndIsKeptOnceBeforeItIsReplaced) {
+  // One flipped bit in a member's name: the game knows neither spelling.
+  const auto original = editedPlayerFile([](std::vector<nrbf::Member>& ms) {
+    for (auto& m : ms)
+      if (m.name == "gold") m.name = "golf";
+  });
+  dir.put("/player.dat", original);
+  const Player p = SaveSystem::loadPlayer();
+  EXPECT_EQ(p.gold, 0);
+  EXPECT_TRUE(log.contains(Level::warning, "Save file " + dir.path("/player.dat") +
+                                               " lacks the members gold; they keep their initial values."));
+  EXPECT_TRUE(log.contains(Level::warning, "Save file " + dir.path("/player.dat") +
+                                               " has members the game does not know: golf; they are left out."));
+  EXPECT_EQ(dir.names(), std::vector<std::string>{"player.dat"}) << "nothing is copied until it is replaced";
+
+  ASSERT_TRUE(SaveSystem::saveData(p));
+  ASSERT_TRUE(SaveSystem::saveData(p));
+  auto names = dir.names();
+  std::sort(names.begin(), names.end());
+  ASSERT_EQ(names.size(), 2u);
+  EXPECT_TRUE(std::regex_match(names[1], std::regex(R"(player\.dat\.lossy-\d{8}-\d{6})"))) << names[1];
+  EXPECT_EQ(dir.bytes("/" + names[1]), original);
+
+  // Read back, the file is whole again: no further copy.
+  log.clear();
+  SaveSystem::loadPlayer();
+  ASSERT_TRUE(SaveSystem::saveData(p));
+  EXPECT_EQ(dir.names().size(), 2u);
+  EXPECT_TRUE(log.lines().empty());
+}
+
+TEST_F(SaveSystemTest, AValueBeyondWhatTheGameHoldsIsClampedWithAWarningNamingItsField) {
+  SavedGameState s = test::filledBoard();
+  s.currentAdventurer.numberOfShields = 2147483647;
+  s.currentAdventurer.damageStatus = static_cast<DamageType>(512);
+  ASSERT_TRUE(SaveSystem::saveBoard(s));
+  const auto loaded = SaveSystem::loadBoard();
+  ASSERT_TRUE(loaded);
+  EXPECT_EQ(loaded->currentAdventurer.numberOfShields, 5);
+  EXPECT_EQ(static_cast<int>(loaded->currentAdventurer.damageStatus), 512);
+  const std::string path = dir.path("/currentBoard.dat");
+  EXPECT_TRUE(log.contains(Level::warning, "Save file " + path +
+                                               ": currentEnemy.numberOfShields held 2147483647; the game holds 0 to 5 "
+                                               "and takes it as 5."));
+  EXPECT_TRUE(log.contains(Level::warning, "Save file " + path +
+                                               ": currentEnemy.damageStatus holds 512, which no DamageType member has; "
+                                               "it is kept as it is."));
+  // The clamp loses what the file said, so the file is kept before a save.
+  ASSERT_TRUE(SaveSystem::saveBoard(*loaded));
+  EXPECT_EQ(dir.names().size(), 2u);
+}
+
+TEST_F(SaveSystemTest, SavesIntoAFolderThatCannotHoldFilesFailWithoutALineEach) {
+  const auto file = dir.path("/not-a-folder");
+  dir.put("/not-a-folder", {1});
+  tw::DataFolder broken(file);
+  tw::DataFolderScope scope(broken);
+  EXPECT_FALSE(SaveSystem::saveData(Player{}));
+  EXPECT_FALSE(SaveSystem::saveSpells({}));
+  EXPECT_TRUE(log.lines().empty());
+}
 
 TEST_F(SaveSystemTest, SetsACorruptPlayerFileAsideBeforeMakingANewPlayer) {
   dir.put("/player.dat", save::encodeRecord(test::filledBoard()));

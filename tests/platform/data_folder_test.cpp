@@ -1,0 +1,235 @@
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <future>
+#include <iterator>
+#include <regex>
+#include <thread>
+
+#include "platform/data_folder.h"
+#include "platform/data_folder_lock.h"
+#include "platform/log.h"
+#include "tests/platform/engine_fixture.h"
+#include "tests/platform/file_size_limit.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<std::uint8_t> bytesOf(std::string_view text) { return {text.begin(), text.end()}; }
+
+std::string contentOf(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void write(const fs::path& p, std::string_view text) { std::ofstream(p, std::ios::binary) << text; }
+
+class DataFolderTest : public testing::Test {
+ protected:
+  DataFolderTest() : root_(tktest::freshTempDir("folder")), outside_(tktest::freshTempDir("outside")), folder_(root_) {}
+  ~DataFolderTest() override {
+    std::error_code ec;
+    fs::remove_all(root_, ec);
+    fs::remove_all(outside_, ec);
+  }
+
+  std::vector<std::string> names() const {
+    std::vector<std::string> out;
+    for (const auto& e : fs::directory_iterator(root_)) out.push_back(e.path().filename().string());
+    std::sort(out.begin(), out.end());
+    return out;
+  }
+
+  // Runs `f` on a thread of its own and says whether it came back in time:
+  // what is tested here used to block for ever, and a test must not.
+  // (A thread left behind if it blocks: a future from std::async would wait
+  // for it in its destructor.)
+  template <class F>
+  static bool returnsPromptly(F f) {
+    auto done = std::make_shared<std::promise<void>>();
+    auto finished = done->get_future();
+    std::thread([f = std::move(f), done]() mutable {
+      f();
+      done->set_value();
+    }).detach();
+    return finished.wait_for(std::chrono::seconds(5)) == std::future_status::ready;
+  }
+
+  fs::path root_;
+  fs::path outside_;
+  tw::DataFolder folder_;
+};
+
+struct Plant {
+  const char* what;
+  void (*make)(const fs::path& at, const fs::path& victim);
+};
+
+void PrintTo(const Plant& p, std::ostream* os) { *os << p.what; }
+
+class DataFolderPlanted : public DataFolderTest, public testing::WithParamInterface<Plant> {};
+
+TEST_P(DataFolderPlanted, ASaveNeverWritesThroughWhatIsPlantedAtItsTemporaryName) {
+  const fs::path victim = outside_ / "victim.txt";
+  write(victim, "precious");
+  // Where a save's temporary file used to go, and where a guess would put it.
+  for (const char* name : {"player.dat.tmp", "player.dat.tmp-000000"}) GetParam().make(root_ / name, victim);
+
+  std::string error;
+  bool saved = false;
+  ASSERT_TRUE(returnsPromptly([&] { saved = folder_.replace("/player.dat", bytesOf("save bytes"), &error); }));
+  EXPECT_TRUE(saved) << error;
+  EXPECT_EQ(contentOf(root_ / "player.dat"), "save bytes");
+  EXPECT_EQ(contentOf(victim), "precious");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Things, DataFolderPlanted,
+    testing::Values(Plant{"symlink", [](const fs::path& at, const fs::path& victim) { fs::create_symlink(victim, at); }},
+                    Plant{"hard_link",
+                          [](const fs::path& at, const fs::path& victim) {
+                            std::error_code ec;
+                            fs::create_hard_link(victim, at, ec);
+                            if (ec) GTEST_SKIP() << "no hard links across these folders";
+                          }},
+                    Plant{"fifo", [](const fs::path& at, const fs::path&) { ASSERT_EQ(::mkfifo(at.c_str(), 0600), 0); }}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+TEST_F(DataFolderTest, SavesLeaveNoTemporaryFileBehind) {
+  ASSERT_TRUE(folder_.replace("/player.dat", bytesOf("one")));
+  ASSERT_TRUE(folder_.replace("/player.dat", bytesOf("two")));
+  EXPECT_EQ(names(), std::vector<std::string>{"player.dat"});
+  EXPECT_EQ(contentOf(root_ / "player.dat"), "two");
+}
+
+TEST_F(DataFolderTest, AFailedWriteKeepsTheOldFileAndLeavesNoTemporaryFile) {
+  ASSERT_TRUE(folder_.replace("/player.dat", bytesOf("old")));
+  std::string error;
+  bool ok = true;
+  {
+    const tktest::FileSizeLimit limit(4);
+    ok = folder_.replace("/player.dat", bytesOf("much longer"), &error);
+  }
+
+  EXPECT_FALSE(ok);
+  EXPECT_NE(error.find("File too large"), std::string::npos) << error;
+  EXPECT_EQ(contentOf(root_ / "player.dat"), "old");
+  EXPECT_EQ(names(), std::vector<std::string>{"player.dat"});
+}
+
+struct Unreadable {
+  const char* what;
+  void (*make)(const fs::path& at, const fs::path& outside);
+  const char* says;
+};
+
+void PrintTo(const Unreadable& u, std::ostream* os) { *os << u.what; }
+
+class DataFolderRefuses : public DataFolderTest, public testing::WithParamInterface<Unreadable> {};
+
+TEST_P(DataFolderRefuses, ToReadAnythingButASmallRegularFileAndNeverWaits) {
+  write(outside_ / "elsewhere.dat", "what a link points at");
+  GetParam().make(root_ / "player.dat", outside_);
+  EXPECT_TRUE(folder_.exists("/player.dat"));
+  std::optional<std::vector<std::uint8_t>> got;
+  std::string error;
+  ASSERT_TRUE(returnsPromptly([&] { got = folder_.read("/player.dat", 16, &error); }));
+  EXPECT_FALSE(got);
+  EXPECT_NE(error.find(GetParam().says), std::string::npos) << error;
+  EXPECT_EQ(contentOf(outside_ / "elsewhere.dat"), "what a link points at");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Things, DataFolderRefuses,
+    testing::Values(
+        Unreadable{"symlink", [](const fs::path& at, const fs::path& outside) { fs::create_symlink(outside / "elsewhere.dat", at); },
+                   "is a symbolic link"},
+        Unreadable{"dangling_symlink", [](const fs::path& at, const fs::path& outside) { fs::create_symlink(outside / "nothing", at); },
+                   "is a symbolic link"},
+        Unreadable{"fifo", [](const fs::path& at, const fs::path&) { ::mkfifo(at.c_str(), 0600); },
+                   "is not a regular file"},
+        Unreadable{"folder", [](const fs::path& at, const fs::path&) { fs::create_directory(at); },
+                   "is a folder"},
+        Unreadable{"too_large", [](const fs::path& at, const fs::path&) { write(at, "seventeen bytes!!"); },
+                   "holds 17 bytes, more than the 16 allowed"}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+TEST_F(DataFolderTest, ReadsAFileOfExactlyTheLimit) {
+  write(root_ / "player.dat", "sixteen bytes!!!");
+  EXPECT_EQ(folder_.read("/player.dat", 16), bytesOf("sixteen bytes!!!"));
+  EXPECT_FALSE(folder_.exists("/meta.dat"));
+}
+
+TEST_F(DataFolderTest, SetsAsideUnderAFreeStampedNameWithoutReplacingAnything) {
+  write(root_ / "minion.dat", "first");
+  const auto first = folder_.moveAside("/minion.dat", "corrupt");
+  ASSERT_TRUE(first);
+  EXPECT_TRUE(std::regex_match(fs::path(*first).filename().string(), std::regex(R"(minion\.dat\.corrupt-\d{8}-\d{6})")));
+  write(root_ / "minion.dat", "second");
+  const auto second = folder_.moveAside("/minion.dat", "corrupt");
+  ASSERT_TRUE(second);
+  // Within the same second the name takes a number (or the clock moved on).
+  EXPECT_NE(*second, *first);
+  EXPECT_EQ(contentOf(*first), "first");
+  EXPECT_EQ(contentOf(*second), "second");
+}
+
+TEST_F(DataFolderTest, KeepsTheOldFileOnceBeforeItIsFirstReplaced) {
+  tw::log::Capture log;
+  write(root_ / "player.dat", "as the file was");
+  folder_.keepBeforeReplacing("/player.dat", "lossy");
+  folder_.keepBeforeReplacing("/player.dat", "lossy");
+  ASSERT_TRUE(folder_.replace("/player.dat", bytesOf("first save")));
+  ASSERT_TRUE(folder_.replace("/player.dat", bytesOf("second save")));
+
+  const auto all = names();
+  ASSERT_EQ(all.size(), 2u);
+  EXPECT_EQ(all[0], "player.dat");
+  EXPECT_TRUE(std::regex_match(all[1], std::regex(R"(player\.dat\.lossy-\d{8}-\d{6})"))) << all[1];
+  EXPECT_EQ(contentOf(root_ / all[1]), "as the file was");
+  EXPECT_EQ(contentOf(root_ / "player.dat"), "second save");
+  EXPECT_TRUE(log.contains(tw::log::Level::info,
+                           "Kept a copy of " + folder_.fullPath("/player.dat") + " as " + (root_ / all[1]).string() +
+                               " before replacing it."));
+}
+
+TEST_F(DataFolderTest, RemovesOnlyTheTemporaryFilesASaveLeaves) {
+  for (const char* name : {"player.dat.tmp-Ab12Cd", "meta.dat.tmp", "notes.txt", "player.dat.tmpxyz", "player.dat.lossy-1"})
+    write(root_ / name, "x");
+  fs::create_symlink(outside_ / "target", root_ / "spells.dat.tmp-zzzzzz");
+  fs::create_directory(root_ / "mine.tmp-aaaaaa");
+  auto removed = folder_.removeLeftoverTemporaries();
+  std::sort(removed.begin(), removed.end());
+  EXPECT_EQ(removed, (std::vector<std::string>{"meta.dat.tmp", "player.dat.tmp-Ab12Cd", "spells.dat.tmp-zzzzzz"}));
+  EXPECT_EQ(names(), (std::vector<std::string>{"mine.tmp-aaaaaa", "notes.txt", "player.dat.lossy-1", "player.dat.tmpxyz"}));
+}
+
+TEST_F(DataFolderTest, AFileWhereTheFolderShouldBeIsAProblemAndNothingIsSaved) {
+  write(outside_ / "taken", "a file");
+  tw::DataFolder onFile(outside_ / "taken");
+  ASSERT_TRUE(onFile.problem());
+  EXPECT_NE(onFile.problem()->find("is not a folder"), std::string::npos) << *onFile.problem();
+  EXPECT_FALSE(onFile.replace("/player.dat", bytesOf("x")));
+  EXPECT_FALSE(folder_.problem());
+}
+
+TEST_F(DataFolderTest, OneLockPerFolderUntilItsHolderLetsGo) {
+  std::optional<tw::DataFolderLock> first(std::in_place, root_);
+  EXPECT_EQ(first->outcome(), tw::DataFolderLock::Outcome::held);
+  {
+    const tw::DataFolderLock second(root_);
+    EXPECT_EQ(second.outcome(), tw::DataFolderLock::Outcome::inUse);
+  }
+  EXPECT_EQ(tw::DataFolderLock(outside_).outcome(), tw::DataFolderLock::Outcome::held);
+  first.reset();
+  EXPECT_EQ(tw::DataFolderLock(root_).outcome(), tw::DataFolderLock::Outcome::held);
+  EXPECT_EQ(tw::DataFolderLock(root_ / "missing").outcome(), tw::DataFolderLock::Outcome::unknown);
+}
+
+}  // namespace

@@ -20,8 +20,6 @@ namespace {
 constexpr float checkSeconds = 2.0f;
 constexpr float pictureSeconds = 0.2f;  // five pictures a second
 constexpr float closeSeconds = 0.5f;
-// Long enough to read twice; the hub stays usable beneath it.
-constexpr float warningSeconds = 4.0f;
 constexpr int windowSound = 11;
 constexpr int pictureSound = 13;
 constexpr int prizeSound = 2;
@@ -85,9 +83,9 @@ tw::Sequence DailyReward::checkDay() {
 void DailyReward::warnNoConnection() {
   const HubScreen* hub = engine().findObjectOfType<HubScreen>();
   if (!hub || !hub->connectionWarning) return;
+  // The warning goes by itself after a while.
   tw::GameObject& warning = engine().instantiate(hub->connectionWarning);
   if (auto* message = warning.getComponent<WarningMessage>()) message->setText("cannot find a connection for daily reward!");
-  engine().destroyAfter(warning, warningSeconds);
 }
 
 void DailyReward::openWindow(int day) {

@@ -16,9 +16,11 @@ namespace tk {
 
 namespace {
 
-// Over the hub and its panels, under the dialog box (a dialog asked for at
-// the hub's start stays readable) and under the bursts the prize sets off.
-constexpr int windowLayer = 45;
+// Over the hub and every panel a player may have opened in the first two
+// seconds (the highest, the service's trophies, is 47), under the dialog box
+// (a dialog asked for at the hub's start stays readable) and under the bursts
+// the prize sets off.
+constexpr int windowLayer = 48;
 
 using P = tw::TweenProperty;
 tw::TweenKey key(float at, float a, float b = 0, tw::Ease ease = tw::Ease::linear) { return {at, {a, b, 0, 0}, ease}; }

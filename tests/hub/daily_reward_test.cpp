@@ -94,7 +94,7 @@ TEST_F(DailyRewardTest, WithoutADateItWarnsForAWhileAndOpensNothing) {
   EXPECT_EQ(warning->message->text, "cannot find a connection for daily reward!");
   EXPECT_EQ(warning->messageFlash->text, "cannot find a connection for daily reward!");
   EXPECT_EQ(player().lastRewardDate, yesterday);
-  frames(4 * 60);
+  frames(6 * 60);
   EXPECT_EQ(engine().findObjectOfType<tk::WarningMessage>(), nullptr);
 }
 

@@ -44,6 +44,7 @@ const char* const usage =
     "  --no-ads               the rewarded video is never ready\n"
     "  --time-url URL|off     the time service, http://HOST:PORT/timer.php (default: the\n"
     "                         game runs its own; off: none). Also TALLOWICK_TIME_URL.\n"
+    "  --uncounted-arrows     the arrow keys slide the tiles without counting a move\n"
     "  --headless             run without a window, reading a script\n"
     "  --script FILE|-        the script to play (headless or in the window)\n"
     "  --screen WxH           the screen size in pixels (headless; default 1080x1920)\n"
@@ -69,6 +70,7 @@ struct Args {
   int width = 1080, height = 1920, frames = 0;
   bool noAds = false;
   std::optional<std::string> timeUrl;
+  bool uncountedArrows = false;
 };
 
 int fail(const std::string& message) { return tk::cli::refuse(kProgram, message); }
@@ -107,6 +109,8 @@ int main(int argc, char** argv) {
       a.headless = true;
     } else if (arg == "--no-ads") {
       a.noAds = true;
+    } else if (arg == "--uncounted-arrows") {
+      a.uncountedArrows = true;
     } else if (arg == "--script" || arg == "--screenshot" || arg == "--scene" || arg == "--data-dir" || arg == "--time-url") {
       auto v = value();
       if (!v) return fail(arg + " needs a value");
@@ -171,6 +175,7 @@ int main(int argc, char** argv) {
   // A replay is the same on any day: the game service's clock stands still
   // at noon, 1 January 2026 (UTC), so every zone sees the same date.
   if (a.headless && !a.screenshot) options.unixTime = [] { return std::int64_t{1'767'268'800}; };
+  options.uncountedArrows = a.uncountedArrows;
   tw::Engine engine(options);
   tk::registerGame(engine);
   const bool repeatable = a.headless || a.screenshot || a.script;

@@ -27,6 +27,8 @@ inline constexpr std::array<std::string_view, 3> bosses{"figures/boss_paladin", 
 
 // Scrolling backdrops behind the adventurer, seamless left to right.
 inline constexpr std::array<std::string_view, 3> backdrops{"backdrops/crypt", "backdrops/cavern", "backdrops/hall"};
+// The hub's war room, behind its cards.
+inline constexpr std::string_view warRoom = "backdrops/war_room";
 
 // Icons, 64 by 64.
 inline constexpr std::string_view coin = "icons/coin";
@@ -64,8 +66,10 @@ inline constexpr std::string_view healSparkle = "effects/heal";
 inline constexpr std::string_view frostSparkle = "effects/frost";
 // The circle a minion is summoned in.
 inline constexpr std::string_view summoningCircle = "effects/summon_circle";
-// The red edge of the screen while the keeper is near death.
-inline constexpr std::string_view nearDeath = "effects/near-death";
+// The red edges of the screen while the keeper is near death: the sides, and
+// the top and bottom.
+inline constexpr std::string_view nearDeathSide = "effects/near-death-side";
+inline constexpr std::string_view nearDeathEnd = "effects/near-death-end";
 
 // Interface pieces. Panels and buttons are drawn to be stretched as nine slices.
 inline constexpr std::string_view panel = "ui/panel";

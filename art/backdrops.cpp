@@ -153,7 +153,77 @@ tw::ImageData hall() {
   return img;
 }
 
+// The war room behind the hub: a vaulted stone hall, two banners, torches
+// and the map table at its foot. Dim all over and darkest where the cards
+// sit, so parchment and buttons stand out against it.
+tw::ImageData warRoom() {
+  constexpr int w = warRoomWidth, h = warRoomHeight;
+  constexpr float fw = static_cast<float>(w), fh = static_cast<float>(h);
+  constexpr float floorY = fh * 0.78f;
+  tw::ImageData img(w, h);
+  // Big ashlar blocks, each its own shade, with dark joints.
+  constexpr int bw = 48, bh = 26;
+  for (int y = 0; y < static_cast<int>(floorY); ++y)
+    for (int x = 0; x < w; ++x) {
+      const int row = y / bh, shifted = x + (row % 2) * (bw / 2);
+      const int col = shifted / bw, bx = shifted % bw, by = y % bh;
+      const float n = fractalNoise(static_cast<float>(x), static_cast<float>(y), 24, 3, 41);
+      const float block = static_cast<float>(hash32(static_cast<std::uint32_t>(col), static_cast<std::uint32_t>(row), 43) % 1000) / 1000.0f;
+      Color c = shade(pal::slateDeep, (block - 0.5f) * 0.22f + (n - 0.5f) * 0.25f);
+      if (bx < 2 || by < 2) c = shade(pal::slateDeep, -0.55f);
+      else if (by < 5) c = shade(c, 0.06f);
+      blend(img, x, y, c, 1.0f);
+    }
+  // The floor, its flagstones running off towards the viewer.
+  for (int y = static_cast<int>(floorY); y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const float depth = (static_cast<float>(y) - floorY) / (fh - floorY);
+      const float n = fractalNoise(static_cast<float>(x), static_cast<float>(y) * 2, 20, 3, 47);
+      Color c = shade(pal::slate, (n - 0.5f) * 0.3f - 0.45f + depth * 0.15f);
+      const float lane = (static_cast<float>(x) - fw / 2) / (0.6f + depth);
+      if (std::fmod(std::abs(lane) + 1000.0f, 56.0f) < 2.0f || (y - static_cast<int>(floorY)) % 22 < 2) c = shade(pal::slate, -0.7f);
+      blend(img, x, y, c, 1.0f);
+    }
+  fill(img, RoundRect{-4, floorY - 3, fw + 4, floorY + 3, 2}, shade(pal::slateDeep, -0.6f));
+  // A vault of two arches over the hall.
+  for (float ax : {fw * 0.25f, fw * 0.75f}) {
+    stroke(img, Circle{{ax, fh * 0.2f}, fw * 0.26f}, 10, Linear{{0, 0}, pal::slate, {0, fh * 0.3f}, pal::slateDeep});
+    fill(img, RoundRect{ax - fw * 0.26f - 9, fh * 0.2f, ax - fw * 0.26f + 9, floorY, 2}, Linear{{0, 0}, pal::slate, {0, floorY}, pal::dusk});
+  }
+  // Banners of the keeper's house, crimson with a gold star.
+  for (float bx : {fw * 0.14f, fw * 0.86f}) {
+    const float top = fh * 0.04f, bottom = fh * 0.42f, half = fw * 0.075f;
+    fill(img, Polygon{{{bx - half, top}, {bx + half, top}, {bx + half, bottom}, {bx, bottom - half}, {bx - half, bottom}}},
+         Linear{{bx - half, 0}, pal::blood, {bx + half, 0}, pal::bloodDeep});
+    fill(img, line({bx - half - 6, top}, {bx + half + 6, top}, 5), pal::goldDeep);
+    fill(img, star({bx, top + (bottom - top) * 0.35f}, 5, half * 0.6f, half * 0.26f), pal::gold);
+  }
+  // Torches between the banners, with the glow they throw on the stone.
+  for (float tx : {fw * 0.34f, fw * 0.66f}) {
+    const Vec2 c{tx, fh * 0.3f};
+    fill(img, Circle{c, fw * 0.3f}, Radial{c, fw * 0.3f, withAlpha(pal::torch, 0.22f), withAlpha(pal::torch, 0)});
+    fill(img, Polygon{{{c.x - 6, c.y + 6}, {c.x + 6, c.y + 6}, {c.x + 3, c.y + 24}, {c.x - 3, c.y + 24}}}, pal::ink);
+    fill(img, Union{Circle{{c.x, c.y - 2}, 6}, Polygon{{{c.x - 6, c.y - 2}, {c.x + 1, c.y - 19}, {c.x + 6, c.y - 2}}}}, pal::ember);
+    fill(img, Union{Circle{{c.x, c.y - 1}, 3.5f}, Polygon{{{c.x - 3.5f, c.y - 1}, {c.x + 1, c.y - 11}, {c.x + 3.5f, c.y - 1}}}}, pal::torchLight);
+  }
+  // The map table at the foot of the room, under the call to arms.
+  const float tableTop = fh * 0.86f;
+  fill(img, RoundRect{fw * 0.12f, tableTop, fw * 0.88f, tableTop + 20, 4}, topLit(pal::wood, tableTop, tableTop + 20));
+  fill(img, RoundRect{fw * 0.2f, tableTop - 6, fw * 0.8f, tableTop + 4, 3}, shade(pal::parchment, -0.25f));
+  for (float lx : {fw * 0.18f, fw * 0.82f}) fill(img, RoundRect{lx - 5, tableTop + 18, lx + 5, fh + 4, 2}, pal::leatherDeep);
+  // Darker towards the edges and the top, where the light of the torches fails.
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const float dx = (static_cast<float>(x) + 0.5f) / fw - 0.5f, dy = (static_cast<float>(y) + 0.5f) / fh - 0.55f;
+      const float dark = std::clamp(std::sqrt(dx * dx * 2.2f + dy * dy) * 1.1f - 0.15f, 0.0f, 0.75f);
+      blend(img, x, y, withAlpha(pal::ink, 1.0f), dark);
+    }
+  return img;
+}
+
 }  // namespace
+
+tw::ImageData makeWarRoom() { return warRoom(); }
 
 tw::ImageData makeBackdrop(int which) {
   switch (which % 3) {

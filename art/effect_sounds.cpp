@@ -208,6 +208,16 @@ const std::array<Effect, sound::sfx::count>& effects() {
          b.kick(0.38f, 0.9f);
          b.note(whoosh(900, 0.4f), 0.38f, 0.08f, 1, 0.5f);
        }},
+      // 25 heartbeat: lub-dub, then quiet until the next beat; looped while
+      // the keeper is near death, in step with the red edge.
+      {1.1f, [](Buffer& b) {
+         Instrument beat{Wave::sine, {0.004f, 0.11f, 0, 0.04f}, 0.8f};
+         beat.slideSemitones = -7;
+         beat.sub = 0.4f;
+         b.note(beat, 0.0f, 0.1f, noteHz(36));
+         b.note(beat, 0.24f, 0.08f, noteHz(34), 0.7f);
+         b.note(whoosh(300, 0.5f), 0.0f, 0.03f, 1, 0.25f);
+       }},
   }};
   return table;
 }
@@ -226,8 +236,15 @@ tw::SoundData makeEffect(int number) {
   const Effect& e = effects()[static_cast<std::size_t>(clampNumber(number))];
   Buffer b(e.seconds, false);
   e.paint(b);
+  // Faded, evened out, and faded again: what the first fade cuts from a hit
+  // at the very start shifts the mean, and the offset taken out after it moves
+  // the ends off rest by that little.
   b.fadeEdges(0.004f);
-  return b.toSound(0.8f);
+  b.removeOffset();
+  b.fadeEdges(0.004f);
+  // Every effect at one loudness, so none shouts over the others (a buzz at
+  // the peak of a bell is far louder than the bell) and the music sits under all.
+  return b.toSoundAtLoudness(effectLoudnessDb, effectLoudnessWindow);
 }
 
 }  // namespace tk::art

@@ -133,20 +133,20 @@ tw::ImageData makeEffectSheet(Effect effect) {
   return {};
 }
 
-tw::ImageData makeNearDeathVignette() {
-  tw::ImageData img(nearDeathWidth, nearDeathHeight);
-  const float cx = nearDeathWidth * 0.5f, cy = nearDeathHeight * 0.5f;
-  for (int y = 0; y < nearDeathHeight; ++y)
-    for (int x = 0; x < nearDeathWidth; ++x) {
-      // Distance from the middle in a squashed square, so the edge hugs the screen's shape.
-      const float dx = std::abs((x + 0.5f - cx) / cx), dy = std::abs((y + 0.5f - cy) / cy);
-      const float d = std::pow(std::pow(dx, 4.0f) + std::pow(dy, 4.0f), 0.25f);
-      const float a = std::clamp((d - 0.76f) / 0.24f, 0.0f, 1.0f);
+tw::ImageData makeNearDeathEdge(NearDeathEdge edge) {
+  const bool side = edge == NearDeathEdge::side;
+  tw::ImageData img(side ? nearDeathDepth : nearDeathLength, side ? nearDeathLength : nearDeathDepth);
+  for (int y = 0; y < img.height; ++y)
+    for (int x = 0; x < img.width; ++x) {
+      // 1 at the screen's edge, 0 where the glow ends; squared, so it fades
+      // quickly and leaves what lies just inside it clear.
+      const float depth = static_cast<float>(side ? x : y) + 0.5f;
+      const float a = 1.0f - depth / static_cast<float>(nearDeathDepth);
       auto* p = img.pixel(x, y);
-      p[0] = static_cast<std::uint8_t>(150 + 60 * a);
+      p[0] = static_cast<std::uint8_t>(150 + 70 * a);
       p[1] = 10;
       p[2] = 18;
-      p[3] = static_cast<std::uint8_t>(215.0f * a * a);
+      p[3] = static_cast<std::uint8_t>(225.0f * a * a);
     }
   return img;
 }

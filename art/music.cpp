@@ -252,7 +252,9 @@ tw::SoundData compose(const Style& s) {
   // The dungeon's own room tone: an echo a dotted eighth behind.
   b.echo(beat * 0.75f, 0.35f, title ? 0.45f : 0.25f);
   b.lowPass(7000);
-  return b.toSound(0.7f);
+  // Every track at one loudness over its whole loop, so a change of room
+  // after a defeat never jumps the volume.
+  return b.toSoundAtLoudness(musicLoudnessDb, static_cast<float>(b.size()) / synth::sampleRate);
 }
 
 const Style& styleOf(int track) { return styles[static_cast<std::size_t>(std::clamp(track, 0, sound::musicTracks - 1))]; }

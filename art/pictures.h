@@ -27,6 +27,9 @@ tw::ImageData makeBossSheet(int boss);
 
 // backdrops.cpp: 0 crypt, 1 cavern, 2 hall.
 tw::ImageData makeBackdrop(int which);
+// The hub's war room, a still picture for the whole screen at half its size.
+tw::ImageData makeWarRoom();
+inline constexpr int warRoomWidth = 360, warRoomHeight = 640;
 
 // icons.cpp
 enum class Icon {
@@ -47,9 +50,13 @@ tw::ImageData makeCheckMark();
 // effects.cpp
 enum class Effect { coin, gem, star, slash, fireball, heal, frost };
 tw::ImageData makeEffectSheet(Effect effect);
-// A portrait frame of deep red that thickens towards the corners, clear in the middle.
-tw::ImageData makeNearDeathVignette();
-inline constexpr int nearDeathWidth = 180, nearDeathHeight = 320;
+// The red glow along one screen edge while the keeper is near death: deepest
+// at the edge, clear where it ends. `NearDeathEdge::side` glows from its left
+// end (mirrored for the right), `NearDeathEdge::end` from its top (turned for
+// the bottom); each is stretched along its edge.
+enum class NearDeathEdge { side, end };
+tw::ImageData makeNearDeathEdge(NearDeathEdge edge);
+inline constexpr int nearDeathDepth = 32, nearDeathLength = 4;
 
 // ui_pieces.cpp
 enum class UiPiece { panel, button, buttonPressed, buttonDisabled, barBack, barFill, dialog, portraitFrame, row };

@@ -34,6 +34,7 @@ void registerArt(tw::Resources& res) {
     addSheet(res, key::bosses[b], [b] { return makeBossSheet(b); }, sheet::boss);
   for (int b = 0; b < static_cast<int>(key::backdrops.size()); ++b)
     add(res, key::backdrops[b], [b] { return makeBackdrop(b); }, backdropWidth, backdropHeight);
+  add(res, key::warRoom, makeWarRoom, warRoomWidth, warRoomHeight);
 
   const std::pair<std::string_view, Icon> icons[] = {
       {key::coin, Icon::coin},
@@ -93,7 +94,8 @@ void registerArt(tw::Resources& res) {
   }
   add(res, key::summoningCircle, makeSummoningCircle, summoningCircleSize, summoningCircleSize);
 
-  add(res, key::nearDeath, makeNearDeathVignette, nearDeathWidth, nearDeathHeight);
+  add(res, key::nearDeathSide, [] { return makeNearDeathEdge(NearDeathEdge::side); }, nearDeathDepth, nearDeathLength);
+  add(res, key::nearDeathEnd, [] { return makeNearDeathEdge(NearDeathEdge::end); }, nearDeathLength, nearDeathDepth);
   add(res, key::appIcon, [] { return makeAppIcon(appIconSize); }, appIconSize, appIconSize);
 
   add(res, key::swapFigure, makeSwapFigure, 64, 64);

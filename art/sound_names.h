@@ -34,7 +34,8 @@ inline constexpr int defeat = 21;       // the keeper falls: game over
 inline constexpr int bossArrives = 22;  // a boss enters
 inline constexpr int dialogBlip = 23;   // one typed character of a dialog
 inline constexpr int adventurerFalls = 24;
-inline constexpr int count = 25;
+inline constexpr int heartbeat = 25;    // one beat of the near-death loop, as long as the red edge's pulse
+inline constexpr int count = 26;
 }  // namespace sfx
 
 // Sound numbers the game's rules play directly.

@@ -43,11 +43,43 @@ float oscillator(Wave wave, float phase, float dt, float width, Random& noise) {
       float shifted = phase - width;
       if (shifted < 0) shifted += 1;
       v -= blep(shifted, dt);
-      return v;
+      // A pulse narrower than half sits off centre by 2w - 1; taken back out
+      // here, it never adds up to an offset in the mix.
+      return v - (2 * width - 1);
     }
     case Wave::noise: return noise.unit() * 2 - 1;
   }
   return 0;
+}
+
+// A second-order section, for the loudness weighting.
+struct Biquad {
+  float b0, b1, b2, a1, a2;
+  float x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+  float step(float x) {
+    const float y = b0 * x + b1 * x1 + b2 * x2 - a1 * y1 - a2 * y2;
+    x2 = x1;
+    x1 = x;
+    y2 = y1;
+    y1 = y;
+    return y;
+  }
+};
+
+// The meters' two stages at this sample rate: a high shelf of +4 dB from
+// about 1.7 kHz, and a high-pass at about 38 Hz.
+Biquad presenceShelf() {
+  const float a = std::pow(10.0f, 4.0f / 40.0f), w = kTwoPi * 1681.97f / sampleRate, cw = std::cos(w);
+  const float alpha = std::sin(w) / (2 * 0.7071752f), sa = 2 * std::sqrt(a) * alpha;
+  const float a0 = (a + 1) - (a - 1) * cw + sa;
+  return {a * ((a + 1) + (a - 1) * cw + sa) / a0, -2 * a * ((a - 1) + (a + 1) * cw) / a0,
+          a * ((a + 1) + (a - 1) * cw - sa) / a0, 2 * ((a - 1) - (a + 1) * cw) / a0, ((a + 1) - (a - 1) * cw - sa) / a0};
+}
+
+Biquad bassCut() {
+  const float w = kTwoPi * 38.1355f / sampleRate, cw = std::cos(w), alpha = std::sin(w) / (2 * 0.5003270f);
+  const float a0 = 1 + alpha;
+  return {(1 + cw) / 2 / a0, -(1 + cw) / a0, (1 + cw) / 2 / a0, -2 * cw / a0, (1 - alpha) / a0};
 }
 
 float onePoleCoefficient(float cutoffHz) {
@@ -196,17 +228,70 @@ void Buffer::fadeEdges(float seconds) {
   }
 }
 
-tw::SoundData Buffer::toSound(float peak) const {
-  float loudest = 1e-6f;
-  for (float s : samples_) loudest = std::max(loudest, std::abs(s));
-  const float scale = peak / loudest * 32767.0f;
+void Buffer::removeOffset() {
+  if (samples_.empty()) return;
+  // A one-pole blocker a few hertz wide lets every audible note through.
+  constexpr float keep = 0.999f;
+  float previousIn = 0, previousOut = 0;
+  for (float& s : samples_) {
+    const float out = s - previousIn + keep * previousOut;
+    previousIn = s;
+    previousOut = out;
+    s = out;
+  }
+  double sum = 0;
+  for (float s : samples_) sum += s;
+  const auto mean = static_cast<float>(sum / static_cast<double>(samples_.size()));
+  for (float& s : samples_) s -= mean;
+}
+
+namespace {
+
+tw::SoundData scaled(const std::vector<float>& samples, float scale) {
   tw::SoundData out;
   out.sampleRate = sampleRate;
   out.channels = 1;
-  out.samples.resize(samples_.size());
-  for (std::size_t i = 0; i < samples_.size(); ++i)
-    out.samples[i] = static_cast<std::int16_t>(std::lround(std::clamp(samples_[i] * scale, -32767.0f, 32767.0f)));
+  out.samples.resize(samples.size());
+  for (std::size_t i = 0; i < samples.size(); ++i)
+    out.samples[i] = static_cast<std::int16_t>(std::lround(std::clamp(samples[i] * scale * 32767.0f, -32767.0f, 32767.0f)));
   return out;
+}
+
+float peakOf(const std::vector<float>& samples) {
+  float loudest = 1e-6f;
+  for (float s : samples) loudest = std::max(loudest, std::abs(s));
+  return loudest;
+}
+
+}  // namespace
+
+tw::SoundData Buffer::toSoundAtLoudness(float targetDb, float windowSeconds, float peakLimit) const {
+  const float now = loudnessDb(samples_, windowSeconds);
+  float scale = std::pow(10.0f, (targetDb - now) / 20.0f);
+  scale = std::min(scale, peakLimit / peakOf(samples_));
+  return scaled(samples_, scale);
+}
+
+float loudnessDb(std::span<const float> samples, float windowSeconds) {
+  if (samples.empty()) return -120.0f;
+  std::vector<float> weighted(samples.size());
+  Biquad shelf = presenceShelf(), cut = bassCut();
+  for (std::size_t i = 0; i < samples.size(); ++i) weighted[i] = cut.step(shelf.step(samples[i]));
+  const std::size_t window = std::clamp<std::size_t>(static_cast<std::size_t>(windowSeconds * sampleRate), 1, weighted.size());
+  const std::size_t hop = std::max<std::size_t>(1, window / 4);
+  double best = 0;
+  for (std::size_t start = 0; start + window <= weighted.size(); start += hop) {
+    double sum = 0;
+    for (std::size_t i = start; i < start + window; ++i) sum += static_cast<double>(weighted[i]) * weighted[i];
+    best = std::max(best, sum / static_cast<double>(window));
+  }
+  return 10.0f * static_cast<float>(std::log10(std::max(best, 1e-12)));
+}
+
+float loudnessDb(const tw::SoundData& sound, float windowSeconds) {
+  std::vector<float> samples(sound.samples.size());
+  for (std::size_t i = 0; i < samples.size(); ++i) samples[i] = static_cast<float>(sound.samples[i]) / 32767.0f;
+  return loudnessDb(samples, windowSeconds);
 }
 
 }  // namespace tk::art::synth

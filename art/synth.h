@@ -78,13 +78,26 @@ class Buffer {
   void lowPass(float cutoffHz);
   // Fades the very start and end to silence (one-shot effects only).
   void fadeEdges(float seconds);
-  // Scaled so the loudest sample reaches `peak` of full scale, as 16-bit mono.
-  tw::SoundData toSound(float peak = 0.85f) const;
+  // Takes out any constant offset: a blocker for the slowest drift, then the
+  // clip's own mean. An offset makes a speaker thump where a clip starts and
+  // stops, and eats headroom that the sound itself should have.
+  void removeOffset();
+  // Scaled so its loudness (loudnessDb below) is `targetDb`, as 16-bit mono;
+  // a clip whose peak would pass `peakLimit` is kept at that peak instead.
+  tw::SoundData toSoundAtLoudness(float targetDb, float windowSeconds, float peakLimit = 0.97f) const;
 
  private:
   void add(std::int64_t index, float value);
   std::vector<float> samples_;
   bool circular_;
 };
+
+// How loud a clip sounds, in decibels of full scale: the mean square of the
+// loudest `windowSeconds` (the whole clip when it is shorter), weighted the
+// way ears weigh it: deep bass counts less, the presence range a little more
+// (the two-stage weighting of broadcast loudness meters). Peaks alone say
+// little: a bell's peak is far above its body, a buzz's is not.
+float loudnessDb(std::span<const float> samples, float windowSeconds);
+float loudnessDb(const tw::SoundData& sound, float windowSeconds);
 
 }  // namespace tk::art::synth

@@ -104,7 +104,8 @@ bool BoardController::mergeInto(TileCell& target, TileCell& source) {
   if (auto* playerState = PlayerState::instance(); playerState && playerState->player.highestTile < merged) playerState->player.highestTile = merged;
   playSound(3);
   playSound(7);
-  if (auto* a = playerAnimator.get()) a->setTrigger("attack");
+  // A keeper who fell to the strike of this very move lies still.
+  if (auto* a = playerAnimator.get(); a && !runEnded_) a->setTrigger("attack");
   return true;
 }
 

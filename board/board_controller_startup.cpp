@@ -9,7 +9,13 @@ namespace tk {
 
 void BoardController::startUp() {
   if (auto* t = transitionAnim.get()) t->play("reverse");
-  if (auto* music = MusicPlayer::instance()) music->playRandomTrack();
+  // The first start-up of the scene is the one that builds the lines below.
+  const bool sceneOpens = !linesBuilt_;
+  // The board's own music starts with the board, as the curtain lifts; a
+  // slow fade out of the hub's track would leave the first seconds of the run
+  // to the war room. A restart after no moves left fades, as any change of
+  // music in the middle of a run does.
+  if (auto* music = MusicPlayer::instance()) music->playRandomTrack(sceneOpens ? TrackChange::hardCut : TrackChange::fade);
   // Sets snapshotFound_ when the board file held a run.
   loadSnapshot();
   if (!linesBuilt_) {

@@ -12,6 +12,7 @@ namespace tk {
 void BoardInput::onStarted() {
   // Twelve per cent of the screen height, whole pixels; set once.
   dragDistance = static_cast<float>(engine().screenHeight() * 12 / 100);
+  if (engine().options().uncountedArrows) arrowKeys = ArrowKeys::slideOnly;
 }
 
 void BoardInput::onUpdate() {
@@ -31,9 +32,12 @@ void BoardInput::countMove() {
 void BoardInput::readKeys() {
   const auto& in = engine().input();
   using tw::Key;
-  // The letter keys count as the player's moves; the arrows move the board
-  // without advancing the adventurer's countdown.
-  if (in.keyDown(Key::W) || in.keyDown(Key::A) || in.keyDown(Key::S) || in.keyDown(Key::D)) countMove();
+  // Every key that moves the board counts once a frame, however many went
+  // down: the arrows are the keys a desktop player tries first, and a move
+  // that never brings the adventurer's strike would make the fight a toy.
+  const bool letter = in.keyDown(Key::W) || in.keyDown(Key::A) || in.keyDown(Key::S) || in.keyDown(Key::D);
+  const bool arrow = in.keyDown(Key::Up) || in.keyDown(Key::Left) || in.keyDown(Key::Down) || in.keyDown(Key::Right);
+  if (letter || (arrow && arrowKeys == ArrowKeys::countMoves)) countMove();
   auto* board = BoardController::instance();
   if (!board) return;
   if (in.keyDown(Key::Right) || in.keyDown(Key::D)) board->move(MoveDirection::Right);

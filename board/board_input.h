@@ -9,6 +9,10 @@
 
 namespace tk {
 
+// Whether the arrow keys count as moves like W, A, S and D (a desktop
+// player's first keys), or only slide the tiles (scripts and tests).
+enum class ArrowKeys { countMoves, slideOnly };
+
 class BoardInput : public tw::Component {
  public:
   using MoveMade = void();
@@ -18,6 +22,7 @@ class BoardInput : public tw::Component {
   float dragDistance = 0.0f;  // a swipe must travel further than this along one axis
   static inline tw::Event<MoveMade> moveCounted;
   tw::Template fingerTrail;
+  ArrowKeys arrowKeys = ArrowKeys::countMoves;
   tw::Ref<tw::GameObject> currentTrail;
 
   // The trail sits this far behind the pointer along the depth axis.

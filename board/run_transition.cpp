@@ -4,7 +4,6 @@
 #include "board/board_controller.h"
 #include "combat/combat_display.h"
 #include "hub/shared_effects.h"
-#include "platform/log.h"
 #include "player/player_state.h"
 #include "story/prompt.h"
 
@@ -26,14 +25,8 @@ void BoardController::askToReturn() {
   if (runEnded_ || questionHold_.active()) return;
   auto* effects = SharedEffects::require("the return question");
   // Without the question there is no way to answer, so the board is left as it is.
-  if (!effects || !effects->prompt) return;
-  auto& question = engine().instantiate(effects->prompt);
-  auto* prompt = question.getComponentInChildren<Prompt>(true);
-  if (!prompt) {
-    tw::log::error("The shared prompt template holds no Prompt.");
-    engine().destroy(question);
-    return;
-  }
+  auto* prompt = effects ? effects->openPrompt() : nullptr;
+  if (!prompt) return;
   questionHold_ = hold("return question");
   tw::Ref<BoardController> self = this;
   prompt->ask([self] { if (self) self->cancelRun(); }, "Returning will end this current run. Are you sure?", "yes", "no",

@@ -34,6 +34,12 @@ void StrikeCountdown::countMove() {
   }
 }
 
+void StrikeCountdown::refill() {
+  if (countdownBar) countdownBar->setValue(countdownBar->maxValue());
+  if (auto* adventurers = AdventurerController::instance())
+    adventurers->currentAdventurer.currentATValue = adventurers->currentAdventurer.attackTimer;
+}
+
 void StrikeCountdown::updateFromAdventurer(const Adventurer& e) {
   if (!countdownBar) return;
   countdownBar->setMaxValue(static_cast<float>(e.attackTimer));

@@ -15,6 +15,8 @@ class StrikeCountdown : public tw::Component {
   int damage = 10;           // the adventurer's damage, as last announced
 
   void countMove();
+  // Full again, and the adventurer's own count with it.
+  void refill();
   void updateFromAdventurer(const Adventurer& currentAdventurer);
 
  protected:

@@ -52,6 +52,10 @@ void TileCell::applyStyle(int num) {
     if (numberLabel) numberLabel->setEnabled(false);
   }
   applyStyleIndex(TileStyleTable::styleIndexOf(num));
+  // A number tile always reads as its own value. Past the last style (8192
+  // and up) the style's colours still apply, but its label would print 4096
+  // on a tile that then refuses to merge with a real 4096.
+  if (num > 0 && numberLabel) numberLabel->text = std::to_string(num);
 }
 
 void TileCell::applyStyleIndex(int index) {

@@ -113,7 +113,7 @@ bool AchievementTracker::markClaimed(std::size_t index) {
 
 tw::GameObject& AchievementTracker::showCelebration(std::size_t index) {
   tw::GameObject& shown = engine().instantiate(celebration);
-  if (auto* detail = shown.find("Detail"))
+  if (auto* detail = shown.find("FeatDetail"))
     if (auto* label = detail->getComponent<tw::Label>(); label && index < currentAchievements.size())
       label->text = rowText(currentAchievements[index]);
   return shown;

@@ -1,6 +1,7 @@
 #include "combat/adventurer_controller.h"
 
 #include "board/board_controller.h"
+#include "art/sound_names.h"
 #include "combat/effects/floating_numbers.h"
 #include "combat/adventurer_roll.h"
 #include "combat/hit_rules.h"
@@ -10,6 +11,7 @@
 #include "platform/log.h"
 #include "player/player_state.h"
 #include "player/story_triggers.h"
+#include "shell/sound_effects.h"
 #include "story/dialog_table.h"
 
 namespace tk {
@@ -60,6 +62,7 @@ void AdventurerController::createAdventurer() {
     next.isBoss = true;
     if (!PlayerState::isTriggerSet(trigger::bossArrivalSeen)) requestDialog(4);
     if (bossEntrance) engine().instantiate(bossEntrance);
+    playSound(art::sound::sfx::bossArrives);
     level += kBossLevelRaise;
     if (auto* board = BoardController::instance()) board->placeBlockers(2, -1);
   }
@@ -90,7 +93,11 @@ void AdventurerController::showLook() {
   if (currentAdventurer.isBoss) {
     if (currentBoss) engine().destroy(*currentBoss);
     currentBoss.reset();
-    if (!bosses.empty()) currentBoss = &engine().instantiate(bosses[mark % bosses.size()], figurePosition() + bossOffset * worldUnit);
+    // Beside the regular figure, in the same part of the scene, so it moves
+    // with the fight as the figure does.
+    tw::GameObject* ground = spriteAnimator ? spriteAnimator->gameObject().parent() : nullptr;
+    if (!bosses.empty())
+      currentBoss = &engine().instantiate(bosses[mark % bosses.size()], figurePosition() + bossOffset * worldUnit, ground);
     if (spriteAnimator) spriteAnimator->gameObject().setActive(false);
     return;
   }
@@ -105,8 +112,9 @@ void AdventurerController::showLook() {
 void AdventurerController::showNumber(int value, const tw::Color* color) {
   auto* ui = CombatDisplay::instance();
   if (!ui || !ui->floatingText) return;
-  const tw::Vec3 at = ui->enemyHPDisplay ? ui->enemyHPDisplay->gameObject().position() : tw::Vec3{};
-  auto& copy = engine().instantiate(ui->floatingText, at);
+  // From the figure that was hit, not its health label: numbers rising from
+  // the label covered the name and the bar and piled up on each other there.
+  auto& copy = engine().instantiate(ui->floatingText, figurePosition() + numberOffset * worldUnit);
   auto* numbers = copy.getComponent<FloatingNumbers>();
   if (!numbers) numbers = copy.getComponentInChildren<FloatingNumbers>(true);
   if (!numbers) return;
@@ -170,9 +178,12 @@ tw::Sequence AdventurerController::defeat(tw::Ref<AdventurerController> self) {
   // sequence however it ends.
   BoardController::Hold fall = board->hold("fall");
   const bool bossFell = self->currentAdventurer.isBoss;
+  co_await tw::seconds(blowSeconds);
+  if (!self) co_return;
 
   if (self->currentBoss) {
     if (auto* a = animatorOf(self->currentBoss.get())) a->play("knightDead");
+    playSound(art::sound::sfx::adventurerFalls);
     co_await tw::seconds(bossFallSeconds);
     if (!self) co_return;
     if (self->currentBoss) self->engine().destroy(*self->currentBoss);
@@ -183,6 +194,7 @@ tw::Sequence AdventurerController::defeat(tw::Ref<AdventurerController> self) {
   if (bossFell)
     if (auto* now = BoardController::instance()) now->clearBlockers();
   if (self->spriteAnimator) self->spriteAnimator->setTrigger("dead");
+  if (!bossFell) playSound(art::sound::sfx::adventurerFalls);
   co_await tw::seconds(fallSeconds);
   if (!self || !BoardController::instance()) co_return;
   board = BoardController::instance();
@@ -198,6 +210,7 @@ tw::Sequence AdventurerController::defeat(tw::Ref<AdventurerController> self) {
 
 void AdventurerController::attackPlayer() {
   if (auto* a = animatorOf(currentBoss.get())) a->play("knightAttack");
+  playSound(art::sound::sfx::attack);
   if (auto* playerState = PlayerState::instance()) {
     playerState->changeHealth(currentAdventurer.damage, Health::damage);
     playerState->changeMana(2, Mana::add);

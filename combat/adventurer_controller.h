@@ -29,6 +29,11 @@ class AdventurerController : public tw::Shared<AdventurerController, tw::Sharing
 
   // The regular figure's offset for a boss, which stands a little up and left.
   static constexpr tw::Vec3 bossOffset{-0.4f, 0.3f, 0.0f};
+  // Where a hit's numbers rise from: the figure's chest, in figure units.
+  static constexpr tw::Vec3 numberOffset{0.0f, 0.3f, 0.0f};
+  // A defeat has its moment: the killing blow's slash plays out before the
+  // figure falls, and the fall before anything else comes.
+  static constexpr float blowSeconds = 0.3f;
   static constexpr float bossFallSeconds = 1.5f;
   static constexpr float fallSeconds = 1.0f;
 

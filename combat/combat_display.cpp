@@ -1,11 +1,13 @@
 #include "combat/combat_display.h"
 
+#include "art/sound_names.h"
 #include "board/board_controller.h"
 #include "combat/combat_labels.h"
 #include "combat/effects/floating_numbers.h"
 #include "combat/adventurer_controller.h"
 #include "player/player_state.h"
 #include "player/story_triggers.h"
+#include "shell/sound_effects.h"
 
 namespace tk {
 
@@ -41,7 +43,7 @@ void CombatDisplay::onStarted() {
   if (!panelShown && spellPanel) spellPanel->setActive(false);
 }
 
-void CombatDisplay::updateHealth(int hp, int max, bool /*heal*/) {
+void CombatDisplay::updateHealth(int hp, int max, bool heal) {
   if (playerSlider) {
     // The range first: a value set against the old maximum would be clamped to it.
     playerSlider->setMaxValue(static_cast<float>(max));
@@ -49,9 +51,18 @@ void CombatDisplay::updateHealth(int hp, int max, bool /*heal*/) {
   }
   if (playerHPDisplay) playerHPDisplay->text = labels::health(hp, max);
   startSequence(pulsePlayerHealth(hp, max));
+  // A blow the keeper survives is felt: the keeper flinches red and the
+  // fight jolts. The fatal one has its own fall below.
+  const bool struck = !heal && hp > 0 && shownHealth_ >= 0 && hp < shownHealth_;
+  shownHealth_ = hp;
+  if (struck) {
+    if (playerAnimator) playerAnimator->setTrigger("hurt");
+    if (fightAnimator) fightAnimator->play("shake");
+  }
   auto* board = BoardController::instance();
   if (hp == 0 && board && !board->runEnded()) {
     if (playerAnimator) playerAnimator->setTrigger("dead");
+    playSound(art::sound::sfx::defeat);
     board->endRun(RunEnd::keeperFell);
   }
 }
@@ -70,7 +81,9 @@ void CombatDisplay::updateExperienceBar(int currentXP, int toNextLevel, bool lev
     playerXPBar->setValue(static_cast<float>(currentXP));
     if (leveledUp) playerXPBar->setMinValue(static_cast<float>(currentXP));
   }
-  if (leveledUp && levelUpMessage) engine().instantiate(levelUpMessage);
+  if (!leveledUp) return;
+  if (levelUpMessage) engine().instantiate(levelUpMessage);
+  playSound(art::sound::sfx::levelUp);
 }
 
 void CombatDisplay::updateAdventurer(const Adventurer& e) {

@@ -31,6 +31,7 @@ class CombatDisplay : public tw::Shared<CombatDisplay, tw::Sharing::latest> {
   tw::Ref<tw::Bar> playerXPBar;
   tw::Ref<tw::Label> playerName;
   tw::Ref<tw::Animator> playerAnimator;
+  tw::Ref<tw::Animator> fightAnimator;  // the fight and board together: "shake" when the keeper is struck
   tw::Template levelUpMessage;
   tw::Ref<tw::GameObject> spellPanel;
 
@@ -66,6 +67,7 @@ class CombatDisplay : public tw::Shared<CombatDisplay, tw::Sharing::latest> {
   void showHighestTile();
 
   tw::Subscription health_, mana_, xp_, enemy_;
+  int shownHealth_ = -1;  // the health last shown, to tell a blow from a refresh
 };
 
 }  // namespace tk

@@ -1,5 +1,6 @@
 #include "combat/spell_panel.h"
 
+#include "art/sound_names.h"
 #include "board/strike_countdown.h"
 #include "combat/effects/arc_travel.h"
 #include "combat/adventurer_controller.h"
@@ -8,11 +9,20 @@
 #include "player/player_state.h"
 #include "player/story_triggers.h"
 #include "player/save/save_system.h"
+#include "shell/sound_effects.h"
 
 namespace tk {
 
 namespace {
 
+using art::sound::sfx::error;
+
+// Spends a spell's mana; a cast the keeper cannot afford is heard as refused.
+bool paid(PlayerState& playerState, int cost) {
+  if (playerState.changeMana(cost, Mana::spend)) return true;
+  playSound(error);
+  return false;
+}
 
 tw::Vec3 labelPosition(const tw::Ref<tw::Label>& label) {
   return label ? label->gameObject().position() : tw::Vec3{};
@@ -44,7 +54,7 @@ void SpellPanel::onCreated() {
 void SpellPanel::castSpell(int type) {
   switch (type) {
     case 0: castFireball(); break;
-    case 1: castFreeze(); break;
+    case 1: castFreeze(Refusal::heard); break;
     case 2: castHeal(); break;
     default: break;
   }
@@ -53,7 +63,8 @@ void SpellPanel::castSpell(int type) {
 void SpellPanel::castFireball() {
   auto* playerState = PlayerState::instance();
   auto* adventurers = AdventurerController::instance();
-  if (!playerState || !adventurers || !playerState->changeMana(spellRules::kFireballCost, Mana::spend)) return;
+  if (!playerState || !adventurers || !paid(*playerState, spellRules::kFireballCost)) return;
+  playSound(art::sound::sfx::fireball);
   const int damage = spellRules::fireballDamage(adventurers->currentAdventurer);
   if (fireball) {
     auto& copy = engine().instantiate(fireball);
@@ -67,9 +78,13 @@ void SpellPanel::castFireball() {
   startSequence(adventurers->hurtAdventurer(damage, DamageType::none));
 }
 
-void SpellPanel::castFreeze() {
+void SpellPanel::castFreeze(Refusal refusal) {
   auto* playerState = PlayerState::instance();
-  if (!playerState || !playerState->changeMana(spellRules::kFreezeCost, Mana::spend)) return;
+  if (!playerState) return;
+  if (refusal == Refusal::heard ? !paid(*playerState, spellRules::kFreezeCost)
+                                : !playerState->changeMana(spellRules::kFreezeCost, Mana::spend))
+    return;
+  playSound(art::sound::sfx::freeze);
   const float v = mt && mt->countdownBar ? mt->countdownBar->value() : 0.0f;
   startSequence(freezeHold(v));
 }
@@ -96,8 +111,12 @@ void SpellPanel::castHeal() {
   const int amount = spellRules::healAmount(playerState->player.maxHP);
   // At or above the maximum (bonus health taken away) a heal would spend mana
   // for nothing, or even cap the health down.
-  if (playerState->player.currentHP >= playerState->effectiveMaxHP()) return;
-  if (!playerState->changeMana(spellRules::kHealCost, Mana::spend)) return;
+  if (playerState->player.currentHP >= playerState->effectiveMaxHP()) {
+    playSound(error);
+    return;
+  }
+  if (!paid(*playerState, spellRules::kHealCost)) return;
+  playSound(art::sound::sfx::heal);
   if (healEffect) {
     const tw::Vec3 at = CombatDisplay::instance() ? labelPosition(CombatDisplay::instance()->playerHPDisplay) : tw::Vec3{};
     engine().instantiate(healEffect, at);

@@ -13,6 +13,10 @@ namespace tk {
 
 class StrikeCountdown;
 
+// Whether a freeze the keeper cannot afford says so: a press of the spell's
+// button does; the freeze a hit's status sets off tries quietly.
+enum class Refusal { heard, quiet };
+
 class SpellPanel : public tw::Component {
  public:
   static constexpr tw::Vec3 fireballStartOffset{-2.0f, 0.0f, 0.0f};
@@ -30,7 +34,7 @@ class SpellPanel : public tw::Component {
 
   void castSpell(int type);
   void castFireball();
-  void castFreeze();
+  void castFreeze(Refusal refusal = Refusal::quiet);
   void castHeal();
 
  protected:

@@ -1,7 +1,9 @@
 #include "hub/shared_effects.h"
 
+#include "platform/log.h"
 #include "platform/present/particle_emitter.h"
 #include "shell/sound_effects.h"
+#include "story/prompt.h"
 
 namespace tk {
 
@@ -35,6 +37,17 @@ tw::GameObject& SharedEffects::celebrate(BurstLook look) {
   auto& burst = engine().instantiate(coinBurst);
   setBurstSprite(burst, look == BurstLook::gems ? gem : coin);
   return burst;
+}
+
+Prompt* SharedEffects::openPrompt() {
+  if (!prompt) return nullptr;
+  auto& question = engine().instantiate(prompt);
+  auto* asked = question.getComponentInChildren<Prompt>(true);
+  if (!asked) {
+    tw::log::error("The shared prompt template holds no Prompt.");
+    engine().destroy(question);
+  }
+  return asked;
 }
 
 void SharedEffects::spawnStar(tw::Vec2 screen) {

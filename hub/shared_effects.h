@@ -9,6 +9,8 @@
 
 namespace tk {
 
+class Prompt;
+
 // What a burst shows: its own sprites, coins or gems.
 enum class BurstLook { own, coins, gems };
 
@@ -30,6 +32,10 @@ class SharedEffects : public tw::Shared<SharedEffects, tw::Sharing::latest> {
   tw::GameObject& celebrate(BurstLook look);
 
   tw::GameObject* currentTouchStar() const { return starTouch.get(); }
+
+  // A new question from the prompt template, for the caller to ask; nothing
+  // (with an error line) when the template holds no Prompt.
+  Prompt* openPrompt();
 
  protected:
   void onUpdate() override;

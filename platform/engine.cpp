@@ -94,6 +94,7 @@ void Engine::loadSceneNow(std::string_view name) {
 void Engine::runSceneLoad(const std::string& name) {
   while (!roots_.empty()) destroyNow(*roots_.back());
   sceneName_ = name;
+  sceneStarted_ = false;
   auto builder = scenes_.find(name)->second;
   Batch batch(*this);
   builder(*this);
@@ -546,6 +547,7 @@ void Engine::frame(double seconds) {
   clock_.advance(seconds);
   dispatchPointer(*this);
   startPending();
+  sceneStarted_ = true;
   const std::size_t n = updaters_.size();
   for (std::size_t i = 0; i < n; ++i) {
     Component* c = updaters_[i];

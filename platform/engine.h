@@ -44,6 +44,9 @@ struct EngineOptions {
   // Unix seconds the game service stamps unlocks and scores with; nothing:
   // the system clock. The headless runner fixes it so replays repeat.
   std::function<std::int64_t()> unixTime;
+  // The arrow keys slide the board without counting as the player's moves:
+  // the older key rule, kept for scripts and tests that slide tiles freely.
+  bool uncountedArrows = false;
 };
 
 class Engine {
@@ -60,6 +63,7 @@ class Engine {
 
   // Services.
   FrameClock& clock() { return clock_; }
+  const FrameClock& clock() const { return clock_; }
   Random& random() { return random_; }
   Input& input() { return input_; }
   Resources& resources() { return resources_; }
@@ -85,6 +89,9 @@ class Engine {
   // Loads at once (start-up and tests), outside any frame.
   void loadSceneNow(std::string_view name);
   const std::string& sceneName() const { return sceneName_; }
+  // False from a scene's load until the frame that starts its components: a
+  // backend shows no picture of a scene whose components have not started.
+  bool sceneStarted() const { return sceneStarted_; }
 
   // Objects.
   GameObject& createObject(std::string name, GameObject* parent = nullptr);
@@ -252,6 +259,7 @@ class Engine {
   bool inFrame_ = false;
   bool paused_ = false;
   bool quitRequested_ = false;
+  bool sceneStarted_ = false;
   bool needsCompact_ = false;
   Engine* previous_ = nullptr;
   std::vector<std::shared_ptr<void>> extensions_;  // by type slot

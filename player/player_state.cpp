@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 
+#include "art/sound_names.h"
 #include "combat/adventurer_events.h"
 #include "platform/headless/dump_sections.h"
 #include "platform/log.h"
@@ -12,6 +13,7 @@
 #include "combat/effects/floating_numbers.h"
 #include "hub/shared_effects.h"
 #include "player/save/save_system.h"
+#include "shell/sound_effects.h"
 
 namespace tk {
 
@@ -144,6 +146,8 @@ bool PlayerState::updateMoney(int value, Currency currency, Money how) {
   }
   moneyUpdated.raise(p.gold, p.gems, p.lifetimeGold, p.lifetimeGems, value, false, gems);
   SaveSystem::saveData(p);
+  // Money paid in is heard; earning 0 is only a refresh of the listeners.
+  if (value > 0) playSound(gems ? art::sound::sfx::gem : art::sound::sfx::coin);
   return true;
 }
 

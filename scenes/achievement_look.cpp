@@ -97,8 +97,8 @@ tw::Template achievementCelebrationTemplate() {
             anim.controller = popIn("arrive");
             anim.play("arrive");
             ui::icon(root, "Trophy", art::key::trophy, {-240, 20}, {72, 72});
-            ui::label(root, "Headline", {30, 38}, {460, 60}, "Feat complete!", 44.0f, ui::ink).bold = true;
-            ui::label(root, "Detail", {30, -32}, {500, 60}, "", 28.0f, ui::ink);
+            ui::label(root, "FeatHeadline", {30, 38}, {460, 60}, "Feat complete!", 44.0f, ui::ink).bold = true;
+            ui::label(root, "FeatDetail", {30, -32}, {500, 60}, "", 28.0f, ui::ink);
             auto& stars = root.addComponent<tw::ParticleEmitter>();
             stars.sheet = tw::Sprite{std::string(art::key::starBurst), {}};
             stars.frames = art::sheet::star.frames;

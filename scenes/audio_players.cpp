@@ -2,16 +2,13 @@
 
 #include <string>
 
+#include "art/sound_names.h"
 #include "platform/engine.h"
 #include "platform/present/audio_channel.h"
 #include "shell/music_player.h"
 #include "shell/sound_effects.h"
 
 namespace tk {
-namespace {
-constexpr int musicTrackCount = 20;  // 18 is the hub's, 19 the title's
-constexpr int soundCount = 15;       // 0 .. 14
-}  // namespace
 
 void addAudioPlayers(tw::Engine& e) {
   auto& music = e.createObject("MusicPlayer");
@@ -19,12 +16,13 @@ void addAudioPlayers(tw::Engine& e) {
   channel.loop = true;
   channel.volume = 0.8f;
   auto& mc = music.addComponent<MusicPlayer>();
-  for (int i = 0; i < musicTrackCount; ++i) mc.musicTracks.push_back("music/" + std::to_string(i));
+  for (int i = 0; i < art::sound::musicTracks; ++i) mc.musicTracks.push_back(art::sound::musicName(i));
 
+  // Every effect the art makes, not only the ones the rules play by number:
+  // hits, strikes, falls, level-ups and the rest have moments of their own.
   auto& sfx = e.createObject("SoundPlayer");
-  sfx.addComponent<tw::AudioChannel>();
   auto& sc = sfx.addComponent<SoundEffects>();
-  for (int i = 0; i < soundCount; ++i) sc.sfxClips.push_back("sfx/" + std::to_string(i));
+  for (int i = 0; i < art::sound::sfx::count; ++i) sc.sfxClips.push_back(art::sound::sfxName(i));
 }
 
 }  // namespace tk

@@ -32,6 +32,10 @@ namespace tk {
 namespace {
 
 constexpr tw::Vec2 adventurerSpot{520.0f, 860.0f};
+// Health bars in a deep red: the health figures drawn over them are red
+// themselves (the pulse's colours), and must read over the full bar as well
+// as over its empty dark back.
+constexpr tw::Color healthFill = tw::Color::rgb8(0x5c, 0x12, 0x1c);
 // The fight's offsets are written in figure-sized units; the screen is in pixels.
 constexpr float worldUnit = 100.0f;
 
@@ -43,7 +47,7 @@ tw::Label& addLabel(tw::GameObject& parent, const std::string& name, tw::Vec2 at
   l.fontSize = fontSize;
   l.wrap = false;
   // An outline keeps numbers readable over a bar's fill and the backdrop alike.
-  l.outline = tw::Color::rgb8(0x10, 0x0c, 0x14, 220);
+  l.outline = tw::Color::rgb8(0x10, 0x0c, 0x14);
   return l;
 }
 
@@ -98,7 +102,7 @@ void addEnemyDump(tw::Engine& e) {
 
 }  // namespace
 
-void addCombat(tw::Engine& e, tw::GameObject& canvas) {
+void addCombat(tw::Engine& e, tw::GameObject& canvas, tw::GameObject& hud) {
   registerPlayerDump(e);
   addEnemyDump(e);
 
@@ -135,15 +139,15 @@ void addCombat(tw::Engine& e, tw::GameObject& canvas) {
   auto& swap = figure.addComponent<SwappedTextures>();
 
   // The combat display.
-  auto& hud = canvas.createChild("CombatDisplay");
-  auto& ui = hud.addComponent<CombatDisplay>();
+  auto& display = hud.createChild("CombatDisplay");
+  auto& ui = display.addComponent<CombatDisplay>();
   ui.floatingText = combatLook::floatingNumber();
-  ui.enemyName = &addLabel(hud, "EnemyName", {520.0f, 1050.0f}, {380.0f, 40.0f}, 30.0f);
+  ui.enemyName = &addLabel(display, "EnemyName", {525.0f, 1050.0f}, {370.0f, 40.0f}, 30.0f);
   ui.enemyName->bold = true;
-  ui.enemySlider = &addBar(hud, "EnemyHealthBar", {520.0f, 1008.0f}, {260.0f, 30.0f}, tw::Color::rgb8(0xc8, 0x30, 0x30));
-  ui.enemyHPDisplay = &addLabel(hud, "EnemyHealth", {520.0f, 1008.0f}, {250.0f, 28.0f}, 24.0f);
+  ui.enemySlider = &addBar(display, "EnemyHealthBar", {520.0f, 1008.0f}, {260.0f, 30.0f}, healthFill);
+  ui.enemyHPDisplay = &addLabel(display, "EnemyHealth", {520.0f, 1008.0f}, {250.0f, 28.0f}, 24.0f);
   {
-    auto& icon = hud.createChild("EnemyStatus");
+    auto& icon = display.createChild("EnemyStatus");
     icon.transform.localPosition = {678.0f, 1008.0f};
     icon.transform.size = {48.0f, 48.0f};
     ui.enemyStatusEffect = &icon.addComponent<tw::Image>();
@@ -151,42 +155,43 @@ void addCombat(tw::Engine& e, tw::GameObject& canvas) {
     icon.setActive(false);
   }
   {
-    auto& holder = hud.createChild("EnemyShields");
+    auto& holder = display.createChild("EnemyShields");
     holder.transform.localPosition = {362.0f, 1008.0f};
     ui.enemyShieldHolder = &holder;
     ui.shield = combatLook::shieldIcon();
   }
-  ui.playerName = &addLabel(hud, "PlayerName", {190.0f, 1012.0f}, {300.0f, 40.0f}, 30.0f);
+  ui.playerName = &addLabel(display, "PlayerName", {190.0f, 1012.0f}, {290.0f, 40.0f}, 30.0f);
 
   // The keeper's bars and the run's counters along the top, on a dark strip so
   // they read over any backdrop.
-  auto& strip = hud.createChild("TopStrip");
+  auto& strip = display.createChild("TopStrip");
   strip.transform.localPosition = {360.0f, 1205.0f};
   strip.transform.size = {720.0f, 150.0f};
   strip.addComponent<tw::Image>().color = tw::Color::rgb8(0x0c, 0x0a, 0x12, 170);
   strip.getComponent<tw::Image>()->raycastTarget = false;
-  addIcon(hud, "HealthIcon", art::key::heart, {40.0f, 1210.0f}, 46.0f);
-  ui.playerSlider = &addBar(hud, "PlayerHealthBar", {225.0f, 1210.0f}, {330.0f, 36.0f}, tw::Color::rgb8(0xd0, 0x38, 0x38));
-  ui.playerHPDisplay = &addLabel(hud, "PlayerHealth", {225.0f, 1210.0f}, {320.0f, 32.0f}, 26.0f);
-  addIcon(hud, "ManaIcon", art::key::mana, {40.0f, 1158.0f}, 40.0f);
-  ui.playerManaSlider = &addBar(hud, "PlayerManaBar", {225.0f, 1158.0f}, {330.0f, 28.0f}, tw::Color::rgb8(0x38, 0x70, 0xe0));
-  ui.playerManaDisplay = &addLabel(hud, "PlayerMana", {225.0f, 1158.0f}, {320.0f, 26.0f}, 22.0f);
-  ui.playerXPBar = &addBar(hud, "PlayerXPBar", {360.0f, 1264.0f}, {700.0f, 14.0f}, tw::Color::rgb8(0xf0, 0xc8, 0x40));
-  addIcon(hud, "GoldIcon", art::key::coin, {530.0f, 1210.0f}, 44.0f);
-  ui.runGoldLabel = &addLabel(hud, "RunGold", {625.0f, 1210.0f}, {140.0f, 40.0f}, 32.0f);
+  addIcon(display, "HealthIcon", art::key::heart, {40.0f, 1210.0f}, 46.0f);
+  ui.playerSlider = &addBar(display, "PlayerHealthBar", {225.0f, 1210.0f}, {330.0f, 36.0f}, healthFill);
+  ui.playerHPDisplay = &addLabel(display, "PlayerHealth", {225.0f, 1210.0f}, {320.0f, 32.0f}, 26.0f);
+  addIcon(display, "ManaIcon", art::key::mana, {40.0f, 1158.0f}, 40.0f);
+  ui.playerManaSlider = &addBar(display, "PlayerManaBar", {225.0f, 1158.0f}, {330.0f, 28.0f}, tw::Color::rgb8(0x38, 0x70, 0xe0));
+  ui.playerManaDisplay = &addLabel(display, "PlayerMana", {225.0f, 1158.0f}, {320.0f, 26.0f}, 22.0f);
+  ui.playerXPBar = &addBar(display, "PlayerXPBar", {360.0f, 1264.0f}, {700.0f, 14.0f}, tw::Color::rgb8(0xf0, 0xc8, 0x40));
+  addIcon(display, "GoldIcon", art::key::coin, {530.0f, 1210.0f}, 44.0f);
+  ui.runGoldLabel = &addLabel(display, "RunGold", {625.0f, 1210.0f}, {140.0f, 40.0f}, 32.0f);
   ui.runGoldLabel->align = tw::TextAlign::left;
   ui.runGoldLabel->bold = true;
   ui.runGoldLabel->color = tw::Color::rgb8(0xff, 0xd8, 0x6a);
-  addIcon(hud, "HighestTileIcon", art::key::trophy, {530.0f, 1158.0f}, 40.0f);
-  ui.highestTileLabel = &addLabel(hud, "HighestTile", {625.0f, 1158.0f}, {140.0f, 34.0f}, 28.0f);
+  addIcon(display, "HighestTileIcon", art::key::trophy, {530.0f, 1158.0f}, 40.0f);
+  ui.highestTileLabel = &addLabel(display, "HighestTile", {625.0f, 1158.0f}, {140.0f, 34.0f}, 28.0f);
   ui.highestTileLabel->align = tw::TextAlign::left;
   ui.highestTileLabel->bold = true;
   ui.levelUpMessage = combatLook::levelUpMessage();
   ui.gameOverCanvas = combatLook::gameOverScreen();
   if (auto* keeper = canvas.find("Player")) ui.playerAnimator = keeper->getComponent<tw::Animator>();
+  ui.fightAnimator = canvas.getComponent<tw::Animator>();
 
   // The countdown under the adventurer; made before the spells, which look it up.
-  auto& timerObject = canvas.createChild("EnemyCountdown");
+  auto& timerObject = hud.createChild("EnemyCountdown");
   auto& timer = timerObject.addComponent<StrikeCountdown>();
   // A sword at its head says what runs out: the time to the adventurer's next blow.
   addIcon(timerObject, "CountdownIcon", art::key::sword, {392.0f, 728.0f}, 40.0f);
@@ -204,7 +209,7 @@ void addCombat(tw::Engine& e, tw::GameObject& canvas) {
   adventurers.bossEntrance = combatLook::bossArrival();
 
   // The spell panel over the board's top edge, under the keeper.
-  auto& panel = canvas.createChild("SpellPanel");
+  auto& panel = hud.createChild("SpellPanel");
   panel.transform.localPosition = {190.0f, 712.0f};
   ui.spellPanel = &panel;
   auto& book = panel.addComponent<SpellPanel>();

@@ -11,6 +11,8 @@ namespace tk {
 
 class BoardController;
 
-void addCombat(tw::Engine& e, tw::GameObject& canvas);
+// The fighters and their backdrop go on `canvas`; the bars, labels, countdown
+// and spell panel on `hud`, which lies over it.
+void addCombat(tw::Engine& e, tw::GameObject& canvas, tw::GameObject& hud);
 
 }  // namespace tk

@@ -78,6 +78,12 @@ std::shared_ptr<const tw::AnimatorController> playerFigureAnimations() {
   // The keeper raises the staff, lunges at the adventurer and steps back.
   c->states["attack"] = once(0.36f, {track(P::frame, {frame(0.0f, keeperCast0), frame(0.08f, keeperAttack), frame(0.28f, keeperIdle0)}),
                                      track(P::offset, {{0.0f, {0, 0, 0, 0}, Ease::outQuad}, {0.12f, {70, 16, 0, 0}, Ease::inQuad}, {0.36f, {0, 0, 0, 0}}})});
+  // Struck: a red flash and a stagger back from the blow.
+  c->states["hurt"] = once(0.32f, {track(P::frame, {frame(0.0f, keeperHurt), frame(0.22f, keeperIdle0)}),
+                                   track(P::tint, {{0.0f, {1, 0.35f, 0.35f, 1}}, {0.06f, {1, 0.85f, 0.85f, 1}},
+                                                   {0.12f, {1, 0.4f, 0.4f, 1}}, {0.32f, {1, 1, 1, 1}}}),
+                                   track(P::offset, {{0.0f, {0, 0, 0, 0}, Ease::outQuad}, {0.06f, {-18, 0, 0, 0}, Ease::inOutSine},
+                                                     {0.32f, {0, 0, 0, 0}}})});
   // Fallen: the flinch frame, sinking and greying; it stays down.
   tw::AnimationState dead;
   dead.duration = 0.8f;
@@ -86,7 +92,18 @@ std::shared_ptr<const tw::AnimatorController> playerFigureAnimations() {
                  track(P::offset, {{0.0f, {0, 0, 0, 0}, Ease::inQuad}, {0.6f, {-10, -30, 0, 0}}}),
                  track(P::tint, {{0.0f, {1, 0.5f, 0.5f, 1}}, {0.8f, {0.55f, 0.5f, 0.6f, 1}}})};
   c->states["dead"] = dead;
-  c->triggers = {{"attack", "attack"}, {"dead", "dead"}};
+  c->triggers = {{"attack", "attack"}, {"hurt", "hurt"}, {"dead", "dead"}};
+  return c;
+}
+
+std::shared_ptr<const tw::AnimatorController> fightShake() {
+  using P = tw::TweenProperty;
+  auto c = std::make_shared<tw::AnimatorController>();
+  c->defaultState = "idle";
+  c->states["idle"] = {};
+  // A short jolt that dies away: felt, not seen as a slide.
+  c->states["shake"] = once(0.3f, {track(P::offset, {{0.0f, {0, 0, 0, 0}}, {0.04f, {9, -5, 0, 0}}, {0.09f, {-8, 4, 0, 0}},
+                                                     {0.15f, {6, -2, 0, 0}}, {0.21f, {-3, 1, 0, 0}}, {0.3f, {0, 0, 0, 0}}})});
   return c;
 }
 

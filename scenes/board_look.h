@@ -17,6 +17,8 @@ std::vector<TileStyle> boardTileStyles();
 
 std::shared_ptr<const tw::AnimatorController> tileAnimations();
 std::shared_ptr<const tw::AnimatorController> playerFigureAnimations();
+// The whole fight and board jolt when the keeper is struck; the bars above stay still.
+std::shared_ptr<const tw::AnimatorController> fightShake();
 std::shared_ptr<const tw::AnimatorController> transitionAnimations();
 
 }  // namespace tk

@@ -27,6 +27,7 @@
 #include "player/player_state.h"
 #include "scenes/board_look.h"
 #include "scenes/scene_builders.h"
+#include "scenes/screen_layers.h"
 #include "scenes/story_objects.h"
 #include "story/dialog_table.h"
 
@@ -127,6 +128,9 @@ void addCells(tw::Engine& e, tw::GameObject& canvas) {
       auto& face = cell.createChild("Face");
       addImage(face, {cellSize, cellSize}, tw::Color::white()).preserveAspect = true;
       auto& number = cell.createChild("Number");
+      // Over every effect the board makes (merge sparks, blasts, the finger's
+      // trail), so a tile's number is never hidden; it still moves with its cell.
+      number.addComponent<tw::ScreenLayer>().sortingOrder = layer::tileNumbers;
       // The art's margins for the widest label, so 4096 keeps the size 2 has.
       number.transform.size = {cellSize * art::tileLabelMaxWidth, cellSize * 0.6f};
       auto& label = number.addComponent<tw::Label>();
@@ -167,6 +171,8 @@ void buildBoardScene(tw::Engine& e) {
 
   auto& canvas = e.createObject("Canvas");
   canvas.addComponent<tw::ScreenLayer>();
+  // The fight and the board jolt together when the keeper is struck.
+  canvas.addComponent<tw::Animator>().controller = fightShake();
   auto& backdrop = e.createObject("Backdrop", &canvas);
   backdrop.transform.localPosition = {tw::Engine::sceneWidth / 2, tw::Engine::sceneHeight / 2};
   addImage(backdrop, {tw::Engine::sceneWidth, tw::Engine::sceneHeight}, tw::Color::rgb8(0x0c, 0x0b, 0x10));
@@ -187,13 +193,14 @@ void buildBoardScene(tw::Engine& e) {
   auto& playerAnim = player.addComponent<tw::Animator>();
   playerAnim.controller = playerFigureAnimations();
   addMinionFigure(canvas, minionSpot, minionSide);
-  // The player's record shows its slash and numbers where it stands: on the keeper.
+  // The player's record shows its slash and numbers where it stands: on the
+  // keeper's chest, as the adventurer's rise from its own.
   e.forEachObject([](tw::GameObject& o) {
-    if (o.getComponent<PlayerState>()) o.setPosition(keeperSpot + tw::Vec3{0.0f, 20.0f, 0.0f});
+    if (o.getComponent<PlayerState>()) o.setPosition(keeperSpot + tw::Vec3{0.0f, 30.0f, 0.0f});
   });
 
   auto& overlayLayer = e.createObject("TransitionLayer");
-  overlayLayer.addComponent<tw::ScreenLayer>().sortingOrder = 100;
+  overlayLayer.addComponent<tw::ScreenLayer>().sortingOrder = layer::curtain;
   auto& overlay = e.createObject("Transition", &overlayLayer);
   overlay.transform.localPosition = {tw::Engine::sceneWidth / 2, tw::Engine::sceneHeight / 2};
   addImage(overlay, {tw::Engine::sceneWidth, tw::Engine::sceneHeight}, tw::Color::black());
@@ -210,8 +217,13 @@ void buildBoardScene(tw::Engine& e) {
   auto& input = e.createObject("Input");
   input.addComponent<BoardInput>().fingerTrail = fingerTrail();
 
-  addCombat(e, canvas);
-  addRunScreens(e, board, canvas);
+  // The fight's bars, names, counters and buttons lie over the fighters, the
+  // board and their effects, so nothing that flies across the fight hides them.
+  auto& hud = e.createObject("Hud");
+  hud.addComponent<tw::ScreenLayer>().sortingOrder = layer::hud;
+
+  addCombat(e, canvas, hud);
+  addRunScreens(e, board, hud);
   addDumpSections(e);
   // Last: the tutorial pauses the board, so it must start after the board does.
   addStoryToScene(e, canvas, StoryScreen::board);

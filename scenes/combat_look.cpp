@@ -4,13 +4,19 @@
 
 #include "art/art_names.h"
 #include "art/layouts.h"
+#include "art/sound_names.h"
+#include "art/sounds.h"
 #include "combat/effects/arc_travel.h"
 #include "combat/effects/floating_numbers.h"
+#include "platform/engine.h"
+#include "platform/present/audio_channel.h"
 #include "platform/present/image.h"
 #include "platform/present/label.h"
 #include "platform/present/particle_emitter.h"
 #include "platform/present/sprite_renderer.h"
 #include "platform/present/widgets.h"
+#include "shell/game_over_screen.h"
+#include "scenes/screen_layers.h"
 
 namespace tk::combatLook {
 
@@ -99,33 +105,54 @@ std::shared_ptr<const tw::AnimatorController> bossAnimations() {
 
 tw::Template floatingNumber() {
   return {"FloatingText", [](tw::GameObject& o) {
+            // A light figure with a dark outline reads over the dark wall, the
+            // figures and the bright spells alike.
+            constexpr float height = 48.0f, rise = 70.0f, life = 0.9f;
+            o.addComponent<tw::ScreenLayer>().sortingOrder = layer::fightText;
             auto& textObject = o.createChild("Text");
-            textObject.transform.size = {200.0f, 60.0f};
+            constexpr float width = 126.0f;
+            textObject.transform.size = {width, height};
             auto& label = textObject.addComponent<tw::Label>();
             label.fontSize = 44.0f;
             label.bold = true;
-            label.outline = tw::Color::black();
+            label.wrap = false;
+            label.outline = tw::Color::rgb8(0x1a, 0x08, 0x0e);
             auto& anim = textObject.addComponent<tw::Animator>();
             auto c = std::make_shared<tw::AnimatorController>();
             c->defaultState = "rise";
-            c->states["rise"] = once(0.9f, {track(P::offset, {{0.0f, {0, 0, 0, 0}, Ease::outQuad}, {0.9f, {0, 90, 0, 0}}}),
-                                            track(P::alpha, {{0.5f, {1, 0, 0, 0}}, {0.9f, {0, 0, 0, 0}}})},
+            // A steady rise: numbers that start apart never catch each other up.
+            c->states["rise"] = once(life, {track(P::offset, {{0.0f, {0, 0, 0, 0}}, {life, {0, rise, 0, 0}}}),
+                                            track(P::alpha, {{0.55f, {1, 0, 0, 0}}, {life, {0, 0, 0, 0}}})},
                                      "");
             anim.controller = c;
             auto& numbers = o.addComponent<FloatingNumbers>();
             numbers.t = &label;
-            numbers.unit = 100.0f;
-            o.engine().destroyAfter(o, 0.9f);
+            numbers.unit = 8.0f;  // a little scatter, less than the gaps between the slots
+            numbers.healColor = tw::Color::rgb8(0xc4, 0xf5, 0x8e);
+            numbers.lossColor = tw::Color::rgb8(0xff, 0xd0, 0xc2);
+            numbers.statusLift = 0.45f;
+            // Two columns over the figure, filled row by row downward (the
+            // newest lowest, rising after the others); three rows stay clear of
+            // the bars and buttons around a fighter for the whole rise.
+            constexpr float row = height + 6.0f, column = width / 2 + 5.0f;
+            numbers.slots = {{-column, 0}, {column, 0}, {-column, -row}, {column, -row}, {-column, -2 * row}, {column, -2 * row}};
+            o.engine().destroyAfter(o, life);
           }};
 }
 
 tw::Template boss(int index) {
   const auto key = art::key::bosses[static_cast<std::size_t>(index) % art::key::bosses.size()];
   return {"Boss", [key](tw::GameObject& o) {
-            o.transform.size = {300.0f, 300.0f};
-            auto& r = o.addComponent<tw::SpriteRenderer>();
+            // The boss stands where the rules put it, a little up and left of
+            // the regular figure; the figure itself is drawn lower and a little
+            // smaller, so its horns and hat stay under its name and health bar
+            // and its feet over the countdown.
+            auto& figure = o.createChild("Figure");
+            figure.transform.localPosition = {10.0f, -30.0f};
+            figure.transform.size = {255.0f, 255.0f};
+            auto& r = figure.addComponent<tw::SpriteRenderer>();
             r.sprite = frameOf(key, art::sheet::boss, art::sheet::bossIdle0);
-            o.addComponent<tw::Animator>().controller = bossAnimations();
+            figure.addComponent<tw::Animator>().controller = bossAnimations();
           }};
 }
 
@@ -199,12 +226,17 @@ tw::Template shieldIcon() {
 
 tw::Template levelUpMessage() {
   return {"LevelUp", [](tw::GameObject& o) {
-            o.transform.localPosition = {360.0f, 1000.0f};
-            o.transform.size = {600.0f, 100.0f};
+            // Over the keeper's head, who gained it: under the keeper's name,
+            // clear of the adventurer's name and bar, over every effect.
+            o.addComponent<tw::ScreenLayer>().sortingOrder = layer::fightText;
+            o.transform.localPosition = {190.0f, 955.0f};
+            o.transform.size = {300.0f, 64.0f};
             auto& label = o.addComponent<tw::Label>();
             label.text = "<color=#FFD84A>Level up!</color>";
-            label.fontSize = 72.0f;
+            label.fontSize = 52.0f;
             label.bold = true;
+            label.wrap = false;
+            label.outline = tw::Color::rgb8(0x2a, 0x14, 0x04);
             auto& anim = o.addComponent<tw::Animator>();
             auto c = std::make_shared<tw::AnimatorController>();
             c->defaultState = "pop";
@@ -218,40 +250,81 @@ tw::Template levelUpMessage() {
 
 tw::Template nearDeathEffect() {
   return {"NearDeath", [](tw::GameObject& o) {
-            // Over the fighters and the board, under every panel and message.
-            o.addComponent<tw::ScreenLayer>().sortingOrder = 40;
+            // Over the fighters and the board, under the bars and buttons (which
+            // must stay readable in the red) and every panel and message.
+            o.addComponent<tw::ScreenLayer>().sortingOrder = layer::nearDeath;
             auto& edge = o.createChild("Edge");
-            edge.transform.localPosition = {360.0f, 640.0f};
-            edge.transform.size = {720.0f, 1280.0f};
-            auto& image = edge.addComponent<tw::Image>();
-            image.sprite = {std::string(art::key::nearDeath), {}};
+            // A glow along each edge of the screen, thin enough to leave the
+            // board's corner tiles clear; the corners, where two meet, burn deepest.
+            constexpr float depth = 64.0f, w = tw::Engine::sceneWidth, h = tw::Engine::sceneHeight;
+            struct Strip {
+              const char* name;
+              std::string_view key;
+              tw::Vec2 at, size;
+              float scaleX, rotation;
+            };
+            const Strip strips[] = {{"Left", art::key::nearDeathSide, {depth / 2, h / 2}, {depth, h}, 1, 0},
+                                    {"Right", art::key::nearDeathSide, {w - depth / 2, h / 2}, {depth, h}, -1, 0},
+                                    {"Top", art::key::nearDeathEnd, {w / 2, h - depth / 2}, {w, depth}, 1, 0},
+                                    {"Bottom", art::key::nearDeathEnd, {w / 2, depth / 2}, {w, depth}, 1, 180}};
+            for (const Strip& s : strips) {
+              auto& strip = edge.createChild(s.name);
+              strip.transform.localPosition = {s.at.x, s.at.y, 0};
+              strip.transform.size = s.size;
+              strip.transform.localScale.x = s.scaleX;
+              strip.transform.localRotation = s.rotation;
+              auto& image = strip.addComponent<tw::Image>();
+              image.sprite = {std::string(s.key), {}};
+              image.raycastTarget = false;
+            }
             auto& anim = edge.addComponent<tw::Animator>();
             auto c = std::make_shared<tw::AnimatorController>();
             c->defaultState = "beat";
+            // As long as one beat of the heartbeat loop, so the two stay in step.
+            const float heartbeatSeconds = art::effectSeconds(art::sound::sfx::heartbeat);
             tw::AnimationState beat;
-            beat.duration = 1.1f;
+            beat.duration = heartbeatSeconds;
             beat.loop = true;
-            beat.tracks = {track(P::alpha, {{0.0f, {0.55f, 0, 0, 0}, Ease::outQuad},
-                                            {0.18f, {1, 0, 0, 0}, Ease::inOutSine},
-                                            {1.1f, {0.55f, 0, 0, 0}}})};
+            // A double beat, lub-dub, as the heartbeat the keeper hears.
+            beat.tracks = {track(P::alpha, {{0.0f, {0.5f, 0, 0, 0}, Ease::outQuad},
+                                            {0.08f, {1, 0, 0, 0}, Ease::inOutSine},
+                                            {0.2f, {0.7f, 0, 0, 0}, Ease::outQuad},
+                                            {0.3f, {0.9f, 0, 0, 0}, Ease::inOutSine},
+                                            {heartbeatSeconds, {0.5f, 0, 0, 0}}})};
             c->states["beat"] = std::move(beat);
             anim.controller = c;
+            auto& heart = o.addComponent<tw::AudioChannel>();
+            heart.clip = art::sound::sfxName(art::sound::sfx::heartbeat);
+            heart.loop = true;
+            heart.volume = 0.5f;  // under the fight's own sounds
+            heart.playOnStart = true;
           }};
 }
 
 tw::Template gameOverScreen() {
   return {"GameOver", [](tw::GameObject& o) {
-            o.addComponent<tw::ScreenLayer>().sortingOrder = 50;
+            o.addComponent<tw::ScreenLayer>().sortingOrder = layer::gameOver;
+            // After a fall the screen waits for the keeper to lie still, then
+            // fades in over the fight; a run given up opens it at once.
+            auto& entrance = o.addComponent<tw::Animator>();
+            auto c = std::make_shared<tw::AnimatorController>();
+            c->defaultState = "open";
+            c->states["open"] = {};
+            const float wait = GameOverScreen::fallSeconds - 0.3f;
+            c->states["afterFall"] = once(GameOverScreen::fallSeconds, {track(P::alpha, {{0.0f, {0, 0, 0, 0}}, {wait, {0, 0, 0, 0}, Ease::inOutSine},
+                                                                                   {GameOverScreen::fallSeconds, {1, 0, 0, 0}}})},
+                                          "open");
+            entrance.controller = c;
             auto& shade = o.createChild("Shade");
             shade.transform.localPosition = {360.0f, 640.0f};
             shade.transform.size = {720.0f, 1280.0f};
             shade.addComponent<tw::Image>().color = tw::Color::rgb8(0, 0, 0, 210);
             // Over the fighters: lower down it would run through the hero's countdown.
-            auto& text = o.createChild("Text");
+            auto& text = o.createChild("Headline");
             text.transform.localPosition = {360.0f, 850.0f};
             text.transform.size = {640.0f, 140.0f};
             auto& label = text.addComponent<tw::Label>();
-            label.text = "<color=#FF6A58>The keeper has fallen</color>";
+            label.text = GameOverScreen::fallenHeadline;
             label.fontSize = 60.0f;
           }};
 }

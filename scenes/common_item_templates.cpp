@@ -10,6 +10,7 @@
 #include "platform/present/label.h"
 #include "platform/present/particle_emitter.h"
 #include "platform/present/widgets.h"
+#include "scenes/screen_layers.h"
 #include "scenes/story_templates.h"
 #include "story/destroy_after_time.h"
 
@@ -17,8 +18,6 @@ namespace tk {
 
 namespace {
 
-// Effects play over the screens and the dialog box, under the questions.
-constexpr int kEffectLayer = 55;
 
 tw::Sprite whole(std::string_view key) { return tw::Sprite{std::string(key), {}}; }
 
@@ -37,7 +36,7 @@ void removeAfter(tw::GameObject& o, float seconds) { o.addComponent<DestroyAfter
 tw::Template coinBurstTemplate() {
   return {"CoinBurst", [](tw::GameObject& root) {
             root.transform.localPosition = {360, 700, 0};
-            root.addComponent<tw::ScreenLayer>().sortingOrder = kEffectLayer;
+            root.addComponent<tw::ScreenLayer>().sortingOrder = layer::celebration;
             // A fountain of coins and a ring of sparkles around it.
             auto& fountain = emitter(root, art::key::coinBurst, art::sheet::coin.frames, 28);
             fountain.speed = 520.0f;
@@ -59,7 +58,7 @@ tw::Template coinBurstTemplate() {
 tw::Template celebrationTemplate() {
   return {"Celebration", [](tw::GameObject& root) {
             root.transform.localPosition = {360, 800, 0};
-            root.addComponent<tw::ScreenLayer>().sortingOrder = kEffectLayer;
+            root.addComponent<tw::ScreenLayer>().sortingOrder = layer::celebration;
             auto& stars = emitter(root, art::key::starBurst, art::sheet::star.frames, 40);
             stars.speed = 600.0f;
             stars.gravity = -500.0f;
@@ -71,8 +70,9 @@ tw::Template celebrationTemplate() {
 
 tw::Template slashTemplate() {
   return {"SlashEffect", [](tw::GameObject& root) {
-            // Its own layer: made at a fighter's feet, it must still cross the fighter.
-            root.addComponent<tw::ScreenLayer>().sortingOrder = kEffectLayer;
+            // Its own layer: made at a fighter's feet, it must still cross the
+            // fighter, but never the bars, tutorial or game-over screen above it.
+            root.addComponent<tw::ScreenLayer>().sortingOrder = layer::slash;
             root.transform.size = {220, 220};
             root.addComponent<tw::Image>().sprite = tw::Sprite{std::string(art::key::slash), art::sheet::slash.frame(0)};
             root.getComponent<tw::Image>()->raycastTarget = false;
@@ -101,7 +101,7 @@ tw::Template toolTipTemplate() {
   return {"ToolTip", [](tw::GameObject& root) {
             // Room for a minion's six lines of values at a readable size.
             root.transform.size = {400, 270};
-            root.addComponent<tw::ScreenLayer>().sortingOrder = kEffectLayer;
+            root.addComponent<tw::ScreenLayer>().sortingOrder = layer::celebration;
             auto& img = root.addComponent<tw::Image>();
             img.sprite = whole(art::key::panel);
             img.slice = {art::slice::panel.left, art::slice::panel.top, art::slice::panel.right, art::slice::panel.bottom};
@@ -117,7 +117,7 @@ tw::Template toolTipTemplate() {
 
 tw::Template starBurstTemplate() {
   return {"StarBurst", [](tw::GameObject& root) {
-            root.addComponent<tw::ScreenLayer>().sortingOrder = kEffectLayer;
+            root.addComponent<tw::ScreenLayer>().sortingOrder = layer::celebration;
             auto& stars = emitter(root, art::key::starBurst, art::sheet::star.frames, 6);
             stars.speed = 140.0f;
             stars.gravity = 0.0f;

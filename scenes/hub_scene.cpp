@@ -16,6 +16,7 @@
 #include "scenes/minion_scenes.h"
 #include "scenes/options_template.h"
 #include "scenes/scene_builders.h"
+#include "scenes/screen_layers.h"
 #include "scenes/story_objects.h"
 #include "scenes/story_templates.h"
 #include "scenes/ui_parts.h"
@@ -69,6 +70,21 @@ tw::Label& statCard(tw::GameObject& canvas, const std::string& name, tw::Vec2 at
   return value;
 }
 
+// The damage card counts what a merge deals beyond its tile's own number: it
+// reads "+0" for a new keeper, a bonus still to come, where a bare "0" read as
+// a keeper who deals no damage. The sign is a label of its own before the
+// number, which stays the plain count the rules write.
+void bonusSign(tw::Label& value) {
+  auto& o = value.gameObject();
+  o.transform.localPosition.x = 47.0f;
+  o.transform.size.x = 96.0f;
+  value.align = tw::TextAlign::left;
+  auto& sign = ui::label(*o.parent(), "BonusSign", {-19, o.transform.localPosition.y}, {36, o.transform.size.y}, "+",
+                         value.fontSize, value.color);
+  sign.bold = true;
+  sign.align = tw::TextAlign::right;
+}
+
 // Puts an icon at the button's left and moves its caption to the right of it,
 // at one size for every room so the four captions read as a set.
 void withIcon(tw::Button& button, std::string_view key) {
@@ -116,7 +132,9 @@ void buildHubScene(tw::Engine& e) {
 
   auto& canvas = e.createObject("Canvas");
   canvas.addComponent<tw::ScreenLayer>();
+  // The war room itself, dim behind the cards.
   ui::panel(canvas, "Backdrop", {360, 640}, {720, 1280}, ui::stone, 0.0f);
+  ui::icon(canvas, "WarRoom", art::key::warRoom, {360, 640}, {720, 1280}).getComponent<tw::Image>()->preserveAspect = false;
   // The dialog box starts before the hub does, so the opening dialog the hub
   // asks for at its start finds a box to open in.
   addStoryToScene(e, canvas, StoryScreen::hub);
@@ -124,9 +142,11 @@ void buildHubScene(tw::Engine& e) {
   hub.popup = popUpTemplate();
   hub.connectionWarning = warningTemplate();
 
-  // The keeper's card.
-  auto& header = ui::panel(canvas, "Header", {360, 1150}, {560, 170}, ui::parchment, 28.0f);
-  auto& name = ui::label(header, "PlayerName", {0, 30}, {520, 70}, "", 52.0f, ui::ink);
+  // The keeper's card, narrow enough to leave the options gear its corner, so
+  // a long name shrinks to fit rather than running under it.
+  auto& header = ui::panel(canvas, "Header", {360, 1150}, {450, 170}, ui::parchment, 28.0f);
+  auto& name = ui::label(header, "PlayerName", {0, 30}, {420, 70}, "", 52.0f, ui::ink);
+  name.wrap = false;
   name.bold = true;
   hub.playerName = &name;
   hub.level = &ui::label(header, "Level", {0, -40}, {300, 50}, "", 36.0f, ui::ink);
@@ -134,13 +154,16 @@ void buildHubScene(tw::Engine& e) {
   hub.hp = &statCard(canvas, "Health", {140, 960}, "Health", tw::Color::rgb8(200, 50, 50), art::key::heart);
   hub.mp = &statCard(canvas, "Mana", {360, 960}, "Mana", tw::Color::rgb8(60, 100, 210), art::key::mana);
   hub.damage = &statCard(canvas, "Damage", {580, 960}, "Damage", ui::ember, art::key::sword);
+  bonusSign(*hub.damage);
 
-  auto& goldCard = ui::panel(canvas, "GoldCard", {250, 755}, {300, 84}, ui::parchment, 20.0f);
-  ui::icon(goldCard, "Coin", art::key::coin, {-110, 0}, {60, 60});
-  hub.gold = &ui::label(goldCard, "Gold", {30, 0}, {200, 70}, "0", 44.0f, ui::ink);
-  auto& gemCard = ui::panel(canvas, "GemCard", {470, 755}, {300, 84}, ui::parchment, 20.0f);
-  ui::icon(gemCard, "Gem", art::key::gem, {-110, 0}, {60, 60});
-  hub.gemCount = &ui::label(gemCard, "Gems", {30, 0}, {200, 70}, "0", 44.0f, ui::ink);
+  // Two cards side by side, each number in its own: a large purse once ran
+  // under the gem's card.
+  auto& goldCard = ui::panel(canvas, "GoldCard", {245, 755}, {220, 84}, ui::parchment, 20.0f);
+  ui::icon(goldCard, "Coin", art::key::coin, {-72, 0}, {56, 56});
+  hub.gold = &ui::label(goldCard, "Gold", {28, 0}, {140, 70}, "0", 44.0f, ui::ink);
+  auto& gemCard = ui::panel(canvas, "GemCard", {475, 755}, {220, 84}, ui::parchment, 20.0f);
+  ui::icon(gemCard, "Gem", art::key::gem, {-72, 0}, {56, 56});
+  hub.gemCount = &ui::label(gemCard, "Gems", {28, 0}, {140, 70}, "0", 44.0f, ui::ink);
 
   // Stat points: a banner and a plus button hanging from each card's lower
   // edge, with room between them and the purse below.
@@ -182,13 +205,14 @@ void buildHubScene(tw::Engine& e) {
              [&hub] { hub.leaveFor("board"); });
   // The active minion waits by the door to the board, ready to go down with the keeper.
   addMinionFigure(canvas, {640, 215}, 130.0f);
-  addOptionsButton(canvas, {650, 1230});
+  // In the corner, whole on the screen and clear of the keeper's card.
+  addOptionsButton(canvas, {658, 1220}, {92, 92});
 
   hub.newName = tw::Template{"NameEntry", buildNameEntry};
   addDailyReward(e);
 
   auto& curtain = e.createObject("Transition");
-  curtain.addComponent<tw::ScreenLayer>().sortingOrder = 100;
+  curtain.addComponent<tw::ScreenLayer>().sortingOrder = layer::curtain;
   auto& black = ui::panel(curtain, "Curtain", {360, 640}, {720, 1280}, tw::Color::black(), 0.0f);
   black.getComponent<tw::Image>()->raycastTarget = false;
   auto& anim = black.addComponent<tw::Animator>();

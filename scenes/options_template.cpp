@@ -42,18 +42,21 @@ void buildOptionsPanel(tw::GameObject& root) {
   auto& signIn =
       ui::button(card, "SignInButton", {0, -50}, {420, 90}, "Sign in", ui::stoneLight, [&panel] { panel.signIn(); });
   if (auto* caption = signIn.gameObject().find("Caption")) panel.signInCaption = caption->getComponent<tw::Label>();
-  ui::button(card, "WipeButton", {0, -160}, {420, 90}, "Wipe progress", ui::badgeRed, [&panel] { panel.askToWipe(); });
-  panel.closeButton = &ui::button(card, "CloseOptions", {0, -280}, {300, 90}, "Close", ui::ember, {});
+  ui::button(card, "WipeButton", {0, -150}, {420, 90}, "Wipe progress", ui::badgeRed, [&panel] { panel.askToWipe(); });
+  // What the wipe did, once it has: a tap that resets a save must say so.
+  auto& note = ui::label(card, "WipeNote", {0, -232}, {540, 64}, "", 24.0f, ui::ink);
+  panel.wipeNote = &note;
+  panel.closeButton = &ui::button(card, "CloseOptions", {0, -310}, {300, 80}, "Close", ui::ember, {});
 }
 
 }  // namespace
 
-void addOptionsButton(tw::GameObject& canvas, tw::Vec2 position) {
+void addOptionsButton(tw::GameObject& canvas, tw::Vec2 position, tw::Vec2 size) {
   auto& options = canvas.addComponent<OptionsButton>();
   options.optionPanel = tw::Template{"OptionsPanel", buildOptionsPanel};
-  auto& button = ui::button(canvas, "OptionsButton", position, {110, 110}, "", ui::stoneLight,
+  auto& button = ui::button(canvas, "OptionsButton", position, size, "", ui::stoneLight,
                             [&options] { options.openPanel(); });
-  ui::icon(button.gameObject(), "Icon", art::key::gear, {0, 0}, {80, 80});
+  ui::icon(button.gameObject(), "Icon", art::key::gear, {0, 0}, size * 0.72f);
 }
 
 }  // namespace tk

@@ -5,6 +5,6 @@
 
 namespace tk {
 
-void addOptionsButton(tw::GameObject& canvas, tw::Vec2 position);
+void addOptionsButton(tw::GameObject& canvas, tw::Vec2 position, tw::Vec2 size = {110, 110});
 
 }  // namespace tk

@@ -37,15 +37,15 @@ tw::Template gameOverScreen(tw::Template look) {
             auto& continueButton = ui::button(panel, "ContinueButton", {0, -135}, {420, 80}, "Continue", ui::stoneLight, [self] {
               if (self) self->loadPlayfield();
             });
-            tw::Ref<tw::GameObject> continueObject = &continueButton.gameObject();
-            auto& adButton = ui::button(panel, "AdButton", {0, -40}, {420, 80}, "Watch to double", ui::ember,
-                                        [self, video, continueObject] {
-                                          if (video) video->showVideo();
-                                          if (self) self->watchVideo();
-                                          // With the video spent, the way out moves up into the gap it leaves.
-                                          if (continueObject) continueObject->transform.localPosition.y = -85.0f;
-                                        });
+            screen.continueButton = &continueButton.gameObject();
+            screen.continueAloneY = -85.0f;
+            auto& adButton = ui::button(panel, "AdButton", {0, -40}, {420, 80}, "Watch to double", ui::ember, [self, video] {
+              if (video) video->showVideo();
+              if (self) self->watchVideo();
+            });
             screen.adButton = &adButton.gameObject();
+            if (auto* title = o.find("Headline")) screen.headline = title->getComponent<tw::Label>();
+            screen.entrance = o.getComponent<tw::Animator>();
           }};
 }
 
@@ -62,24 +62,24 @@ void addRunDump(tw::Engine& e) {
 
 }  // namespace
 
-void addRunScreens(tw::Engine& e, BoardController& board, tw::GameObject& canvas) {
+void addRunScreens(tw::Engine& e, BoardController& board, tw::GameObject& hud) {
   // Every third start-up shows a video from here; it pays nothing.
   board.gameObject().addComponent<RewardAd>().paysReward = false;
 
   // The return question comes from the shared prompt, which the story's
   // objects bring to the scene after these.
   tw::Ref<BoardController> self = &board;
-  auto& back = ui::button(canvas, "ReturnButton", {82, 1088}, {140, 58}, "Return", ui::stoneLight, [self] {
+  auto& back = ui::button(hud, "ReturnButton", {82, 1088}, {140, 58}, "Return", ui::stoneLight, [self] {
     if (self) self->askToReturn();
   });
   ui::icon(back.gameObject(), "Icon", art::key::back, {-44, 0}, {38, 38});
   if (auto* caption = back.gameObject().find("Caption")) {
-    caption->transform.localPosition.x = 18.0f;
-    caption->transform.size = {90, 40};
+    caption->transform.localPosition.x = 20.0f;
+    caption->transform.size = {86, 40};
   }
 
-  if (auto* hud = canvas.find("CombatDisplay")) {
-    if (auto* display = hud->getComponent<CombatDisplay>()) display->gameOverCanvas = gameOverScreen(display->gameOverCanvas);
+  if (auto* displayObject = hud.find("CombatDisplay")) {
+    if (auto* display = displayObject->getComponent<CombatDisplay>()) display->gameOverCanvas = gameOverScreen(display->gameOverCanvas);
   }
   addRunDump(e);
 }

@@ -13,6 +13,6 @@ class BoardController;
 
 // Call after the fight is on the board screen (it finishes the combat
 // display's game-over template).
-void addRunScreens(tw::Engine& engine, BoardController& board, tw::GameObject& canvas);
+void addRunScreens(tw::Engine& engine, BoardController& board, tw::GameObject& hud);
 
 }  // namespace tk

@@ -9,6 +9,7 @@
 #include "platform/present/label.h"
 #include "platform/present/widgets.h"
 #include "scenes/common_item_templates.h"
+#include "scenes/screen_layers.h"
 #include "scenes/story_templates.h"
 #include "story/dialog_box.h"
 #include "story/dialog_table.h"
@@ -19,36 +20,36 @@ namespace tk {
 
 namespace {
 
-constexpr int kTutorialLayer = 45;  // under the dialog box: a dialog always reads on top
 
 void addTutorial(tw::Engine& engine, tw::GameObject& canvas, const char* which, bool onGameBoard) {
   const TutorialContent content = loadTutorial(engine.resources(), which);
   if (content.messages.empty()) return;
   auto& root = engine.createObject(std::string("Tutorial_") + which, &canvas);
-  root.addComponent<tw::ScreenLayer>().sortingOrder = kTutorialLayer;
+  root.addComponent<tw::ScreenLayer>().sortingOrder = layer::tutorial;
   auto& tutorial = root.addComponent<Tutorial>();
   tutorial.trigger = content.trigger;
   tutorial.levelActivated = content.levelActivated;
   tutorial.dialogTrigger = content.dialogTrigger;
   tutorial.onGameBoard = onGameBoard;
-  // Over the board the messages sit on the fighters, between their names and
-  // health above and the hero's move count below, so the labels and the grid
-  // the player swipes during messages 2 and 5 stay in sight. In the hub, whose
-  // buttons they talk about, they take the free strip under the Defend! button.
-  const float y = onGameBoard ? 862.0f : 68.0f;
-  const float height = onGameBoard ? 170.0f : 124.0f;
+  // Over the board the messages stand in the keeper's place, between the
+  // names above and the spells below, so the adventurer they talk about, its
+  // bar and move count, and the grid the player swipes during messages 2 and 5
+  // all stay in sight. In the hub, whose buttons they talk about, they take
+  // the free strip under the Defend! button.
+  const tw::Vec2 at = onGameBoard ? tw::Vec2{190.0f, 862.0f} : tw::Vec2{360.0f, 68.0f};
+  const tw::Vec2 size = onGameBoard ? tw::Vec2{340.0f, 236.0f} : tw::Vec2{660.0f, 124.0f};
   for (std::size_t i = 0; i < content.messages.size(); ++i) {
     auto& panel = root.createChild("TutorialMessage" + std::to_string(i));
-    panel.transform.localPosition = {360, y, 0};
-    panel.transform.size = {660, height};
+    panel.transform.localPosition = {at.x, at.y, 0};
+    panel.transform.size = size;
     auto& img = panel.addComponent<tw::Image>();
     img.sprite = tw::Sprite{std::string(art::key::panel), {}};
     img.raycastTarget = false;  // presses go through, so the board takes swipes on messages 2 and 5
     auto& text = panel.createChild("text");
-    text.transform.size = {540, height - 40.0f};  // inside the frame's inner line
+    text.transform.size = {size.x - (onGameBoard ? 44.0f : 120.0f), size.y - 40.0f};  // inside the frame's inner line
     auto& label = text.addComponent<tw::Label>();
     label.text = content.messages[i];
-    label.fontSize = 30.0f;
+    label.fontSize = onGameBoard ? 27.0f : 30.0f;
     panel.setActive(false);
     tutorial.tutorialMessages.emplace_back(&panel);
   }

@@ -10,6 +10,7 @@
 #include "platform/present/label.h"
 #include "platform/present/widgets.h"
 #include "story/destroy_after_time.h"
+#include "scenes/screen_layers.h"
 #include "story/dialog_box.h"
 #include "story/yes_no_pop_up.h"
 #include "story/prompt.h"
@@ -21,9 +22,6 @@ namespace {
 
 // Layers above everything the screens draw: dialogs over the board, questions
 // over dialogs, warnings over all.
-constexpr int kDialogLayer = 50;
-constexpr int kQuestionLayer = 60;
-constexpr int kWarningLayer = 70;
 constexpr float kWarningSeconds = 5.0f;
 constexpr float kWarningStep = 125.0f;  // one strip and a gap
 
@@ -92,7 +90,7 @@ std::shared_ptr<const tw::AnimatorController> dialogAnimation() {
 
 DialogBox& buildDialogBox(tw::Engine& engine, tw::GameObject& canvas) {
   auto& root = engine.createObject("DialogManager", &canvas);
-  root.addComponent<tw::ScreenLayer>().sortingOrder = kDialogLayer;
+  root.addComponent<tw::ScreenLayer>().sortingOrder = layer::dialog;
   auto& sound = root.addComponent<tw::AudioChannel>();
   sound.clip = art::sound::sfxName(art::sound::sfx::dialogBlip);
   sound.volume = 0.6f;
@@ -115,10 +113,13 @@ DialogBox& buildDialogBox(tw::Engine& engine, tw::GameObject& canvas) {
   text.align = tw::TextAlign::left;
   text.autoShrink = false;
 
-  auto& plate = place(box, "NamePlate", {-225, 130}, {240, 60});
+  // Wide enough for a name of the twenty letters name entry takes; a long one
+  // stays on one line and shrinks, where it used to wrap out of the plate.
+  auto& plate = place(box, "NamePlate", {-195, 130}, {300, 60});
   plate.addComponent<tw::Image>().sprite = kButton;
-  auto& name = label(plate, "SpeakerName", {0, 0}, {220, 48}, 28);
+  auto& name = label(plate, "SpeakerName", {0, 0}, {276, 44}, 28);
   name.bold = true;
+  name.wrap = false;
 
   dm.dialogBox = &box;
   dm.pageText = &text;
@@ -132,7 +133,7 @@ DialogBox& buildDialogBox(tw::Engine& engine, tw::GameObject& canvas) {
 
 tw::Template promptTemplate() {
   return {"Prompt", [](tw::GameObject& root) {
-            root.addComponent<tw::ScreenLayer>().sortingOrder = kQuestionLayer;
+            root.addComponent<tw::ScreenLayer>().sortingOrder = layer::question;
             shade(root);
             auto& p = root.addComponent<Prompt>();
             tw::Ref<Prompt> ref(p);
@@ -160,7 +161,7 @@ tw::Template promptTemplate() {
 
 tw::Template popUpTemplate() {
   return {"PopUp", [](tw::GameObject& root) {
-            root.addComponent<tw::ScreenLayer>().sortingOrder = kQuestionLayer;
+            root.addComponent<tw::ScreenLayer>().sortingOrder = layer::question;
             shade(root);
             auto& body = panel(root, "panel", {360, 660}, {620, 480}).gameObject();
             auto& p = root.addComponent<YesNoPopUp>();
@@ -180,7 +181,7 @@ tw::Template popUpTemplate() {
 
 tw::Template warningTemplate() {
   return {"WarningMessage", [](tw::GameObject& root) {
-            root.addComponent<tw::ScreenLayer>().sortingOrder = kWarningLayer;
+            root.addComponent<tw::ScreenLayer>().sortingOrder = layer::warning;
             auto& w = root.addComponent<WarningMessage>();
             // Long enough to read a check's line and the verdict that replaces it.
             root.addComponent<DestroyAfterTime>().secondsLeft = kWarningSeconds;

@@ -10,11 +10,6 @@
 
 namespace tk {
 
-namespace {
-
-
-}  // namespace
-
 void GameOverScreen::onStarted() {
   auto* board = BoardController::require("the game-over screen");
   // The player record is written when the gold is paid, not here.
@@ -22,14 +17,45 @@ void GameOverScreen::onStarted() {
     playerState->player.currentHP = playerState->player.maxHP + playerState->player.bonusHP;
     playerState->player.currentMana = 0;
   }
-  if (gold) gold->text = std::to_string(board ? board->runSnapshot.accumulatedGold : 0);
+  const int won = board ? board->runSnapshot.accumulatedGold : 0;
+  if (gold) gold->text = std::to_string(won);
+  // Doubling nothing is no offer.
+  if (won <= 0) hideVideo();
+
+  const bool fell = !board || board->howRunEnded() == RunEnd::keeperFell;
+  if (headline) headline->text = fell ? fallenHeadline : gaveUpHeadline;
+  if (!fell) {
+    if (entrance) entrance->play("open");
+    return;
+  }
+  // Nothing on the screen can be pressed before it is seen.
+  std::vector<tw::Ref<tw::Button>> buttons;
+  for (auto* b : gameObject().getComponentsInChildren<tw::Button>())
+    if (b->interactable) {
+      b->interactable = false;
+      buttons.emplace_back(b);
+    }
+  if (entrance) entrance->play("afterFall");
+  startSequence(revealAfterTheFall(std::move(buttons)));
+}
+
+tw::Sequence GameOverScreen::revealAfterTheFall(std::vector<tw::Ref<tw::Button>> buttons) {
+  co_await tw::seconds(fallSeconds);
+  for (auto& b : buttons)
+    if (b) b->interactable = true;
+}
+
+void GameOverScreen::hideVideo() {
+  if (adButton) adButton->setActive(false);
+  // With the video gone, the way out moves up into the gap it leaves.
+  if (continueButton) continueButton->transform.localPosition.y = continueAloneY;
 }
 
 void GameOverScreen::watchVideo() {
   playSound(9);
   if (auto* effects = SharedEffects::instance(); effects && effects->coinBurst && displayPanel) effects->celebrate(*displayPanel, BurstLook::coins);
   // One video per game over.
-  if (adButton) adButton->setActive(false);
+  hideVideo();
 }
 
 void GameOverScreen::loadPlayfield() {

@@ -64,8 +64,8 @@ tw::Sequence MusicPlayer::fadeTo(int track) {
   fade_ = 0;
 }
 
-void MusicPlayer::playRandomTrack() {
-  switchTrack(engine().random().range(0, static_cast<int>(musicTracks.size())), TrackChange::fade);
+void MusicPlayer::playRandomTrack(TrackChange how) {
+  switchTrack(engine().random().range(0, static_cast<int>(musicTracks.size())), how);
 }
 
 void MusicPlayer::setVolume(float newVol) {

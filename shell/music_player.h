@@ -22,7 +22,7 @@ class MusicPlayer : public tw::Shared<MusicPlayer, tw::Sharing::keptFirst> {
   float vol = 1.0f;  // what fades come back up to
 
   void switchTrack(int newTrack, TrackChange how);
-  void playRandomTrack();
+  void playRandomTrack(TrackChange how = TrackChange::fade);
   void setVolume(float newVol);
 
   static constexpr float fadeStep = 0.02f;

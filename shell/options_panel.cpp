@@ -2,10 +2,12 @@
 
 #include "collection/game_service_bridge.h"
 #include "hub/hub_screen.h"
+#include "hub/shared_effects.h"
 #include "platform/engine.h"
 #include "platform/game_service/game_service.h"
 #include "player/player_state.h"
 #include "shell/music_player.h"
+#include "story/prompt.h"
 
 namespace tk {
 
@@ -39,7 +41,17 @@ void OptionsPanel::volumeChanged() {
 }
 
 void OptionsPanel::askToWipe() {
+  auto* effects = SharedEffects::require("the wipe question");
+  // Without the question there is no asking, and no wipe without asking.
+  auto* prompt = effects ? effects->openPrompt() : nullptr;
+  if (!prompt) return;
+  tw::Ref<OptionsPanel> self = this;
+  prompt->ask([self] { if (self) self->wipe(); }, wipeQuestion, "Wipe", "Keep");
+}
+
+void OptionsPanel::wipe() {
   PlayerState::wipe();
+  if (wipeNote) wipeNote->text = wipeDone;
   // The health, mana and level events alone leave the hub's name, money,
   // stat points and padlocks showing the old player.
   if (auto* hub = engine().findObjectOfType<HubScreen>()) hub->refreshAll();

@@ -1,6 +1,9 @@
 #pragma once
-// Plays the game's sound effects by number on one channel: a new sound cuts
-// the one playing. Kept across scenes; a copy a later scene brings removes itself.
+// Plays the game's sound effects by number on a small pool of voices, so the
+// sounds of one moment (a merge's thump and its chime, a hit and the coins it
+// pays) play together instead of cutting each other off. Kept across scenes;
+// a copy a later scene brings removes itself.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -12,14 +15,30 @@ namespace tk {
 
 class SoundEffects : public tw::Shared<SoundEffects, tw::Sharing::keptFirst> {
  public:
-  tw::AudioChannel* sfxTrack = nullptr;
-  std::vector<std::string> sfxClips;  // clip names by sound number; empty: no clip
+  // Enough for the busiest moment (a merge, the hit it deals, a defeat's fall
+  // and the gems of a level-up); past that the oldest sound gives way.
+  static constexpr std::size_t voiceCount = 6;
+
+  std::vector<tw::AudioChannel*> voices;  // the channels of this object, made up to voiceCount
+  tw::AudioChannel* sfxTrack = nullptr;   // the voice the last sound started on
+  std::vector<std::string> sfxClips;      // clip names by sound number; empty: no clip
 
   // Numbers out of range and missing clips play sound 0, so a mistake is heard, not silent.
   void play(int number);
 
+  // The sounds started lately, by the number of the clip that played, oldest
+  // first (the last 32), and how many were ever started.
+  const std::vector<int>& recentSounds() const { return recent_; }
+  std::uint64_t soundsPlayed() const { return played_; }
+
  protected:
   void onStarted() override;
+
+ private:
+  tw::AudioChannel& freeVoice();
+
+  std::vector<int> recent_;
+  std::uint64_t played_ = 0;
 };
 
 // Plays sound `number` on the shared sound player; nothing without one.

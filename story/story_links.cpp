@@ -3,6 +3,8 @@
 #include <cstddef>
 
 #include "board/board_controller.h"
+#include "board/strike_countdown.h"
+#include "platform/engine.h"
 #include "player/player_state.h"
 #include "player/story_triggers.h"
 #include "player/save/save_system.h"
@@ -31,6 +33,10 @@ void setTriggerQuietly(int id) {
   if (!playerState || !trigger::valid(id)) return;
   playerState->player.triggers[static_cast<std::size_t>(id)] = true;
   SaveSystem::saveData(playerState->player);
+}
+
+void refillStrikeCountdown(tw::Engine& engine) {
+  if (auto* countdown = engine.findObjectOfType<StrikeCountdown>()) countdown->refill();
 }
 
 std::string playerName() { return PlayerState::instance() ? PlayerState::instance()->player.playerName : Player{}.playerName; }

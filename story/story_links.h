@@ -21,6 +21,10 @@ void fireTrigger(int id);
 // Sets a trigger on the record without its effect, then writes the player file.
 void setTriggerQuietly(int id);
 
+// Fills the adventurer's move countdown in `engine`'s scene, as a new
+// adventurer's is; nothing without one.
+void refillStrikeCountdown(tw::Engine& engine);
+
 std::string playerName();
 int playerLevel();
 

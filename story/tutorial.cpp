@@ -29,9 +29,11 @@ void Tutorial::onStarted() {
   startSequence(walkThrough());
 }
 
+bool Tutorial::invitesAMove(std::int32_t at) const { return onGameBoard && boardPlayableDuring(at); }
+
 // Over the board each message holds it still, except those that invite a move.
 void Tutorial::holdBoardFor(std::int32_t at) {
-  if (!onGameBoard || boardPlayableDuring(at))
+  if (!onGameBoard || invitesAMove(at))
     boardHold_.release();
   else if (!boardHold_.active())
     boardHold_ = story::holdBoard("tutorial");
@@ -40,16 +42,24 @@ void Tutorial::holdBoardFor(std::int32_t at) {
 tw::Sequence Tutorial::walkThrough() {
   holdBoardFor(index);
   const auto last = static_cast<std::int32_t>(tutorialMessages.size()) - 1;
+  const auto pressed = [this] { return engine().input().anyKey(); };
   while (index < last) {
-    const auto held = [this] { return engine().input().anyKey(); };
-    co_await tw::until(held);
+    co_await tw::until(pressed);
+    // A message that invites a move turns only when the press is over, so
+    // the board reads the whole swipe first and the tiles move, as for a key.
+    if (invitesAMove(index)) co_await tw::while_(pressed);
     if (auto* read = message(index)) read->setActive(false);
     ++index;
     if (auto* next = message(index)) next->setActive(true);
+    // The press that turned to such a message is no move: the board stays
+    // still until it is over.
+    if (invitesAMove(index)) co_await tw::while_(pressed);
     holdBoardFor(index);
     co_await tw::seconds(1.0f);
   }
   story::setTriggerQuietly(trigger);
+  // The moves tried while reading must not bring the first strike closer.
+  if (onGameBoard) story::refillStrikeCountdown(engine());
   boardHold_.release();
   if (dialogTrigger != 0) requestDialog(dialogTrigger);
   engine().destroy(gameObject());

@@ -1,7 +1,9 @@
 #pragma once
 // A tutorial: message panels stepped through one press at a time, once per
 // save. Over the board it holds play still, except on messages 2 and 5 where
-// the player is meant to try a move.
+// the player is meant to try a move: there the page turns when the press is
+// over, so a swipe moves the tiles first; and when the tutorial ends, the
+// adventurer's countdown starts full.
 #include <cstdint>
 #include <vector>
 
@@ -27,6 +29,7 @@ class Tutorial : public tw::Component {
  private:
   tw::GameObject* message(std::int32_t at) const;
   void holdBoardFor(std::int32_t message);
+  bool invitesAMove(std::int32_t message) const;
 
   BoardController::Hold boardHold_;
 };

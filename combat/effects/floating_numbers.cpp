@@ -1,19 +1,37 @@
 #include "combat/effects/floating_numbers.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "platform/engine.h"
+#include "platform/present/draw_order.h"
 
 namespace tk {
+
+namespace {
+
+tw::Color lifted(tw::Color c, float share) {
+  return {c.r + (1.0f - c.r) * share, c.g + (1.0f - c.g) * share, c.b + (1.0f - c.b) * share, c.a};
+}
+
+float overlapArea(const tw::Rect& a, const tw::Rect& b) {
+  const float w = std::min(a.x + a.width, b.x + b.width) - std::max(a.x, b.x);
+  const float h = std::min(a.y + a.height, b.y + b.height) - std::max(a.y, b.y);
+  return w > 0.0f && h > 0.0f ? w * h : 0.0f;
+}
+
+}  // namespace
 
 void FloatingNumbers::show(int value, Sign sign) {
   if (!t) return;
   t->text = (sign == Sign::plus ? "+" : "-") + std::to_string(value);
-  t->color = sign == Sign::plus ? kHealNumberColor : kLossNumberColor;
+  t->color = sign == Sign::plus ? healColor : lossColor;
 }
 
 void FloatingNumbers::show(int value, tw::Color textColor) {
   if (!t) return;
   t->text = "-" + std::to_string(value);
-  t->color = textColor;
+  t->color = lifted(textColor, statusLift);
 }
 
 void FloatingNumbers::show(const std::string& text) {
@@ -31,6 +49,34 @@ void FloatingNumbers::onStarted() {
   auto here = gameObject().position();
   here.z = 0.0f;
   gameObject().setPosition(here);
+  takeFreeSlot();
+  placed_ = true;
+}
+
+// Where the live numbers are seen now, against each slot this one could take;
+// with every slot taken, the one least covered.
+void FloatingNumbers::takeFreeSlot() {
+  if (!t || slots.empty()) return;
+  std::vector<tw::Rect> taken;
+  for (auto* other : engine().findObjectsOfType<FloatingNumbers>())
+    if (other != this && other->placed_ && other->t && !other->gameObject().pendingDestroy())
+      if (const auto seen = tw::seenRect(other->t->gameObject()); seen && seen->alpha > 0.0f) taken.push_back(seen->rect);
+  const auto mine = tw::drawnRect(t->gameObject());
+  if (!mine) return;
+  tw::Vec2 best = slots.front();
+  float leastCovered = std::numeric_limits<float>::max();
+  for (const tw::Vec2 slot : slots) {
+    const tw::Rect at{mine->x + slot.x, mine->y + slot.y, mine->width, mine->height};
+    float covered = 0.0f;
+    for (const auto& r : taken) covered += overlapArea(at, r);
+    if (covered < leastCovered) {
+      leastCovered = covered;
+      best = slot;
+    }
+    if (covered == 0.0f) break;
+  }
+  auto& p = t->transform().localPosition;
+  p = p + tw::Vec3(best.x, best.y, 0.0f);
 }
 
 }  // namespace tk

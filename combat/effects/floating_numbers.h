@@ -1,9 +1,11 @@
 #pragma once
 // A number that rises from a hit or a heal. The object is a copy of the combat
 // display's floating-number template; its rise, fade and removal belong to the
-// template, this component only writes the text and scatters it a little so
-// that numbers of one move do not sit on top of each other.
+// template, this component writes the text and finds it a place: scattered a
+// little, then moved to the first free slot around where it was made, so the
+// numbers of one move never lie on top of each other.
 #include <string>
+#include <vector>
 
 #include "platform/math.h"
 #include "platform/object.h"
@@ -21,6 +23,15 @@ class FloatingNumbers : public tw::Component {
  public:
   tw::Label* t = nullptr;  // set by the template
   float unit = 1.0f;       // scene units per unit of the scatter
+  // The colours of a gain and a loss, and how far toward white a status's own
+  // colour is lifted; a template drawing over a dark fight chooses light ones.
+  tw::Color healColor = kHealNumberColor;
+  tw::Color lossColor = kLossNumberColor;
+  float statusLift = 0.0f;
+  // Places a number may take, as offsets from where it was made, in the order
+  // they are tried; the first whose place no live number covers is taken.
+  // Numbers rise together at one speed, so two that start apart stay apart.
+  std::vector<tw::Vec2> slots{{0.0f, 0.0f}};
 
   void show(int value, Sign sign);
   void show(int value, tw::Color textColor);
@@ -28,6 +39,10 @@ class FloatingNumbers : public tw::Component {
 
  protected:
   void onStarted() override;
+
+ private:
+  void takeFreeSlot();
+  bool placed_ = false;
 };
 
 }  // namespace tk

@@ -1,8 +1,10 @@
 #include "platform/present/draw_order.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/engine.h"
+#include "platform/present/animator.h"
 #include "platform/present/sprite_renderer.h"
 #include "platform/present/widgets.h"
 
@@ -97,6 +99,53 @@ std::optional<Rect> drawnRect(const GameObject& o) {
   const Rect seen = intersect(*clip, r);
   if (seen.width <= 0 || seen.height <= 0) return std::nullopt;
   return seen;
+}
+
+namespace {
+
+struct Corners {
+  Vec2 p[4];
+  void turn(float degrees, Vec2 about) {
+    if (degrees == 0.0f) return;
+    const float r = degrees * 3.14159265f / 180.0f, c = std::cos(r), s = std::sin(r);
+    for (auto& q : p) {
+      const Vec2 d{q.x - about.x, q.y - about.y};
+      q = {about.x + d.x * c - d.y * s, about.y + d.x * s + d.y * c};
+    }
+  }
+  Rect box() const {
+    float x0 = p[0].x, x1 = x0, y0 = p[0].y, y1 = y0;
+    for (const auto& q : p) {
+      x0 = std::min(x0, q.x);
+      x1 = std::max(x1, q.x);
+      y0 = std::min(y0, q.y);
+      y1 = std::max(y1, q.y);
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
+  }
+};
+
+}  // namespace
+
+std::optional<Seen> seenRect(const GameObject& o) {
+  const auto drawn = drawnRect(o);
+  if (!drawn) return std::nullopt;
+  const Rect& r = *drawn;
+  Corners c{{{r.x, r.y}, {r.x + r.width, r.y}, {r.x + r.width, r.y + r.height}, {r.x, r.y + r.height}}};
+  c.turn(o.rotation(), o.position().xy());
+  float alpha = 1.0f;
+  // The innermost pose first: each ancestor's pose acts on all that lies in it.
+  for (const GameObject* a = &o; a; a = a->parent()) {
+    const auto* anim = a->getComponent<Animator>();
+    if (!anim || !anim->isActiveAndEnabled() || !anim->controller) continue;
+    const AnimationPose pose = anim->pose();
+    const Vec2 at = a->position().xy();
+    for (auto& q : c.p) q = {at.x + (q.x - at.x) * pose.scale.x, at.y + (q.y - at.y) * pose.scale.y};
+    c.turn(pose.rotation, at);
+    for (auto& q : c.p) q = {q.x + pose.offset.x, q.y + pose.offset.y};
+    alpha *= pose.alpha * pose.tint.a;
+  }
+  return Seen{c.box(), alpha};
 }
 
 }  // namespace tw

@@ -28,4 +28,14 @@ const std::vector<PaintItem>& paintOrder(const Engine& engine);
 // cut off whole.
 std::optional<Rect> drawnRect(const GameObject& o);
 
+// Where `o` is seen at this moment: its drawn rectangle turned by its own
+// rotation, then moved, turned and scaled by the poses of its own animator
+// and every ancestor's, as the window paints it (the box around the turned
+// shape); and how opaque those poses leave it.
+struct Seen {
+  Rect rect;
+  float alpha;
+};
+std::optional<Seen> seenRect(const GameObject& o);
+
 }  // namespace tw

@@ -11,6 +11,8 @@ namespace {
 constexpr std::size_t shotVoices = 16;
 // A one-shot whose clip is still being made waits this many frames, then is dropped.
 constexpr int shotPatience = 20;
+// Clips shorter than this are effects: all of them are made at start-up.
+constexpr float effectSeconds = 3.0f;
 
 float sfVolume(const AudioChannel& ch, float scale = 1.0f) {
   return ch.mute ? 0.0f : std::clamp(ch.volume * scale, 0.0f, 1.0f) * 100.0f;
@@ -18,7 +20,12 @@ float sfVolume(const AudioChannel& ch, float scale = 1.0f) {
 
 }  // namespace
 
-AudioPlayer::AudioPlayer(Resources& resources) : resources_(resources), worker_([this] { work(); }) {}
+AudioPlayer::AudioPlayer(Resources& resources) : resources_(resources), worker_([this] { work(); }) {
+  // The first merge's thump must not wait for its synthesis, nor be late for
+  // its chime: effects are short, so every one is made before it is asked for.
+  for (const std::string& name : resources_.clipNames())
+    if (resources_.clipSeconds(name) < effectSeconds) request(name, Urgency::ahead);
+}
 
 AudioPlayer::~AudioPlayer() {
   {
@@ -54,16 +61,29 @@ void AudioPlayer::work() {
   }
 }
 
+void AudioPlayer::request(const std::string& clip, Urgency urgency) {
+  if (!resources_.hasClip(clip)) return;
+  {
+    std::lock_guard lock(mutex_);
+    if (!requested_.insert(clip).second) {
+      // Made ahead but not started yet: a clip that is wanted now goes first.
+      if (urgency == Urgency::now)
+        if (auto it = std::find(queue_.begin(), queue_.end(), clip); it != queue_.end()) {
+          queue_.erase(it);
+          queue_.push_front(clip);
+        }
+      return;
+    }
+    if (urgency == Urgency::now) queue_.push_front(clip);
+    else queue_.push_back(clip);
+  }
+  wake_.notify_one();
+}
+
 const sf::SoundBuffer* AudioPlayer::buffer(const std::string& clip) {
   if (clip.empty()) return nullptr;
   if (auto it = ready_.find(clip); it != ready_.end()) return it->second.get();
-  if (requested_.insert(clip).second && resources_.hasClip(clip)) {
-    {
-      std::lock_guard lock(mutex_);
-      queue_.push_back(clip);
-    }
-    wake_.notify_one();
-  }
+  request(clip, Urgency::now);
   return nullptr;
 }
 

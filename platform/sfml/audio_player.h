@@ -49,8 +49,11 @@ class AudioPlayer {
     int framesLeft;
   };
 
+  // Whether a clip is wanted to play now, or made ahead of its first use.
+  enum class Urgency { now, ahead };
   // The buffer of a clip if it is ready; otherwise asks the worker for it.
   const sf::SoundBuffer* buffer(const std::string& clip);
+  void request(const std::string& clip, Urgency urgency);
   void playShot(const sf::SoundBuffer& buffer, float volume);
   void work();
 

@@ -113,6 +113,8 @@ int runWindow(Engine& engine, const WindowOptions& options) {
   const bool wantStats = std::getenv("TALLOWICK_FRAME_STATS") != nullptr;
   FrameStats stats;
   bool firstShown = false;
+  // What a screenshot falls back on when the run ends before a new scene started.
+  sf::Texture lastShown;
   int status = 0;
   auto lastFrame = Clock::now();
 
@@ -173,27 +175,46 @@ int runWindow(Engine& engine, const WindowOptions& options) {
     audio.update(engine);
     const double updateMs = threadMs() - updateStart;
 
-    const double paintStart = threadMs();
-    canvas.resetStats();
-    window.clear(sf::Color(12, 10, 16));
-    painter.paint(canvas);
-    const double paintMs = threadMs() - paintStart - canvas.driverMs();
-    if (wantStats) stats.add(updateMs, paintMs);
+    // A scene loaded at the end of this frame has not started yet: its cells,
+    // bars and labels still hold what the builder gave them. The last picture
+    // stays on screen until the next frame has started them.
+    const bool leaving = runner.finished() || engine.quitRequested();
+    const bool drawable = engine.sceneStarted();
+    if (!drawable && !leaving) continue;
+    const bool done = leaving || (fixedStep && nextStep >= steps.size() && framesLeft <= 0);
 
-    const bool done = runner.finished() || engine.quitRequested() || (fixedStep && nextStep >= steps.size() && framesLeft <= 0);
+    if (drawable) {
+      const double paintStart = threadMs();
+      canvas.resetStats();
+      window.clear(sf::Color(12, 10, 16));
+      painter.paint(canvas);
+      const double paintMs = threadMs() - paintStart - canvas.driverMs();
+      if (wantStats) stats.add(updateMs, paintMs);
+    }
+
     if (screenshot && done) {
       // A screenshot shows every picture: wait for those still being painted.
-      for (int round = 0; round < 8 && painter.textures().pending(); ++round) {
+      for (int round = 0; drawable && round < 8 && painter.textures().pending(); ++round) {
         painter.textures().waitUntilPainted();
         window.clear(sf::Color(12, 10, 16));
         painter.paint(canvas);
       }
-      sf::Texture shot;
-      if (shot.create(window.getSize().x, window.getSize().y)) shot.update(window);
-      if (!shot.copyToImage().saveToFile(*options.screenshotPath)) {
+      // Leaving before the new scene started, the screen still shows the last picture.
+      if (drawable || lastShown.getSize().x == 0) {
+        if (!drawable) window.clear(sf::Color(12, 10, 16));
+        if (lastShown.create(window.getSize().x, window.getSize().y)) lastShown.update(window);
+      }
+      if (!lastShown.copyToImage().saveToFile(*options.screenshotPath)) {
         std::cerr << "tallowick: cannot write the screenshot " << *options.screenshotPath << "\n";
         status = 1;
       }
+    } else if (screenshot && drawable) {
+      if (lastShown.getSize() != window.getSize()) lastShown.create(window.getSize().x, window.getSize().y);
+      lastShown.update(window);
+    }
+    if (!drawable) {  // leaving: nothing new to show
+      engine.quit();
+      break;
     }
     window.display();
     if (!firstShown) {

@@ -121,12 +121,14 @@ struct KeyCase {
   std::vector<tw::Key> keys;
   MoveDirection direction;
   int counted;
+  tk::ArrowKeys arrows = tk::ArrowKeys::countMoves;
 };
 
 class Keys : public InputTest, public ::testing::WithParamInterface<KeyCase> {};
 
 TEST_P(Keys, MoveAndCount) {
   const auto& tc = GetParam();
+  engine().findObjectOfType<tk::BoardInput>()->arrowKeys = tc.arrows;
   for (auto k : tc.keys) engine().input().pressKey(k);
   frames(1);
   EXPECT_EQ(moved(), tc.direction);
@@ -137,10 +139,15 @@ using tw::Key;
 INSTANTIATE_TEST_SUITE_P(
     Presses, Keys,
     ::testing::Values(KeyCase{"LetterCountsAMove", {Key::A}, MoveDirection::Left, 1},
-                      KeyCase{"ArrowDoesNotCount", {Key::Left}, MoveDirection::Left, 0},
+                      KeyCase{"ArrowCountsLikeItsLetter", {Key::Left}, MoveDirection::Left, 1},
+                      KeyCase{"ArrowUp", {Key::Up}, MoveDirection::Up, 1},
                       KeyCase{"AAndDTogetherCountOnceAndGoRight", {Key::A, Key::D}, MoveDirection::Right, 1},
+                      KeyCase{"ArrowAndLetterTogetherCountOnce", {Key::Left, Key::D}, MoveDirection::Right, 1},
                       KeyCase{"WAndSGoDown", {Key::W, Key::S}, MoveDirection::Down, 1},
-                      KeyCase{"ArrowUp", {Key::Up}, MoveDirection::Up, 0}),
+                      KeyCase{"SlideOnlyArrowMovesWithoutCounting", {Key::Left}, MoveDirection::Left, 0,
+                              tk::ArrowKeys::slideOnly},
+                      KeyCase{"SlideOnlyLeavesLettersCounting", {Key::S}, MoveDirection::Down, 1,
+                              tk::ArrowKeys::slideOnly}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(InputTest, NothingIsSeenWhileTheBoardIsHeld) {
@@ -165,7 +172,7 @@ TEST_F(InputTest, KeyAndSwipeInOneFrameBothMove) {
   touch(tw::TouchPhase::ended, {start.x, start.y + 500});
   frames(1);
   EXPECT_EQ(cell(0, 3).value(), 8) << "right, then up";
-  EXPECT_EQ(counted, 1) << "the arrow does not count; the swipe does";
+  EXPECT_EQ(counted, 2) << "the key and the swipe are two moves";
 }
 
 }  // namespace

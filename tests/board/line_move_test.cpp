@@ -99,14 +99,14 @@ TEST_F(BoardTest, MergeRaisesTheHighestTileOnlyUpward) {
 TEST_F(BoardTest, MergePlaysItsSoundsAndTheKeepersAttack) {
   auto* sfx = engine().findObjectOfType<tk::SoundEffects>();
   ASSERT_NE(sfx, nullptr);
-  const auto playsBefore = sfx->sfxTrack->playCount();
+  const auto playsBefore = sfx->soundsPlayed();
   board().playerAnimator->clearRequests();
   setGrid({{{2, 2, 0, 0}, {}, {}, {}}});
   board().resetMergedFlags();
   board().stepTowardFirst(board().rows[0]);
-  // Both go to the one effects channel: the second cuts the first.
-  EXPECT_EQ(sfx->sfxTrack->playCount(), playsBefore + 2);
-  EXPECT_EQ(sfx->sfxTrack->clip, "sfx/7");
+  // The thump, then the chime over it.
+  EXPECT_EQ(sfx->soundsPlayed(), playsBefore + 2);
+  EXPECT_EQ(std::vector<int>(sfx->recentSounds().end() - 2, sfx->recentSounds().end()), (std::vector<int>{3, 7}));
   EXPECT_EQ(board().playerAnimator->requests(), std::vector<std::string>{"trigger attack"});
 }
 

@@ -53,12 +53,19 @@ TEST_F(Countdown, SwipeThatMovesNothingStillCounts) {
   EXPECT_EQ(foe().currentATValue, -1);
 }
 
-TEST_F(Countdown, ArrowKeysNeverCount) {
-  const int hp = playerState()->player.currentHP;
-  for (int round = 0; round < 4; ++round)
-    for (auto k : {tw::Key::Left, tw::Key::Up, tw::Key::Right, tw::Key::Down}) press(k);
-  EXPECT_EQ(foe().currentATValue, 0);
-  EXPECT_EQ(playerState()->player.currentHP, hp);
+TEST_F(Countdown, ArrowKeysBringTheStrikeOnlyWhenTheyCount) {
+  for (const auto arrows : {ArrowKeys::countMoves, ArrowKeys::slideOnly}) {
+    engine().findObjectOfType<BoardInput>()->arrowKeys = arrows;
+    foe().attackTimer = 3;
+    foe().currentATValue = 3;
+    AdventurerController::instance()->announceAdventurer();
+    const int hp = playerState()->player.currentHP;
+    for (auto k : {tw::Key::Left, tw::Key::Up, tw::Key::Right}) press(k);
+    if (arrows == ArrowKeys::countMoves)
+      EXPECT_LT(playerState()->player.currentHP, hp) << "three arrows are three moves: the adventurer strikes";
+    else
+      EXPECT_EQ(playerState()->player.currentHP, hp) << "sliding only, the countdown never moves";
+  }
 }
 
 class Blockers : public CombatScene {};

@@ -10,9 +10,10 @@ namespace {
 
 struct ShowCase {
   int value;
-  bool image, label;
-  int style;       // -1: not restyled
-  bool logsError;  // "Picked a number not in the list."
+  bool image, labelShown;
+  int style;          // -1: not restyled
+  bool logsError;     // "Picked a number not in the list."
+  const char* label;  // the label's text
 };
 
 class TileShows : public BoardTest, public ::testing::WithParamInterface<ShowCase> {};
@@ -26,23 +27,27 @@ TEST_P(TileShows, TheStyleAndPartsOfItsValue) {
   t.setValue(tc.value);
   EXPECT_EQ(t.value(), tc.value) << "the stored value never changes for lack of a style";
   EXPECT_EQ(t.faceImage->enabled(), tc.image);
-  EXPECT_EQ(t.numberLabel->enabled(), tc.label);
+  EXPECT_EQ(t.numberLabel->enabled(), tc.labelShown);
   if (tc.style >= 0) {
     const auto& style = holder.styleEntries[static_cast<std::size_t>(tc.style)];
     EXPECT_EQ(t.faceImage->color, style.tileColor);
     EXPECT_EQ(t.numberLabel->color, style.textColor);
-    EXPECT_EQ(t.numberLabel->text, std::to_string(style.number));
-  } else {
-    EXPECT_EQ(t.numberLabel->text, "16") << "emptying keeps the last label text";
   }
+  EXPECT_EQ(t.numberLabel->text, tc.label) << "a number tile reads as its own value; emptying keeps the last text";
   EXPECT_EQ(log.contains(tw::log::Level::error, "Picked a number not in the list."), tc.logsError);
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, TileShows,
-                         ::testing::Values(ShowCase{0, false, false, -1, false}, ShowCase{2, true, true, 0, false},
-                                           ShowCase{1024, true, true, 9, false}, ShowCase{4096, true, true, 11, false},
-                                           ShowCase{8192, true, true, 11, true}, ShowCase{6, true, true, 11, true},
-                                           ShowCase{-1, true, false, 12, false}, ShowCase{-2, true, true, 13, false}));
+                         ::testing::Values(ShowCase{0, false, false, -1, false, "16"}, ShowCase{2, true, true, 0, false, "2"},
+                                           ShowCase{1024, true, true, 9, false, "1024"},
+                                           ShowCase{4096, true, true, 11, false, "4096"},
+                                           ShowCase{8192, true, true, 11, true, "8192"},
+                                           ShowCase{32768, true, true, 11, true, "32768"},
+                                           ShowCase{6, true, true, 11, true, "6"},
+                                           // A blocker's label carries its style's text (the board
+                                           // writes a countdown blocker's moves over it).
+                                           ShowCase{-1, true, false, 12, false, "0"},
+                                           ShowCase{-2, true, true, 13, false, "0"}));
 
 TEST_F(BoardTest, StyleWithoutBackgroundBorrowsStyleZerosSprite) {
   auto& holder = *tk::TileStyleTable::instance();

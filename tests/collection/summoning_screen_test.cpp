@@ -17,18 +17,19 @@ TEST_F(MinionHubTest, AFirstSummonShowsTheCatalogueValuesNoGainsAndOneStar) {
   roster().openSummoning();
   frames(1);
   EXPECT_EQ(screen()->stage(), Stage::idle);
-  const tw::AudioChannel& sounds = *tk::SoundEffects::instance()->sfxTrack;
+  // The voice of the latest sound: each sound may start on another.
+  const auto lastClip = [] { return tk::SoundEffects::instance()->sfxTrack->clip; };
   screen()->pressButton();
   EXPECT_EQ(player().gold, 750);
   EXPECT_EQ(screen()->stage(), Stage::summoning);
   EXPECT_FALSE(screen()->summonButton->interactable);
   EXPECT_EQ(screen()->anim->currentState(), "startMinionSummon");
-  EXPECT_EQ(sounds.clip, "sfx/14") << "a gong as the circle wakes";
+  EXPECT_EQ(lastClip(), "sfx/14") << "a gong as the circle wakes";
   frames(30);
   EXPECT_FALSE(screen()->summonedMinion) << "the circle turns for a second first";
   frames(32);
   EXPECT_TRUE(screen()->reveal->activeInHierarchy());
-  EXPECT_EQ(sounds.clip, "sfx/2") << "a fanfare as the minion appears";
+  EXPECT_EQ(lastClip(), "sfx/2") << "a fanfare as the minion appears";
   finishSummon();
   ASSERT_EQ(screen()->stage(), Stage::complete);
   const tk::Minion m = *screen()->summonedMinion;

@@ -52,7 +52,7 @@ TEST_F(CombatScene, MergeDealsTileValuePlusBothBonusesAndShowsIt) {
   EXPECT_EQ(numbers(), std::vector<std::string>{"-21"});
 }
 
-TEST_F(CombatScene, PoisonOnTheAdventurerAddsAFifthShownSeparatelyInGreen) {
+TEST_F(CombatScene, PoisonOnTheAdventurerAddsAFifthShownSeparatelyInItsGreenLightened) {
   foe().hp = 500;
   foe().damageStatus = DamageType::poison;
   foe().statusEffectTurnsLeft = 8;
@@ -63,10 +63,16 @@ TEST_F(CombatScene, PoisonOnTheAdventurerAddsAFifthShownSeparatelyInGreen) {
   ASSERT_EQ(shown.size(), 2u);
   EXPECT_EQ(shown[0]->t->text, "-51");
   EXPECT_EQ(shown[1]->t->text, "-10");
-  EXPECT_EQ(shown[1]->t->color, tw::Color::rgb8(40, 203, 71, 255));
+  // The status's own green, lifted toward white to read over the dark fight.
+  const tw::Color poison = tw::Color::rgb8(40, 203, 71, 255), shownColour = shown[1]->t->color;
+  const float lift = shown[1]->statusLift;
+  EXPECT_GT(lift, 0.0f);
+  EXPECT_NEAR(shownColour.r, poison.r + (1 - poison.r) * lift, 1e-5);
+  EXPECT_NEAR(shownColour.g, poison.g + (1 - poison.g) * lift, 1e-5);
+  EXPECT_NEAR(shownColour.b, poison.b + (1 - poison.b) * lift, 1e-5);
 }
 
-TEST_F(CombatScene, DefeatPaysOutAndBringsTheNextAdventurerAfterOneSecond) {
+TEST_F(CombatScene, DefeatPaysOutAndBringsTheNextAdventurerAfterTheBlowAndTheFall) {
   const int mana = playerState()->player.currentMana;
   const int xp = playerState()->player.currentXP;
   foe().hp = 25;
@@ -79,7 +85,9 @@ TEST_F(CombatScene, DefeatPaysOutAndBringsTheNextAdventurerAfterOneSecond) {
   // Both hits show their loss; the player's reward heal shows its own gain.
   EXPECT_EQ(numbers(), (std::vector<std::string>{"-30", "+9", "-8"}));
 
-  seconds(0.9f);
+  seconds(AdventurerController::blowSeconds);
+  EXPECT_EQ(adventurers()->spriteAnimator->currentState(), "dead") << "the fall starts once the blow has landed";
+  seconds(AdventurerController::fallSeconds - 0.1f);
   EXPECT_EQ(foe().level, 1);
   seconds(0.2f);
   EXPECT_EQ(foe().level, 2);
@@ -97,12 +105,12 @@ TEST_F(CombatScene, BossDefeatWaitsLongerRemovesTheBossAndClearsEveryBlocker) {
   board()->placeBlockers(1, -2);
   ASSERT_EQ(negativeCells(), 3);
   hit(5000);
-  seconds(2.0f);  // a regular fall would be over by now
+  seconds(AdventurerController::blowSeconds + AdventurerController::bossFallSeconds + 0.2f);  // a regular fall would be over by now
   EXPECT_EQ(foe().level, 11);
   EXPECT_FALSE(adventurers()->currentBoss);
   EXPECT_TRUE(adventurers()->spriteAnimator->gameObject().activeSelf());
   EXPECT_EQ(negativeCells(), 0);
-  seconds(0.6f);
+  seconds(AdventurerController::fallSeconds);
   EXPECT_EQ(foe().level, 12);
   EXPECT_EQ(board()->state(), GameState::Playing);
 }
@@ -115,7 +123,7 @@ TEST_F(CombatScene, FallWhileTheBoardIsHeldWaitsUntilItIsLetGo) {
   EXPECT_EQ(foe().level, 1);
   EXPECT_TRUE(adventurers()->dead);
   dialog.release();
-  seconds(1.2f);
+  seconds(AdventurerController::blowSeconds + AdventurerController::fallSeconds + 0.1f);
   EXPECT_EQ(foe().level, 2);
   EXPECT_EQ(board()->state(), GameState::Playing);
 }

@@ -70,3 +70,41 @@ TEST_F(CombatDisplayTest, RunGoldIsShownOnEveryAdventurerEvent) {
 
 }  // namespace
 }  // namespace tk
+
+namespace tk {
+namespace {
+
+struct Blow {
+  const char* name;
+  int amount;
+  Health how;
+  const char* keeper;  // the keeper figure's state after it
+  bool shakes;
+};
+
+class KeeperStruck : public CombatScene, public ::testing::WithParamInterface<Blow> {};
+
+// A blow on the keeper has weight: the keeper flinches and the fight jolts;
+// a heal does neither, and the fatal blow leaves the keeper to fall.
+TEST_P(KeeperStruck, FlinchesAndShakesTheFightOnlyWhenHurtAndStanding) {
+  const Blow& b = GetParam();
+  seconds(1.0f);
+  playerState()->player.currentHP = 100;
+  playerState()->changeHealth(0, Health::heal);
+  auto* fight = ui()->fightAnimator.get();
+  ASSERT_NE(fight, nullptr);
+  playerState()->changeHealth(b.amount, b.how);
+  EXPECT_EQ(ui()->playerAnimator->currentState(), b.keeper);
+  EXPECT_EQ(fight->currentState(), b.shakes ? "shake" : "idle");
+  seconds(0.5f);
+  EXPECT_EQ(fight->currentState(), "idle") << "a jolt, not a tremble";
+}
+
+INSTANTIATE_TEST_SUITE_P(Blows, KeeperStruck,
+                         ::testing::Values(Blow{"Strike", 20, Health::damage, "hurt", true},
+                                           Blow{"Heal", 20, Health::heal, "idle", false},
+                                           Blow{"FatalBlow", 500, Health::damage, "dead", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace tk

@@ -25,7 +25,7 @@ if(TALLOWICK_FUZZ)
   add_library(tallowick_game_fuzzed STATIC ${PLATFORM_SOURCES} ${GAME_SOURCES}
                                            ${PROJECT_BINARY_DIR}/generated/embedded_assets.cpp)
   target_include_directories(tallowick_game_fuzzed PUBLIC ${PROJECT_SOURCE_DIR})
-  target_link_libraries(tallowick_game_fuzzed PUBLIC spdlog::spdlog nlohmann_json::nlohmann_json Threads::Threads)
+  target_link_libraries(tallowick_game_fuzzed PUBLIC ${PLATFORM_PUBLIC_LIBS} tallowick_time_service PRIVATE ${PLATFORM_PRIVATE_LIBS})
   target_compile_definitions(tallowick_game_fuzzed PUBLIC TALLOWICK_VERSION="${PROJECT_VERSION}")
   target_compile_options(tallowick_game_fuzzed PRIVATE -fsanitize=fuzzer-no-link ${fuzz_checks})
   target_link_options(tallowick_game_fuzzed PUBLIC ${fuzz_checks})

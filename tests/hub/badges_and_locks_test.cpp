@@ -1,7 +1,6 @@
 // The hub's padlocks follow the story triggers; its badges follow their counts.
 #include <gtest/gtest.h>
 
-#include "platform/present/audio_channel.h"
 #include "shell/sound_effects.h"
 #include "tests/hub/hub_fixture.h"
 
@@ -82,21 +81,21 @@ TEST_F(HubTest, UpgradeBadgeHidesWhenNothingIsReady) {
 
 TEST_F(HubTest, LeavingPlaysTheTransitionThenLoadsOnce) {
   openHub(returning());
-  tw::AudioChannel& sounds = *tk::SoundEffects::instance()->sfxTrack;
+  const tk::SoundEffects& sounds = *tk::SoundEffects::instance();
   ASSERT_FALSE(hub().transitionAnim->requests().empty());
   EXPECT_EQ(hub().transitionAnim->requests().front(), "play reverse") << "the curtain lifts as the hub opens";
   click("BoardButton");
-  const auto plays = sounds.playCount();
+  const auto plays = sounds.soundsPlayed();
   click("BoardButton");  // a second tap while leaving
-  EXPECT_EQ(sounds.playCount(), plays);
-  EXPECT_EQ(sounds.clip, "sfx/14");
+  EXPECT_EQ(sounds.soundsPlayed(), plays);
+  EXPECT_EQ(sounds.recentSounds().back(), 14);
   EXPECT_EQ(hub().transitionAnim->currentState(), "sceneChange");
   frames(44);
   EXPECT_EQ(engine().sceneName(), "warRoom") << "the curtain falls for 0.8 seconds first";
   frames(5);
   EXPECT_EQ(engine().sceneName(), "board");
-  EXPECT_EQ(sounds.playCount(), plays + 1);
-  EXPECT_EQ(sounds.clip, "sfx/11");
+  EXPECT_EQ(sounds.soundsPlayed(), plays + 1);
+  EXPECT_EQ(sounds.recentSounds().back(), 11);
 }
 
 TEST_F(HubTest, ButtonsOfFeaturesStillToComeDoNothing) {

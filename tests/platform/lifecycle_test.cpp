@@ -175,6 +175,22 @@ TEST_F(Lifecycle, KeptObjectsOutliveSceneLoadsAndSceneObjectsDoNot) {
   EXPECT_EQ(j.back(), "local destroyed");
 }
 
+// What a window may show: a scene counts as started only once the frame after
+// its load has started its components, however the load came.
+TEST_F(Lifecycle, ASceneIsStartedOnlyAfterTheFrameThatStartsItsComponents) {
+  engine().registerScene("one", [&](tw::Engine& e) { e.createObject("a").addComponent<Recorder>(j, "a"); });
+  engine().loadSceneNow("one");
+  EXPECT_FALSE(engine().sceneStarted());
+  frames(1);
+  EXPECT_TRUE(engine().sceneStarted());
+  EXPECT_EQ(j.back(), "a started");
+  engine().loadScene("one");
+  frames(1);
+  EXPECT_FALSE(engine().sceneStarted()) << "loaded at the end of that frame, started by none yet";
+  frames(1);
+  EXPECT_TRUE(engine().sceneStarted());
+}
+
 TEST_F(Lifecycle, ALaterCopyOfAKeptInstanceRemovesItselfWithoutRunningAHook) {
   engine().registerScene("s", [](tw::Engine& e) { e.createObject("shared").addComponent<Kept>(); });
   engine().loadSceneNow("s");

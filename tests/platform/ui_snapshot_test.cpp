@@ -7,7 +7,10 @@
 #include "engine_fixture.h"
 #include "platform/headless/script_runner.h"
 #include "platform/headless/ui_snapshot.h"
+#include "platform/present/animator.h"
+#include "platform/present/image.h"
 #include "platform/present/label.h"
+#include "platform/present/particle_emitter.h"
 #include "platform/present/widgets.h"
 
 namespace {
@@ -68,6 +71,51 @@ TEST_F(UiSnapshot, EveryDumpCarriesTheScreen) {
   const auto dump = nlohmann::json::parse(out.str().substr(5));
   ASSERT_TRUE(dump.contains("ui"));
   EXPECT_EQ(dump["ui"][0]["text"], "12");
+}
+
+// What the screenshot tests lean on to fail when a number is hidden: only what
+// is painted later, where it is seen, and drawing something, covers a label.
+TEST_F(UiSnapshot, ALabelIsCoveredOnlyByWhatIsPaintedOverItWhereItIsSeen) {
+  place(engine(), "Back", nullptr, {100, 100}, {300, 300}).addComponent<tw::Image>();
+  auto& score = place(engine(), "Score", nullptr, {100, 100}, {100, 40});
+  score.addComponent<tw::Label>().text = "12";
+  place(engine(), "Shadow", &score, {0, 0}, {100, 40}).addComponent<tw::Image>();  // its own part
+  auto& flash = place(engine(), "Flash", nullptr, {400, 100}, {100, 100});
+  flash.addComponent<tw::Image>();
+  auto& sparks = place(engine(), "Sparks", nullptr, {100, 300}, {0, 0}).addComponent<tw::ParticleEmitter>();
+  sparks.speed = 0.0f;
+  sparks.gravity = 0.0f;
+  sparks.lifetime = 0.5f;
+  sparks.burstOnStart = 4;
+  frames(1);
+
+  auto names = [this, &score] {
+    std::vector<std::string> out;
+    for (const auto* o : tw::coveredBy(engine(), score)) out.push_back(o->name);
+    return out;
+  };
+  EXPECT_TRUE(names().empty()) << "the back lies under it, the shadow is its own, the rest is elsewhere";
+
+  // The flash slides over the score on its animator; then it fades out.
+  auto controller = std::make_shared<tw::AnimatorController>();
+  controller->defaultState = "over";
+  controller->states["over"] = tw::AnimationState{1.0f, false, "gone", {{tw::TweenProperty::offset, {{0.0f, {-300, 0, 0, 0}}}}}};
+  controller->states["gone"] = tw::AnimationState{0.0f, false, "", {{tw::TweenProperty::alpha, {{0.0f, {0, 0, 0, 0}}}}}};
+  auto& slide = flash.addComponent<tw::Animator>();
+  slide.controller = controller;
+  slide.play("over");
+  frames(1);
+  EXPECT_EQ(names(), std::vector<std::string>{"Flash"});
+  const auto ui = tw::uiSnapshot(engine());
+  EXPECT_EQ(ui[0]["coveredBy"], (nlohmann::json{"Flash"})) << "the dump says so";
+  frames(70);
+  EXPECT_TRUE(names().empty()) << "faded out";
+
+  sparks.gameObject().setPosition({100, 100, 0});
+  sparks.emit(4);
+  EXPECT_EQ(names(), std::vector<std::string>{"Sparks"}) << "its live particles";
+  frames(40);
+  EXPECT_TRUE(names().empty()) << "burnt out";
 }
 
 }  // namespace

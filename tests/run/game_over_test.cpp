@@ -2,6 +2,7 @@
 // by a finished video), the finished run is stored and the loop goes through
 // the hub back to a new run.
 #include "platform/ads/rewarded_video.h"
+#include "platform/present/draw_order.h"
 #include "platform/present/label.h"
 #include "run_fixture.h"
 #include "shell/game_over_screen.h"
@@ -120,10 +121,12 @@ TEST_F(GameOver, TheLoopGoesThroughTheHubToANewRun) {
 namespace {
 
 // The strike that ends the run comes from the very swipe that then slides the
-// tiles; the end of that move must not open the board again.
-TEST_F(GameOver, TheSwipeThatEndsTheRunLeavesTheBoardClosed) {
+// tiles; the end of that move must not open the board again, nor its merges
+// stand the fallen keeper up to attack.
+TEST_F(GameOver, TheSwipeThatEndsTheRunLeavesTheBoardClosedAndTheKeeperDown) {
   auto run = midRun();
   run.currentAdventurer.currentATValue = 1;  // strikes on the next move
+  run.tileValues[1] = 2;                     // and the move merges
   previousLaunch(run, woundedPlayer(5));
   launch();
   auto press = [this](tw::Key key) {
@@ -135,6 +138,8 @@ TEST_F(GameOver, TheSwipeThatEndsTheRunLeavesTheBoardClosed) {
   press(tw::Key::A);
   ASSERT_NE(engine().findObjectOfType<tk::GameOverScreen>(), nullptr);
   EXPECT_EQ(board().state(), GameState::GameOver);
+  EXPECT_EQ(cells()[0], 4) << "the move went on";
+  EXPECT_EQ(board().playerAnimator->currentState(), "dead");
   const auto after = cells();
   press(tw::Key::D);
   EXPECT_EQ(cells(), after);
@@ -160,5 +165,57 @@ TEST_F(GameOver, QuittingOnTheGameOverScreenCarriesTheUnpaidGoldIntoTheNextRun) 
   EXPECT_EQ(board().runSnapshot.accumulatedGold, 120);
   EXPECT_EQ(player().gold, 0);
 }
+
+}  // namespace
+
+namespace {
+
+struct Ending {
+  const char* name;
+  tk::RunEnd how;
+  int gold;
+  const char* headline;
+  bool waitsForTheFall;
+  bool videoOffered;
+};
+
+class HowTheRunEnded : public tktest::RunTest, public ::testing::WithParamInterface<Ending> {};
+
+// A fall has its moment before anything covers it; a run given up is not told
+// as a fall; and doubling no gold is no offer.
+TEST_P(HowTheRunEnded, TheScreenSaysSoAndComesWhenItShould) {
+  const Ending& e = GetParam();
+  auto run = midRun();
+  run.accumulatedGold = e.gold;
+  previousLaunch(run, woundedPlayer(90));
+  launch();
+  if (e.how == tk::RunEnd::keeperFell)
+    tk::PlayerState::instance()->changeHealth(500, tk::Health::damage);
+  else
+    board().cancelRun();
+  frames(1);
+  auto* screen = engine().findObjectOfType<tk::GameOverScreen>();
+  ASSERT_NE(screen, nullptr);
+  EXPECT_EQ(screen->headline->text, e.headline);
+  EXPECT_EQ(engine().findByName("AdButton") != nullptr, e.videoOffered);
+  const auto shown = tw::seenRect(*engine().findByName("GameOverPanel"));
+  auto* continueButton = engine().findByName("ContinueButton")->getComponent<tw::Button>();
+  EXPECT_EQ(continueButton->interactable, !e.waitsForTheFall) << "nothing unseen can be pressed";
+  EXPECT_EQ(shown->alpha, e.waitsForTheFall ? 0.0f : 1.0f) << "the fall is not covered while it plays";
+  seconds(tk::GameOverScreen::fallSeconds);
+  EXPECT_TRUE(continueButton->interactable);
+  EXPECT_FLOAT_EQ(tw::seenRect(*engine().findByName("GameOverPanel"))->alpha, 1.0f);
+  if (!e.videoOffered) {
+    EXPECT_FLOAT_EQ(continueButton->gameObject().transform.localPosition.y, screen->continueAloneY) << "in the gap the video leaves";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Endings, HowTheRunEnded,
+    ::testing::Values(Ending{"KeeperFellWithGold", tk::RunEnd::keeperFell, 120, tk::GameOverScreen::fallenHeadline, true, true},
+                      Ending{"KeeperFellWithNoGold", tk::RunEnd::keeperFell, 0, tk::GameOverScreen::fallenHeadline, true, false},
+                      Ending{"GaveUpWithGold", tk::RunEnd::gaveUp, 57, tk::GameOverScreen::gaveUpHeadline, false, true},
+                      Ending{"GaveUpWithNoGold", tk::RunEnd::gaveUp, 0, tk::GameOverScreen::gaveUpHeadline, false, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -3,12 +3,14 @@
 #include <sstream>
 #include <string>
 
+#include "art/sound_names.h"
 #include "board/tile_cell.h"
 #include "combat/effects/scrolling_backdrop.h"
 #include "combat/effects/swapped_textures.h"
 #include "combat/adventurer_controller.h"
 #include "platform/headless/script_runner.h"
 #include "platform/input.h"
+#include "platform/present/audio_channel.h"
 #include "platform/present/sprite_renderer.h"
 #include "run_fixture.h"
 #include "story/dialog_box.h"
@@ -174,16 +176,23 @@ TEST_F(HeldBoard, AReopenedRunKeepsItsAdventurersLookAndItsBackdrop) {
   }
 }
 
-// The keeper's near-death state shows on the board: the player record gets its
-// effect from the scene that makes it.
-TEST_F(HeldBoard, NearDeathShowsOnTheBoardAndAHealLiftsIt) {
+// The keeper's near-death state shows on the board and is heard: the player
+// record gets its effect from the scene that makes it.
+TEST_F(HeldBoard, NearDeathShowsOnTheBoardBeatsInTheSoundAndAHealLiftsIt) {
   previousLaunch(lastBeforeTheFirstBoss(), woundedPlayer(150));
   launch();
   auto& keeper = *tk::PlayerState::instance();
   keeper.changeHealth(110, tk::Health::damage);  // 40 of 180 left: at most a quarter
   frames(1);
   EXPECT_TRUE(keeper.nearDeath);
-  EXPECT_NE(engine().findByName("NearDeath"), nullptr);
+  auto* effect = engine().findByName("NearDeath");
+  ASSERT_NE(effect, nullptr);
+  auto* heart = effect->getComponent<tw::AudioChannel>();
+  ASSERT_NE(heart, nullptr);
+  EXPECT_EQ(heart->clip, tk::art::sound::sfxName(tk::art::sound::sfx::heartbeat));
+  EXPECT_TRUE(heart->loop);
+  seconds(3.0f);
+  EXPECT_TRUE(heart->isPlaying()) << "beating for as long as the danger lasts";
   keeper.changeHealth(60, tk::Health::heal);
   frames(1);
   EXPECT_FALSE(keeper.nearDeath);

@@ -6,6 +6,7 @@
 #include "platform/ads/rewarded_video.h"
 #include "run_fixture.h"
 #include "shell/game_over_screen.h"
+#include "shell/music_player.h"
 #include "story/prompt.h"
 
 namespace {
@@ -168,6 +169,26 @@ TEST_F(RunStartUp, NoMovesLeftGoesBackToTheLastSnapshot) {
   EXPECT_EQ(board().runSnapshot.accumulatedGold, 57);
   EXPECT_EQ(tk::AdventurerController::instance()->currentAdventurer, saved.currentAdventurer);
   EXPECT_EQ(player().currentHP, 150 - 2 * saved.currentAdventurer.damage);
+}
+
+// Coming from the hub, the board's track used to wait for the hub's to fade
+// out over three seconds and more; a restart in the middle of a run still fades.
+TEST_F(RunStartUp, TheBoardsMusicStartsWithTheBoardAndARestartFades) {
+  previousLaunch(midRun(), woundedPlayer(150));
+  launch();
+  auto& music = *tk::MusicPlayer::instance();
+  music.switchTrack(18, tk::TrackChange::hardCut);  // the hub's
+  engine().loadScene("board");
+  frames(2);
+  EXPECT_NE(music.currentTrack, 18) << "the seed draws another room's track";
+  EXPECT_EQ(music.audioPlayer->clip, music.musicTracks[static_cast<std::size_t>(music.currentTrack)]);
+  EXPECT_FLOAT_EQ(music.audioPlayer->volume, music.vol);
+
+  const int before = music.currentTrack;
+  for (int restarts = 0; restarts < 20 && music.currentTrack == before; ++restarts) board().noMovesLeft();
+  ASSERT_NE(music.currentTrack, before);
+  frames(2);
+  EXPECT_EQ(music.audioPlayer->clip, music.musicTracks[static_cast<std::size_t>(before)]) << "fading out of it first";
 }
 
 // The file still holds the last run's end: the board used to stay empty for

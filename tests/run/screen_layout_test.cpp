@@ -1,6 +1,7 @@
 // Tutorial messages lie over a live screen: they must leave what the player
 // reads and uses in sight (on the board, the grid takes swipes on messages 2
-// and 5; in the hub, the messages point at the buttons).
+// and 5 and the adventurer is what they teach about; in the hub, the messages
+// point at the buttons).
 #include <string>
 #include <vector>
 
@@ -45,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, TutorialLayout,
                          ::testing::Values(Screen{"board",
                                                   {"BoardFrame", "ReturnButton", "PlayerName", "EnemyName",
                                                    "EnemyHealthBar", "PlayerHealthBar", "PlayerManaBar", "CountdownBar",
-                                                   "CountdownIcon"}},
+                                                   "CountdownIcon", "Adventurer"}},
                                            Screen{"warRoom",
                                                   {"BoardButton", "FeatsButton", "LeaderboardButton", "DungeonButton",
                                                    "MinionButton", "StatBanner", "HpPlus", "MpPlus", "DmgPlus",

@@ -1,6 +1,7 @@
 // The music and sound players: requests, fades, fallbacks and the one copy kept.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "platform/log.h"
@@ -162,14 +163,32 @@ INSTANTIATE_TEST_SUITE_P(Numbers, Sound,
                          ::testing::Values(SoundCase{11, "sfx/11"}, SoundCase{14, "sfx/14"}, SoundCase{15, "sfx/0"},
                                            SoundCase{40, "sfx/0"}, SoundCase{-1, "sfx/0"}, SoundCase{5, "sfx/0"}));
 
-TEST_F(AudioTest, OneEffectsChannelSoTheNextSoundCutsTheLast) {
+// The sounds of one moment play together: the merge's thump goes on under its
+// chime, and a sound only ever cuts another when every voice is busy.
+TEST_F(AudioTest, SoundsShareAPoolOfVoicesAndTheOldestGivesWay) {
   auto& s = addSounds(15);
+  // Clips of a known length, so a voice falls free when its sound ends.
+  for (int i = 0; i < 15; ++i) engine().resources().addClip("sfx/" + std::to_string(i), [] { return tw::SoundData{}; }, 0.5f);
   frames(1);
+  ASSERT_EQ(s.voices.size(), tk::SoundEffects::voiceCount);
   s.play(3);
   s.play(7);
-  EXPECT_EQ(s.sfxTrack->clip, "sfx/7");
-  EXPECT_EQ(s.sfxTrack->playCount(), 2u);
-  EXPECT_EQ(s.gameObject().components().size(), 2u) << "no second channel";
+  auto playing = [&s](const std::string& clip) {
+    return std::count_if(s.voices.begin(), s.voices.end(), [&](auto* v) { return v->isPlaying() && v->clip == clip; });
+  };
+  EXPECT_EQ(playing("sfx/3"), 1) << "the thump is not cut by the chime";
+  EXPECT_EQ(playing("sfx/7"), 1);
+
+  seconds(0.6f);  // both over: their voices are free again
+  for (int i = 0; i < static_cast<int>(tk::SoundEffects::voiceCount); ++i) {
+    s.play(i);
+    frames(1);
+  }
+  s.play(12);  // one more than the voices: the first of them, the oldest, gives way
+  EXPECT_EQ(playing("sfx/0"), 0);
+  EXPECT_EQ(playing("sfx/12"), 1);
+  for (int i = 1; i < static_cast<int>(tk::SoundEffects::voiceCount); ++i) EXPECT_EQ(playing("sfx/" + std::to_string(i)), 1) << i;
+  EXPECT_EQ(s.recentSounds().back(), 12);
 }
 
 }  // namespace

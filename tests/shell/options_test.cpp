@@ -59,7 +59,8 @@ TEST_F(OptionsTest, VolumeShowsAndSetsTheMusicVolume) {
   EXPECT_FLOAT_EQ(music->audioPlayer->volume, 0.0f) << "a fade comes back up only to the chosen volume";
 }
 
-TEST_F(OptionsTest, WipeResetsThePlayerAndKeepsTheOtherFiles) {
+// A tap that resets a save asks first, and says afterwards what it did.
+TEST_F(OptionsTest, WipeAsksFirstResetsThePlayerOnAYesKeepsTheOtherFilesAndSaysSo) {
   tk::Player p = returning();
   p.gold = 900;
   p.expLevel = 12;
@@ -76,8 +77,17 @@ TEST_F(OptionsTest, WipeResetsThePlayerAndKeepsTheOtherFiles) {
   for (const char* f : others) before[f] = bytes(f);
 
   click("OptionsButton");
+  const std::string player = bytes("player.dat");
   click("WipeButton");
+  click("PromptNegative");
+  EXPECT_EQ(bytes("player.dat"), player) << "a no keeps everything";
+  EXPECT_EQ(tk::PlayerState::instance()->player.gold, 900);
+  EXPECT_EQ(panels().at(0)->wipeNote->text, "");
 
+  click("WipeButton");
+  EXPECT_EQ(tk::PlayerState::instance()->player.gold, 900) << "nothing goes before the answer";
+  click("PromptPositive");
+  EXPECT_EQ(panels().at(0)->wipeNote->text, tk::OptionsPanel::wipeDone);
   for (const char* f : others) EXPECT_EQ(bytes(f), before[f]) << f;
   EXPECT_EQ(tk::SaveSystem::loadPlayer(), tk::Player{});
   EXPECT_EQ(tk::PlayerState::instance()->player, tk::Player{});

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "board/board_controller.h"
+#include "board/board_input.h"
+#include "board/strike_countdown.h"
+#include "combat/adventurer_controller.h"
 #include "platform/headless/dump_sections.h"
 #include "platform/log.h"
 #include "player/player_state.h"
@@ -122,11 +125,32 @@ class BoardTutorial : public StoryOnBoard {
     frames(2);
     return engine().findObjectOfType<tk::Tutorial>();
   }
+  // A key goes down for a frame and comes up; the frame after it is seen up.
   void hold() {
     engine().input().pressKey(tw::Key::Space);
     frames(1);
     engine().input().releaseKey(tw::Key::Space);
+    frames(2);
   }
+  void touch(tw::TouchPhase phase, tw::Vec2 at) {
+    engine().input().setTouch(0, phase, at);
+    frames(1);
+  }
+  // A finger across the board, far enough to be a swipe.
+  void swipeLeft() {
+    touch(tw::TouchPhase::began, {800, 600});
+    touch(tw::TouchPhase::moved, {500, 600});
+    touch(tw::TouchPhase::ended, {200, 600});
+    frames(1);
+  }
+  // Steps from the message on show to `message`, a press and a second each.
+  void readTo(tk::Tutorial& t, int message) {
+    while (t.index < message) {
+      hold();
+      frames(61);
+    }
+  }
+  std::array<std::array<int, 4>, 4> values() { return BoardController::instance()->values(); }
 };
 
 TEST_F(BoardTutorial, PausesThePlayExceptOnMessagesTwoAndFiveThenSetsItsTriggerAndAsksForItsDialog) {
@@ -140,12 +164,12 @@ TEST_F(BoardTutorial, PausesThePlayExceptOnMessagesTwoAndFiveThenSetsItsTriggerA
                                 GameState::Playing, GameState::Paused};
   for (int step = 1; step <= 6; ++step) {
     SCOPED_TRACE(step);
-    hold();
+    hold();  // on messages 2 and 5 the page turns when the key comes up
     EXPECT_EQ(t->index, step);
     EXPECT_TRUE(t->tutorialMessages[static_cast<std::size_t>(step)]->activeSelf());
     EXPECT_FALSE(t->tutorialMessages[static_cast<std::size_t>(step - 1)]->activeSelf());
     EXPECT_EQ(state(), expected[step - 1]);
-    frames(61);
+    frames(60);
   }
   frames(1);
   EXPECT_FALSE(alive);
@@ -167,6 +191,48 @@ TEST_F(BoardTutorial, PausesThePlayExceptOnMessagesTwoAndFiveThenSetsItsTriggerA
     EXPECT_FALSE(next);
   }
   EXPECT_EQ(state(), GameState::Playing);
+}
+
+// "Swipe to slide every tile. Go on, try it now." used to turn the page on the
+// finger going down, so the board never saw the swipe it asked for.
+TEST_F(BoardTutorial, OnAMessageThatInvitesAMoveASwipeMovesTheTilesAndThenTurnsThePage) {
+  auto* t = loadWithStory();
+  ASSERT_NE(t, nullptr);
+  // A tap turns to the first such message: its finger lifts there, and is no swipe.
+  readTo(*t, 1);
+  touch(tw::TouchPhase::began, {200, 600});
+  frames(30);
+  EXPECT_EQ(t->index, 2);
+  const auto before = values();
+  touch(tw::TouchPhase::ended, {900, 600});
+  frames(1);
+  EXPECT_EQ(values(), before) << "the finger that turned the page moved nothing";
+  EXPECT_EQ(state(), GameState::Playing);
+  frames(60);
+
+  int counted = 0;
+  auto count = tk::BoardInput::moveCounted.subscribe([&counted] { ++counted; });
+  swipeLeft();
+  EXPECT_EQ(counted, 1) << "the swipe is a move";
+  EXPECT_EQ(t->index, 3) << "and then the page turns";
+  frames(30);
+  EXPECT_NE(values(), before) << "the tiles slid";
+  EXPECT_EQ(state(), GameState::Paused);
+
+  // The countdown the tried moves ran down is full when the tutorial ends.
+  readTo(*t, 5);
+  tw::Ref<tw::GameObject> alive(t->gameObject());
+  engine().input().pressKey(tw::Key::W);
+  frames(1);
+  engine().input().releaseKey(tw::Key::W);
+  frames(64);  // the last message shows for its second
+  EXPECT_EQ(counted, 2);
+  ASSERT_FALSE(alive);
+  auto* countdown = engine().findObjectOfType<tk::StrikeCountdown>();
+  ASSERT_NE(countdown, nullptr);
+  EXPECT_EQ(countdown->countdownBar->value(), countdown->countdownBar->maxValue());
+  const auto& foe = tk::AdventurerController::instance()->currentAdventurer;
+  EXPECT_EQ(foe.currentATValue, foe.attackTimer);
 }
 
 TEST_F(BoardTutorial, BelowItsLevelItStaysDormantUntilAVisitAtThatLevel) {

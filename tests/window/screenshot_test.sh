@@ -3,10 +3,16 @@
 #
 #   screenshot_test.sh scene    GAME CHECK OUT NAME      the scene NAME is not blank (skipped when it does not exist)
 #   screenshot_test.sh swipe    GAME CHECK OUT SCRIPTS   a swipe on the board changes the picture
+#   screenshot_test.sh reload   GAME CHECK OUT SCRIPTS   a scene loaded as the run ends is never shown unstarted
+#   screenshot_test.sh moments  GAME CHECK OUT SAVES TOOL WxH
+#                                  the fight's moments, the tutorial, the hub and the game-over
+#                                  screen in a WxH window, from the save files in SAVES (built with
+#                                  TOOL): none is blank, and nothing lies over a number, label or button
 #   screenshot_test.sh showcase SHOW CHECK OUT SCRIPTS   every widget draws, SwapTwo recolours, layers sort, scroll clips
 #   screenshot_test.sh display  PROGRAM - OUT -          PROGRAM (a test program that needs a display) passes
 set -u
 kind=$1 program=$2 check=$3 out=$4 arg=$5
+size=720x1280
 mkdir -p "$out"
 data="$out/data-$kind-$$"
 rm -rf "$data"
@@ -55,7 +61,7 @@ shoot() { # file, then options
   file=$1
   shift
   for try in 1 2 3; do
-    "$program" --screen 720x1280 "$@" --screenshot "$file" 2>"$out/run-$kind.err" && return 0
+    "$program" --screen "$size" "$@" --screenshot "$file" 2>"$out/run-$kind.err" && return 0
     status=$?
     grep -q "open X11 display" "$out/run-$kind.err" || break
     start_server
@@ -82,6 +88,56 @@ swipe)
   rm -rf "$data"
   shoot "$out/board-after.png" --data-dir "$data" --seed 1 --scene board --script "$arg/swipe_left.script" --frames 60 || exit 1
   "$check" differ "$out/board-before.png" "$out/board-after.png"
+  ;;
+reload)
+  # The board loads again in the script's last frame and the run ends before
+  # it starts: the picture is the board that was showing, not sixteen bare
+  # white cell faces and empty bars.
+  shoot "$out/board-reloaded.png" --data-dir "$data" --seed 1 --scene board --script "$arg/reload_board.script" || exit 1
+  "$check" notpixel "$out/board-reloaded.png" 136 706 FFFFFF 40
+  ;;
+moments)
+  tool=$6 size=$7
+  # Not `status`: shoot sets that one when it tries a run again on a fresh server.
+  failed=0
+  # moment NAME SCENE PLAYER BOARD SCRIPT [ITEM...]: the save files named (or
+  # - for none), the script played to the moment, then the picture and the
+  # screen as the game sees it; the items (all of them when none is named)
+  # must have nothing painted over them.
+  moment() {
+    name=$1 scene=$2 player=$3 board=$4 script=$5
+    shift 5
+    rm -rf "$data"
+    mkdir -p "$data"
+    if [ "$player" != - ]; then "$tool" build player "$arg/$player.json" "$data/player.dat" || return 1; fi
+    if [ "$board" != - ]; then "$tool" build board "$arg/$board.json" "$data/currentBoard.dat" || return 1; fi
+    shot="$out/$name-$size"
+    printf '%b\ndump\n' "$script" >"$shot.script"
+    if ! shoot "$shot.png" --data-dir "$data" --seed 1 --scene "$scene" --script "$shot.script" --frames 1 >"$shot.log"; then
+      echo "$name in $size: the game failed" >&2
+      tail -5 "$shot.log" >&2
+      return 1
+    fi
+    "$check" blank "$shot.png" && "$check" uncovered "$shot.log" "$@" && return 0
+    echo "$name in $size: see $shot.png" >&2
+    return 1
+  }
+  gameover="GoldTitle GoldAmount ContinueButton Headline"
+  # A merge strikes the adventurer, whose countdown strikes the keeper back in the same move.
+  moment merge-and-hits board fight_player fight_board 'frames 40\nkey A\nframes 3' || failed=1
+  moment defeat board fight_player fight_board 'frames 40\nkey A\nframes 40' || failed=1
+  # The next is a boss, and the keeper's experience makes a level.
+  moment boss-arrives board fight_player fight_board 'frames 40\nkey A\nframes 100' || failed=1
+  moment keeper-falls board dying_player fight_board 'frames 40\nkey A\nframes 30' || failed=1
+  # shellcheck disable=SC2086
+  moment game-over-fallen board dying_player fight_board 'frames 40\nkey A\nframes 120' $gameover AdButton || failed=1
+  # shellcheck disable=SC2086
+  moment game-over-given-up board fight_player fight_board 'frames 40\nclick ReturnButton\nframes 10\nclick PromptPositive\nframes 30' \
+    $gameover AdButton || failed=1
+  moment tutorial board - - 'frames 60' || failed=1
+  moment tutorial-move board - - 'frames 60\nkey Space\nwait 1.1\nkey Space\nwait 1.1\nswipe left\nframes 6' || failed=1
+  moment hub warRoom named_player - 'frames 60' || failed=1
+  exit $failed
   ;;
 showcase)
   shoot "$out/showcase.png" --script "$arg/idle.script" || exit 1

@@ -7,7 +7,7 @@ endif()
 set(WINDOW_TEST_DIR ${CMAKE_CURRENT_LIST_DIR})
 
 add_executable(window-image-check ${WINDOW_TEST_DIR}/image_check.cpp)
-target_link_libraries(window-image-check PRIVATE sfml-graphics)
+target_link_libraries(window-image-check PRIVATE sfml-graphics nlohmann_json::nlohmann_json)
 
 add_executable(window-showcase ${WINDOW_TEST_DIR}/showcase.cpp ${WINDOW_TEST_DIR}/art_scene.cpp)
 target_link_libraries(window-showcase PRIVATE tallowick_window tallowick_game)
@@ -44,6 +44,12 @@ foreach(scene board warRoom title)
   window_screenshot_test(window.scene.${scene} scene $<TARGET_FILE:tallowick> $<TARGET_FILE:window-image-check> ${SHOTS} ${scene})
 endforeach()
 # A swipe must change what is on screen.
+window_screenshot_test(window.board.reload reload $<TARGET_FILE:tallowick> $<TARGET_FILE:window-image-check> ${SHOTS} ${WINDOW_TEST_DIR})
+# The moments a player reads, in a tall, a wide and a narrow window.
+foreach(size 720x1280 1280x720 600x1400)
+  window_screenshot_test(window.moments.${size} moments $<TARGET_FILE:tallowick> $<TARGET_FILE:window-image-check> ${SHOTS}
+                         ${WINDOW_TEST_DIR}/moments $<TARGET_FILE:tallowick-save> ${size})
+endforeach()
 window_screenshot_test(window.board.swipe swipe $<TARGET_FILE:tallowick> $<TARGET_FILE:window-image-check> ${SHOTS} ${WINDOW_TEST_DIR})
 window_screenshot_test(window.text_layout display $<TARGET_FILE:tallowick_text_layout_tests> - ${SHOTS} -)
 window_screenshot_test(window.showcase showcase $<TARGET_FILE:window-showcase> $<TARGET_FILE:window-image-check> ${SHOTS} ${WINDOW_TEST_DIR})

@@ -10,17 +10,12 @@
 #include "platform/present/image.h"
 #include "platform/present/label.h"
 #include "platform/present/widgets.h"
+#include "scenes/screen_layers.h"
 #include "scenes/ui_parts.h"
 
 namespace tk {
 
 namespace {
-
-// Over the hub and every panel a player may have opened in the first two
-// seconds (the highest, the service's trophies, is 47), under the dialog box
-// (a dialog asked for at the hub's start stays readable) and under the bursts
-// the prize sets off.
-constexpr int windowLayer = 48;
 
 using P = tw::TweenProperty;
 tw::TweenKey key(float at, float a, float b = 0, tw::Ease ease = tw::Ease::linear) { return {at, {a, b, 0, 0}, ease}; }
@@ -94,7 +89,10 @@ tw::Sprite whole(std::string_view k) { return tw::Sprite{std::string(k), {}}; }
 
 DailyReward& addDailyReward(tw::Engine& engine) {
   auto& root = engine.createObject("DailyReward");
-  root.addComponent<tw::ScreenLayer>().sortingOrder = windowLayer;
+  // Over every panel a player may have opened in the first two seconds, under
+  // the dialog box (a dialog asked for at the hub's start stays readable) and
+  // under the bursts the prize sets off.
+  root.addComponent<tw::ScreenLayer>().sortingOrder = layer::dailyReward;
   auto& daily = root.addComponent<DailyReward>();
   for (int i = 0; i < art::key::rewardPictures; ++i) daily.prizePictures.push_back(whole(art::key::reward(i)));
 

@@ -11,6 +11,7 @@ inline constexpr int nearDeath = 40;    // the red edge while the keeper is near
 inline constexpr int fightText = 41;    // floating numbers and "Level up!", over every effect of the fight
 inline constexpr int hud = 42;          // the fight's bars, names, counters and buttons
 inline constexpr int tutorial = 45;     // tutorial messages
+inline constexpr int dailyReward = 48;  // the daily reward's window, over every hub panel (the trophies are 47)
 inline constexpr int dialog = 50;       // the dialog box
 inline constexpr int gameOver = 50;     // the game-over screen
 inline constexpr int celebration = 55;  // coin, gem and star bursts, over the screens and the dialog box

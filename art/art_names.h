@@ -95,6 +95,9 @@ inline constexpr std::string_view portraitNarrator = "portraits/narrator";
 // 1 small gold, 2 gems, 3 bonus damage, 4 bonus mana, 5 bonus health.
 inline constexpr int rewardPictures = 6;
 std::string reward(int index);  // "rewards/<index>"
+// Rays of light that turn behind the prize picture.
+inline constexpr std::string_view prizeRays = "effects/prize_rays";
+inline constexpr int prizeRaysSize = 256;
 
 // Dungeon-upgrade reward icons in the order of the rows' reward lines: 0 damage
 // per merge, 1 slower adventurers, 2 health, 3 mana, 4 revive, 5 passive gold,

@@ -1,9 +1,11 @@
 // Icons, each designed on a 64-pixel square and inked after painting. The same
 // painters, placed and scaled, make the daily-reward prize pictures.
+#include "art/art_names.h"
 #include "art/figure_parts.h"
 #include "art/palette.h"
 #include "art/pictures.h"
 
+#include <initializer_list>
 #include <numbers>
 
 namespace tk::art {
@@ -219,6 +221,29 @@ void paintIcon(tw::ImageData& img, Icon icon, const Place& at) {
   }
 }
 
+// A coin lying on its face, seen from above at a slant: an oval face over its
+// rim. Stacked a rim apart they make the piles of the gold prizes.
+void lyingCoin(tw::ImageData& img, Vec2 c, float r) {
+  const float ry = r * 0.45f, rim = r * 0.22f;
+  fill(img, Union{Ellipse{{c.x, c.y + rim}, r, ry}, RoundRect{c.x - r, c.y, c.x + r, c.y + rim, 0}},
+       Linear{{c.x - r, 0}, pal::gold, {c.x + r, 0}, pal::goldDeep});
+  fill(img, line({c.x - r * 0.9f, c.y + rim * 0.55f}, {c.x + r * 0.9f, c.y + rim * 0.55f}, 1.2f), withAlpha(pal::goldDeep, 0.7f));
+  fill(img, Ellipse{c, r, ry}, Linear{{c.x - r, c.y - ry}, pal::goldLight, {c.x + r, c.y + ry}, pal::gold});
+  stroke(img, Ellipse{c, r * 0.7f, ry * 0.7f}, 2.0f, withAlpha(pal::goldDeep, 0.75f));
+  fill(img, Ellipse{{c.x - r * 0.35f, c.y - ry * 0.35f}, r * 0.28f, ry * 0.22f, -0.2f}, withAlpha(pal::white, 0.7f));
+}
+
+// A pile: columns of lying coins, the back ones first, each column `coins`
+// coins tall from its foot.
+struct CoinColumn {
+  Vec2 foot;
+  int coins;
+};
+void coinPile(tw::ImageData& img, std::initializer_list<CoinColumn> columns, float r) {
+  for (const CoinColumn& column : columns)
+    for (int i = 0; i < column.coins; ++i) lyingCoin(img, {column.foot.x, column.foot.y - static_cast<float>(i) * r * 0.3f}, r);
+}
+
 // A bold green plus: "more of this" on the bonus prizes.
 void plusBadge(tw::ImageData& img, Vec2 c, float r) {
   fill(img, Circle{c, r}, Linear{{c.x, c.y - r}, pal::healLight, {c.x, c.y + r}, pal::heal});
@@ -240,12 +265,12 @@ tw::ImageData makeRewardPicture(int index) {
   tw::ImageData img(rewardSize, rewardSize);
   fill(img, Circle{{64, 64}, 60}, Radial{{64, 64}, 60, withAlpha(pal::torchLight, 0.35f), withAlpha(pal::torch, 0)});
   switch (index) {
-    case 0:  // a heap of coins
-      for (Vec2 p : {Vec2{14, 56}, Vec2{62, 56}, Vec2{38, 40}, Vec2{26, 18}, Vec2{50, 18}}) coin(img, Place{p, 0.85f});
+    case 0:  // a big heap: four columns, an upright coin leaning on top
+      coinPile(img, {{{46, 66}, 5}, {{84, 66}, 4}, {{26, 94}, 3}, {{64, 98}, 4}, {{102, 94}, 2}}, 22);
+      coin(img, Place{{40, 8}, 0.78f});
       break;
-    case 1:  // a few coins
-      coin(img, Place{{20, 44}, 0.9f});
-      coin(img, Place{{50, 30}, 0.9f});
+    case 1:  // a small heap: three short columns
+      coinPile(img, {{{58, 80}, 4}, {{86, 94}, 2}, {{36, 98}, 1}}, 22);
       break;
     case 2:  // two gems
       gem(img, Place{{8, 30}, 1.0f});
@@ -257,6 +282,24 @@ tw::ImageData makeRewardPicture(int index) {
   }
   if (index >= 3) plusBadge(img, {100, 100}, 18);
   outlineSilhouette(img, 2.5f, pal::ink);
+  return img;
+}
+
+tw::ImageData makePrizeRays() {
+  constexpr int size = key::prizeRaysSize;
+  constexpr float half = size / 2.0f;
+  constexpr int rays = 12;
+  tw::ImageData img(size, size);
+  const Vec2 c{half, half};
+  const Radial light{c, half, withAlpha(pal::gold, 0.9f), withAlpha(pal::goldLight, 0)};
+  for (int i = 0; i < rays; ++i) {
+    const float a = static_cast<float>(i) * 2 * kPi / rays;
+    const float w = kPi / rays * 0.55f;
+    const Vec2 left{c.x + std::cos(a - w) * half * 1.5f, c.y + std::sin(a - w) * half * 1.5f};
+    const Vec2 right{c.x + std::cos(a + w) * half * 1.5f, c.y + std::sin(a + w) * half * 1.5f};
+    fill(img, Intersect{Polygon{{c, left, right}}, Circle{c, half - 1}}, light);
+  }
+  fill(img, Circle{c, half * 0.55f}, Radial{c, half * 0.55f, withAlpha(pal::goldLight, 0.6f), withAlpha(pal::goldLight, 0)});
   return img;
 }
 

@@ -39,6 +39,8 @@ enum class Icon {
 tw::ImageData makeIcon(Icon icon);
 // A daily-reward prize picture, 0..5 in the order of the reward table.
 tw::ImageData makeRewardPicture(int index);
+// Twelve warm rays round a glow, fading outwards, for the prize to sit in.
+tw::ImageData makePrizeRays();
 
 // upgrade_icons.cpp: a dungeon upgrade's reward icon, 0..6 in the order of the reward lines.
 tw::ImageData makeUpgradeIcon(int index);

@@ -60,6 +60,7 @@ void registerArt(tw::Resources& res) {
   };
   for (const auto& [name, icon] : icons) add(res, name, [icon = icon] { return makeIcon(icon); }, iconSize, iconSize);
   for (int i = 0; i < key::rewardPictures; ++i) add(res, key::reward(i), [i] { return makeRewardPicture(i); }, rewardSize, rewardSize);
+  add(res, key::prizeRays, makePrizeRays, key::prizeRaysSize, key::prizeRaysSize);
   for (int i = 0; i < key::upgradeIcons; ++i)
     add(res, key::upgradeIcon(i), [i] { return makeUpgradeIcon(i); }, upgradeIconSize, upgradeIconSize);
   add(res, key::checkMark, makeCheckMark, iconSize, iconSize);

@@ -2,6 +2,7 @@
 
 #include "board/board_controller.h"
 #include "collection/minion_roster.h"
+#include "collection/minion_rules.h"
 #include "player/player_state.h"
 
 namespace tk {
@@ -23,6 +24,7 @@ void MinionFigure::onDisabled() {
 // never hear of the active minion: the figure shows it at once. The bonuses
 // are already the player's, saved when the minion was chosen.
 void MinionFigure::onStarted() {
+  started_ = true;
   if (shown()) return;
   if (const MinionRoster* roster = MinionRoster::instance())
     if (const Minion* active = roster->activeMinion()) {
@@ -35,13 +37,17 @@ bool MinionFigure::shown() const { return figure && figure->gameObject().activeS
 
 void MinionFigure::updateMinion(const Minion& minion) {
   if (!minion.active) return;
-  PlayerState* player = PlayerState::instance();
-  // Takes the minion on show off (all three bonuses go to 0) ...
-  if (player) player->changeBonuses(activeMinion.hp, activeMinion.mp, activeMinion.dmg, Bonus::clear);
+  // The new minion's loan takes the place of the one on show; what else the
+  // bonuses hold is the day's prize and stays. Before the figure's own start
+  // the only news is the roster's restore, and the bonuses then already hold
+  // this very minion's loan, saved when it was chosen.
+  const Minion& lent = started_ ? activeMinion : minion;
+  if (PlayerState* player = PlayerState::instance()) {
+    const BonusShare bonuses = lentBy(minion) + dayShare(player->player, lentBy(lent));
+    player->changeBonuses(bonuses.hp, bonuses.mp, bonuses.dmg, Bonus::set);
+  }
   activeMinion = minion;
   show(minion);
-  // ... and puts the new one on.
-  if (player) player->changeBonuses(minion.hp, minion.mp, minion.dmg, Bonus::add);
 }
 
 void MinionFigure::show(const Minion& minion) {

@@ -1,7 +1,8 @@
 #pragma once
 // The active minion in the scene: it stands beside the keeper with its own
 // look and moves, strikes when the keeper does, and lends the player its
-// health, mana and damage as the player's bonuses.
+// health, mana and damage as the player's bonuses, beside the day's prize
+// (player/bonus_shares.h).
 #include "collection/minion_record.h"
 #include "platform/event.h"
 #include "platform/object.h"
@@ -19,7 +20,7 @@ class MinionFigure : public tw::Component {
   tw::Ref<tw::Animator> animator;
 
   // The roster's news of a record: an active one takes the figure's place and
-  // its values become the player's bonuses.
+  // its values replace the previous minion's in the player's bonuses.
   void updateMinion(const Minion& minion);
   bool shown() const;
 
@@ -31,6 +32,7 @@ class MinionFigure : public tw::Component {
  private:
   void show(const Minion& minion);
 
+  bool started_ = false;
   tw::Subscription rosterNews_;
   tw::Subscription strikes_;
 };

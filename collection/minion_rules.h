@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "collection/minion_record.h"
+#include "player/bonus_shares.h"
 
 namespace tw {
 class Random;
@@ -33,6 +34,8 @@ struct StatGain {
 StatGain raiseStats(Minion& minion);
 // The four maximum-level properties replace the everyday ones.
 void takeMaxLevelProperties(Minion& minion);
+// What an active minion lends the keeper: its health, mana and damage.
+constexpr BonusShare lentBy(const Minion& minion) { return {minion.hp, minion.mp, minion.dmg}; }
 
 // The catalogue record as a player who summoned it `level` times owns it: its
 // first summon gives the catalogue's stats, every later one a growth step, so

@@ -261,6 +261,7 @@ void registerPlayerDump(tw::Engine& engine) {
         {"health", p.currentHP}, {"maxHealth", info.effectiveMaxHP()}, {"mana", p.currentMana},
         {"maxMana", info.effectiveMaxMana()}, {"xp", p.currentXP}, {"level", p.expLevel},
         {"gold", p.gold}, {"gems", p.gems}, {"name", p.playerName}, {"triggers", triggers},
+        {"lastRewardDate", p.lastRewardDate},
     };
   });
 }

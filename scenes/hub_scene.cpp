@@ -11,6 +11,7 @@
 #include "art/art_names.h"
 #include "scenes/board_look.h"
 #include "scenes/common_item_templates.h"
+#include "scenes/daily_reward_window.h"
 #include "scenes/kept_objects.h"
 #include "scenes/minion_scenes.h"
 #include "scenes/options_template.h"
@@ -208,6 +209,7 @@ void buildHubScene(tw::Engine& e) {
   addOptionsButton(canvas, {658, 1220}, {92, 92});
 
   hub.newName = tw::Template{"NameEntry", buildNameEntry};
+  addDailyReward(e);
 
   auto& curtain = e.createObject("Transition");
   curtain.addComponent<tw::ScreenLayer>().sortingOrder = layer::curtain;

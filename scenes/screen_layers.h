@@ -13,6 +13,7 @@ inline constexpr int hud = 42;          // the fight's bars, names, counters and
 inline constexpr int panel = 44;        // the hub's panels: name entry, feats, dungeon, minions, leaderboards
 inline constexpr int tutorial = 45;     // tutorial messages
 inline constexpr int panelOver = 47;    // a screen opened from a panel: summoning, the service's trophies
+inline constexpr int dailyReward = 48;  // the daily reward's window, over every hub panel
 inline constexpr int dialog = 50;       // the dialog box
 inline constexpr int gameOver = 50;     // the game-over screen
 inline constexpr int celebration = 55;  // coin, gem and star bursts, over the screens and the dialog box

@@ -23,6 +23,7 @@ namespace {
 // Layers above everything the screens draw: dialogs over the board, questions
 // over dialogs, warnings over all.
 constexpr float kWarningSeconds = 5.0f;
+constexpr float kWarningStep = 125.0f;  // one strip and a gap
 
 const tw::Color kInk{0.96f, 0.92f, 0.84f, 1.0f};
 const tw::Color kShade{0.0f, 0.0f, 0.0f, 0.55f};
@@ -184,7 +185,13 @@ tw::Template warningTemplate() {
             auto& w = root.addComponent<WarningMessage>();
             // Long enough to read a check's line and the verdict that replaces it.
             root.addComponent<DestroyAfterTime>().secondsLeft = kWarningSeconds;
-            auto& strip = panel(root, "strip", {360, 1040}, {680, 110}).gameObject();
+            // Beneath the warnings already up, not over them: the daily reward's
+            // and the dungeon's time check can both find no connection at once.
+            std::size_t shownAlready = 0;
+            for (const WarningMessage* other : root.engine().findObjectsOfType<WarningMessage>())
+              if (other != &w) ++shownAlready;
+            const float y = 1040.0f - kWarningStep * static_cast<float>(shownAlready);
+            auto& strip = panel(root, "strip", {360, y}, {680, 110}).gameObject();
             w.message = &label(strip, "message", {0, 0}, {640, 90}, 30);
             auto& flash = label(strip, "messageFlash", {0, 0}, {640, 90}, 30);
             flash.color = tw::Color{1.0f, 0.35f, 0.25f, 1.0f};

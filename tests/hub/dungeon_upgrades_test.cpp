@@ -177,7 +177,13 @@ TEST_F(UpgradesWithoutTime, ThePanelIsRefusedWithAWarningAfterTheTimeCheck) {
   play("click DungeonButton");  // ignored while the check runs
   play("wait 2");
   EXPECT_EQ(warning(), "WARNING: No connection detected. Try again later.");
-  EXPECT_EQ(engine().findObjectsOfType<tk::WarningMessage>().size(), 1u);
+  // The daily reward's own warning has come too, two seconds into the hub.
+  const auto warnings = engine().findObjectsOfType<tk::WarningMessage>();
+  ASSERT_EQ(warnings.size(), 2u);
+  EXPECT_EQ(warnings[1]->message->text, "cannot find a connection for daily reward!");
+  const tw::Rect timeCheck = warnings[0]->message->gameObject().worldRect();
+  const tw::Rect daily = warnings[1]->message->gameObject().worldRect();
+  EXPECT_LT(daily.y + daily.height, timeCheck.y) << "beneath the time check's, not over it";
   play("frames 2");
   EXPECT_FALSE(upgrades().checkingTime());
   EXPECT_FALSE(upgrades().panelOpen());

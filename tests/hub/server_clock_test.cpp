@@ -252,7 +252,9 @@ TEST_F(ServerClockTest, OneClockIsKeptAcrossScenesAndShowsInTheDump) {
   settle();
   EXPECT_EQ(tk::ServerClock::instance(), first);
   EXPECT_EQ(engine().findObjectsOfType<tk::ServerClock>().size(), 1u);
-  EXPECT_EQ(log.count("connecting to php"), 1u) << "a copy that removes itself does not fetch";
+  // The clock's own fetch and the one the hub's daily reward asks for its
+  // fresh date: a copy that removes itself does not fetch.
+  EXPECT_EQ(log.count("connecting to php"), 2u);
   first->getCurrentTimeNow();
   const auto dump = engine().extension<tw::DumpSections>().dump(engine());
   EXPECT_EQ(dump["time"], (nlohmann::json{{"storedDate", 20200517},

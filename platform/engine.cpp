@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "platform/log.h"
+#include "platform/object_pool.h"
 #include "platform/ui/pointer_dispatch.h"
 
 namespace tw {
@@ -117,20 +118,110 @@ GameObject& Engine::createObject(std::string name, GameObject* parent) {
   return o;
 }
 
+Template pooled(Template t) {
+  t.pool = std::make_shared<TemplatePool>();
+  return t;
+}
+
 GameObject& Engine::instantiate(const Template& t, GameObject* parent) {
   Batch batch(*this);
+  if (t.pool)
+    if (GameObject* copy = takeIdleCopy(*t.pool)) {
+      reuseCopy(*copy, parent);
+      return *copy;
+    }
   GameObject& root = createObject(t.name, parent);
   if (t.build) t.build(root);
+  if (t.pool) notePooledCopy(root, t);
   return root;
 }
 
 GameObject& Engine::instantiate(const Template& t, Vec3 position, GameObject* parent) {
   Batch batch(*this);
-  GameObject& root = createObject(t.name, parent);
-  if (t.build) t.build(root);
+  GameObject& root = instantiate(t, parent);
   root.setPosition(position);
   root.transform.localRotation = 0.0f;
   return root;
+}
+
+// ---- pooled copies ----------------------------------------------------------
+
+void Engine::notePooledCopy(GameObject& root, const Template& t) {
+  auto copy = std::make_unique<PooledCopy>();
+  copy->pool = t.pool;
+  std::vector<GameObject*> objects;
+  const std::function<void(GameObject&)> walk = [&](GameObject& o) {
+    objects.push_back(&o);
+    copy->parts.push_back({&o, o.transform, o.activeSelf_});
+    for (auto& c : o.children_) walk(*c);
+  };
+  walk(root);
+  for (GameObject* o : objects)
+    for (auto& c : o->components_) {
+      // A shared instance is claimed once and released when destroyed; a
+      // copy that holds one is made and destroyed like any other object.
+      if (c->sharing_) return;
+      copy->components.push_back(c.get());
+    }
+  std::sort(copy->components.begin(), copy->components.end(),
+            [](const Component* a, const Component* b) { return a->componentIndex_ < b->componentIndex_; });
+  for (const Component* c : copy->components) copy->enabled.push_back(c->enabled_);
+  root.pooled_ = std::move(copy);
+}
+
+GameObject* Engine::takeIdleCopy(TemplatePool& pool) {
+  while (!pool.idle.empty()) {
+    GameObject* o = pool.idle.back().get();
+    pool.idle.pop_back();
+    if (o && !o->pendingDestroy_) return o;
+  }
+  return nullptr;
+}
+
+void Engine::reuseCopy(GameObject& copy, GameObject* parent) {
+  touchStructure();
+  // Last among its new siblings, where a new copy would go.
+  auto& from = siblingsOf(copy);
+  auto it = std::find_if(from.begin(), from.end(), [&](auto& p) { return p.get() == &copy; });
+  std::unique_ptr<GameObject> owned = std::move(*it);
+  from.erase(it);
+  copy.parent_ = parent;
+  (parent ? parent->children_ : roots_).push_back(std::move(owned));
+
+  PooledCopy& made = *copy.pooled_;
+  const bool kept = parent && parent->kept_;
+  // Root first, so every part's parent is settled before the part.
+  for (const PooledCopy::Part& part : made.parts) {
+    GameObject& o = *part.object;
+    o.transform = part.transform;
+    o.activeSelf_ = part.active;
+    o.kept_ = kept;
+    o.activeInHierarchy_ = o.activeSelf_ && (!o.parent_ || o.parent_->activeInHierarchy_);
+  }
+  // Filed again as if made now; the caller's batch wakes them in this order.
+  for (std::size_t i = 0; i < made.components.size(); ++i) {
+    Component& c = *made.components[i];
+    c.enabled_ = made.enabled[i];
+    c.onReused();
+    registerComponent(c);
+  }
+}
+
+void Engine::retire(GameObject& copy) {
+  copy.pendingDestroy_ = false;
+  copy.setActive(false);  // their disabled hooks, and their sequences stop
+  for (Component* c : copy.pooled_->components) {
+    stopAllSequences(*c, true);
+    c->created_ = false;
+    c->started_ = false;
+    c->pendingWake_ = false;
+    c->skipUpdates_ = false;
+    unlistComponent(*c);
+    std::erase(unstarted_, c);
+    std::erase(unwoken_, c);
+  }
+  needsCompact_ = true;
+  copy.pooled_->pool->idle.emplace_back(&copy);
 }
 
 void Engine::destroy(GameObject& object) {
@@ -464,10 +555,16 @@ std::size_t Engine::componentCount() const { return components_.size() - deadCom
 
 void Engine::processDestroys() {
   while (!destroyQueue_.empty()) {
-    auto queue = std::move(destroyQueue_);
-    destroyQueue_.clear();
-    for (auto& ref : queue)
-      if (auto* o = ref.get()) destroyNow(*o);
+    // Swapped, not moved: both lists keep their room from frame to frame.
+    std::swap(destroyQueue_, destroying_);
+    for (auto& ref : destroying_)
+      if (auto* o = ref.get()) {
+        if (o->pooled_)
+          retire(*o);
+        else
+          destroyNow(*o);
+      }
+    destroying_.clear();
   }
 }
 

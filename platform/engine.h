@@ -27,12 +27,19 @@
 
 namespace tw {
 
+struct TemplatePool;
+
 // A function that builds a fresh subtree under the root it is given.
 struct Template {
   std::string name;
   std::function<void(GameObject&)> build;
+  std::shared_ptr<TemplatePool> pool = nullptr;  // set by pooled(): copies are used again
   explicit operator bool() const { return static_cast<bool>(build); }
 };
+
+// The template whose copies are kept when destroyed and handed out again by
+// the next instantiate (platform/object_pool.h says what that means).
+Template pooled(Template t);
 
 struct EngineOptions {
   std::uint64_t seed = 1;
@@ -205,6 +212,10 @@ class Engine {
   void runSequences();
   void processDestroys();
   void destroyNow(GameObject& object);
+  void notePooledCopy(GameObject& root, const Template& t);
+  GameObject* takeIdleCopy(TemplatePool& pool);
+  void reuseCopy(GameObject& copy, GameObject* parent);
+  void retire(GameObject& copy);
   void teardownObject(GameObject& object);
   std::uint64_t startSequence(Component& owner, Sequence s, bool timer);
   void stopSequence(Component& owner, std::uint64_t id);
@@ -245,6 +256,7 @@ class Engine {
   std::vector<Component*> unwoken_;     // created inside a batch
   std::vector<Component*> unstarted_;   // not yet started
   std::vector<Ref<GameObject>> destroyQueue_;
+  std::vector<Ref<GameObject>> destroying_;  // the queue being worked through, its room kept
   std::vector<std::unique_ptr<GameObject>> graveyard_;  // destroyed this frame, freed at its end
   std::vector<std::unique_ptr<SequenceEntry>> sequenceSlots_;
   std::vector<std::uint32_t> freeSequenceSlots_;

@@ -24,6 +24,7 @@ namespace tw {
 class Engine;
 class GameObject;
 class Component;
+struct PooledCopy;
 
 // A reference that turns empty when what it points to is destroyed.
 template <typename T>
@@ -107,6 +108,11 @@ class Component {
   virtual void onPauseChanged(bool /*paused*/) {}
   virtual void onFocusChanged(bool /*focused*/) {}
   virtual void onQuitting() {}
+  // A copy of a pooled template (tw::pooled) is about to be used again: put
+  // back whatever the component changed of itself since its template built
+  // it. The engine has already put back the copy's transforms, active and
+  // enabled flags; the created, enabled and started hooks run again after.
+  virtual void onReused() {}
 
   // Files this component as the shared instance of `type` (tw::Shared does it).
   void shareAs(std::size_t typeSlot, Sharing sharing) { sharing_ = SharedSlot{typeSlot, sharing}; }
@@ -197,6 +203,7 @@ class GameObject {
   bool pendingDestroy_ = false;
   bool kept_ = false;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+  std::unique_ptr<PooledCopy> pooled_;  // the root of a pooled template's copy (platform/object_pool.h)
 };
 
 template <typename T, typename... Args>

@@ -210,7 +210,7 @@ void buildBoardScene(tw::Engine& e) {
   auto& boardObject = e.createObject("Board", &canvas);
   auto& board = boardObject.addComponent<BoardController>();
   board.delay = stepDelay;
-  board.tileHitEffect = hitEffect();
+  board.tileHitEffect = tw::pooled(hitEffect());
   board.playerAnimator = &playerAnim;
   board.transitionAnim = &overlayAnim;
 

@@ -9,6 +9,7 @@
 
 #include "platform/math.h"
 #include "platform/object.h"
+#include "platform/present/draw_order.h"
 #include "platform/present/label.h"
 
 namespace tk {
@@ -38,11 +39,18 @@ class FloatingNumbers : public tw::Component {
   void show(const std::string& text);
 
  protected:
+  void onEnabled() override;
+  void onDisabled() override;
   void onStarted() override;
+  void onReused() override;
 
  private:
   void takeFreeSlot();
   bool placed_ = false;
+  // Where its label lies once placed: it never moves again but by its own
+  // rise, so later numbers ask only where the rise has taken it.
+  tw::SeenFrame seenFrame_;
+  bool framed_ = false;
 };
 
 }  // namespace tk

@@ -27,6 +27,13 @@ void ParticleEmitter::emit(int count) {
   while (!bursts_.empty() && bursts_.front().time + lifetime < now) bursts_.pop_front();
 }
 
+void ParticleEmitter::onReused() {
+  bursts_.clear();
+  emitted_ = 0;
+  carry_ = 0.0f;
+  nextSeed_ = kFirstSeed;
+}
+
 void ParticleEmitter::onStarted() {
   if (burstOnStart > 0) emit(burstOnStart);
 }

@@ -55,13 +55,15 @@ class ParticleEmitter : public Component {
  protected:
   void onStarted() override;
   void onUpdate() override;
+  void onReused() override;
 
  private:
+  static constexpr std::uint32_t kFirstSeed = 0x9E3779B9u;
   std::deque<ParticleBurst> bursts_;
   int emitted_ = 0;
   bool playing_ = false;
   float carry_ = 0.0f;
-  std::uint32_t nextSeed_ = 0x9E3779B9u;
+  std::uint32_t nextSeed_ = kFirstSeed;
 };
 
 }  // namespace tw

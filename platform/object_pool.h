@@ -1,0 +1,46 @@
+#pragma once
+// Pooled templates: copies that are used again instead of made anew. Effects
+// that a fight makes on every merge (the floating numbers, the slash, a
+// tile's sparks) would otherwise build and tear down a tree of objects,
+// components and animation tables each time.
+//
+//   display.floatingText = tw::pooled(combatLook::floatingNumber());
+//
+// Destroying a copy (by any means: a timer, engine.destroy) switches it off
+// at the end of the frame and keeps it, where it is in the tree, for the next
+// instantiate of the same template, which hands it out as if it were new: put
+// last among the new parent's children, its transforms, active and enabled
+// flags as its template built them, each component told onReused and then
+// created, enabled and (next frame) started again, in the order they were
+// made. Nothing about it differs from a fresh copy but two things: a
+// reference to it (tw::Ref) stays good, following it into its next use, so
+// pool only what nobody holds on to; and a component that changes itself
+// after its build must put that back in onReused. A copy destroyed with its
+// parent or its scene is gone for good. A template whose copies hold a shared
+// instance is never pooled.
+#include <memory>
+#include <vector>
+
+#include "platform/object.h"
+
+namespace tw {
+
+// The copies of one pooled template waiting to be used again.
+struct TemplatePool {
+  std::vector<Ref<GameObject>> idle;
+};
+
+// What a copy was when its template had built it.
+struct PooledCopy {
+  struct Part {
+    GameObject* object;
+    Transform transform;
+    bool active;
+  };
+  std::shared_ptr<TemplatePool> pool;
+  std::vector<Part> parts;               // the copy's objects, root first
+  std::vector<Component*> components;    // in the order they were made
+  std::vector<bool> enabled;             // each component's enabled flag then
+};
+
+}  // namespace tw

@@ -221,6 +221,22 @@ void Engine::retire(GameObject& copy) {
     std::erase(unwoken_, c);
   }
   needsCompact_ = true;
+  // Put away at the top of the scene, not under the parent it last had: left
+  // there, idle copies would gather under whichever parents used them last,
+  // and every parent's list of children would grow to hold them all.
+  if (copy.parent_) {
+    touchStructure();
+    auto& from = copy.parent_->children_;
+    auto it = std::find_if(from.begin(), from.end(), [&](auto& p) { return p.get() == &copy; });
+    std::unique_ptr<GameObject> owned = std::move(*it);
+    from.erase(it);
+    copy.parent_ = nullptr;
+    for (const PooledCopy::Part& part : copy.pooled_->parts) part.object->kept_ = false;
+    roots_.push_back(std::move(owned));
+  }
+  // Whoever held on to the copy sees it gone, as with any destroyed object;
+  // its parts keep their references to each other for the next use.
+  ++copy.alive_->use;
   copy.pooled_->pool->idle.emplace_back(&copy);
 }
 
@@ -356,9 +372,17 @@ void Engine::releaseShared(Component& c) {
 
 void Engine::closeBatch() {
   if (--batchDepth_ > 0) return;
-  auto pending = std::move(unwoken_);
-  unwoken_.clear();
-  for (Component* c : pending) wake(*c);
+  // A hook woken here may make objects and close a batch of its own, whose
+  // components wake before the rest of this one: each depth has its own list,
+  // and every list keeps its room, so a frame that makes objects allocates
+  // nothing for waking them.
+  if (wakeDepth_ == wakeLists_.size()) wakeLists_.emplace_back();
+  std::vector<Component*>& pending = wakeLists_[wakeDepth_];
+  pending.swap(unwoken_);
+  ++wakeDepth_;
+  for (std::size_t i = 0; i < pending.size(); ++i) wake(*pending[i]);
+  --wakeDepth_;
+  pending.clear();
 }
 
 void Engine::deliverActivation(GameObject& root) {
@@ -581,11 +605,11 @@ void Engine::teardownObject(GameObject& o) {
     stopAllSequences(c, true);
     if (c.created_) c.onDestroyed();
     if (c.sharing_) releaseShared(c);
-    *c.alive_ = false;
+    c.alive_->alive = false;
     unlistComponent(c);
   }
   for (std::size_t i = 0; i < o.children_.size(); ++i) teardownObject(*o.children_[i]);
-  *o.alive_ = false;
+  o.alive_->alive = false;
   needsCompact_ = true;
 }
 

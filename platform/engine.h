@@ -7,6 +7,7 @@
 // Frame order: pointer clicks on buttons, starts of new components, updates,
 // sequences and timed calls, queued destroys, a queued scene load.
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -254,6 +255,8 @@ class Engine {
   std::vector<Component*> updaters_;
   std::size_t deadUpdaters_ = 0;
   std::vector<Component*> unwoken_;     // created inside a batch
+  std::deque<std::vector<Component*>> wakeLists_;  // the batches being woken, one per depth
+  std::size_t wakeDepth_ = 0;
   std::vector<Component*> unstarted_;   // not yet started
   std::vector<Ref<GameObject>> destroyQueue_;
   std::vector<Ref<GameObject>> destroying_;  // the queue being worked through, its room kept

@@ -54,6 +54,12 @@ class Event<void(Args...)> {
   Event() = default;
   Event(const Event&) = delete;
   Event& operator=(const Event&) = delete;
+  // Gone while one of its own handlers runs (the handler destroyed what held
+  // the event): the raise under way still walks the list, which stays until
+  // the outermost raise is over.
+  ~Event() {
+    if (state_->raising > 0) state_->keptByRaise = std::move(state_);
+  }
 
   [[nodiscard]] Subscription subscribe(Handler handler) {
     auto slot = std::make_unique<Slot>(std::move(handler));
@@ -103,6 +109,7 @@ class Event<void(Args...)> {
     std::size_t live = 0;
     std::size_t dead = 0;  // nodes left in the list until no raise walks it
     int raising = 0;
+    std::shared_ptr<State> keptByRaise;  // the event's own hold, once the event is gone mid-raise
 
     void kill(Slot& s) {
       s.alive = false;
@@ -131,6 +138,9 @@ class Event<void(Args...)> {
     ~RaiseScope() {
       --st.raising;
       st.sweep();
+      if (st.raising == 0 && st.keptByRaise) {
+        const std::shared_ptr<State> last = std::move(st.keptByRaise);
+      }  // the list goes here, and nothing reads it after
     }
     RaiseScope(const RaiseScope&) = delete;
     RaiseScope& operator=(const RaiseScope&) = delete;

@@ -8,7 +8,7 @@
 
 namespace tw {
 
-Component::~Component() { *alive_ = false; }
+Component::~Component() { alive_->alive = false; }
 
 Transform& Component::transform() const { return object_->transform; }
 Engine& Component::engine() const { return object_->engine(); }
@@ -64,7 +64,7 @@ void Component::cancelInvokes() {
 
 GameObject::GameObject(Engine& engine, std::string n) : name(std::move(n)), engine_(&engine) {}
 
-GameObject::~GameObject() { *alive_ = false; }
+GameObject::~GameObject() { alive_->alive = false; }
 
 void GameObject::setActive(bool on) {
   if (activeSelf_ == on) return;

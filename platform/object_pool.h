@@ -7,15 +7,17 @@
 //   display.floatingText = tw::pooled(combatLook::floatingNumber());
 //
 // Destroying a copy (by any means: a timer, engine.destroy) switches it off
-// at the end of the frame and keeps it, where it is in the tree, for the next
+// at the end of the frame and keeps it, at the top of the scene, for the next
 // instantiate of the same template, which hands it out as if it were new: put
 // last among the new parent's children, its transforms, active and enabled
 // flags as its template built them, each component told onReused and then
 // created, enabled and (next frame) started again, in the order they were
-// made. Nothing about it differs from a fresh copy but two things: a
-// reference to it (tw::Ref) stays good, following it into its next use, so
-// pool only what nobody holds on to; and a component that changes itself
-// after its build must put that back in onReused. A copy destroyed with its
+// made. A reference to the copy's root (tw::Ref) turns empty when the copy is
+// put away, as it would for a destroyed object; references to its parts and
+// components stay good and follow it into its next use, which is what its
+// own components' references to each other need, so hold on to a pooled
+// copy only by its root. A component that changes itself after its build
+// must put that back in onReused. A copy destroyed with its
 // parent or its scene is gone for good. A template whose copies hold a shared
 // instance is never pooled.
 #include <memory>

@@ -139,7 +139,7 @@ SharedEffects& addCommonItems(tw::Engine& engine, tw::GameObject& parent) {
   effects.prompt = promptTemplate();
   effects.padlock = padlockTemplate();
   effects.tooltip = toolTipTemplate();
-  effects.touchStar = starBurstTemplate();
+  effects.touchStar = tw::pooled(starBurstTemplate());
   return effects;
 }
 

@@ -55,9 +55,21 @@ struct PaintOrderCache {
     int layerCount = 0;
     for (auto& r : engine.keptRoots()) walk(*r, 0, 0, false, layerCount);
     for (auto& r : engine.sceneRoots()) walk(*r, 0, 0, false, layerCount);
-    std::stable_sort(items.begin(), items.end(), [](const PaintItem& a, const PaintItem& b) { return a.layerOrder < b.layerOrder; });
+    // By layer order, ties in tree order. A stable sort would ask for a
+    // buffer each time; sorting (order, place) pairs in lists that keep
+    // their room gives the same order and allocates nothing once warm.
+    keys.clear();
+    for (std::size_t i = 0; i < items.size(); ++i) keys.emplace_back(items[i].layerOrder, i);
+    std::sort(keys.begin(), keys.end());
+    sorted.clear();
+    for (const auto& key : keys) sorted.push_back(items[key.second]);
+    items.swap(sorted);
     version = engine.structureVersion();
   }
+
+ private:
+  std::vector<std::pair<int, std::size_t>> keys;
+  std::vector<PaintItem> sorted;
 };
 
 }  // namespace

@@ -146,6 +146,38 @@ GameObject& Engine::instantiate(const Template& t, Vec3 position, GameObject* pa
 
 // ---- pooled copies ----------------------------------------------------------
 
+namespace {
+
+// Takes `o` out of its list of siblings. Looked for from the back: the copy
+// handed out next is the one put away last, and a copy is put away soon
+// after it was placed, so either sits near the end.
+std::unique_ptr<GameObject> takeFrom(std::vector<std::unique_ptr<GameObject>>& list, GameObject& o) {
+  auto it = std::find_if(list.rbegin(), list.rend(), [&](auto& p) { return p.get() == &o; });
+  std::unique_ptr<GameObject> owned = std::move(*it);
+  list.erase(std::next(it).base());
+  return owned;
+}
+
+// Whether the copy still has the objects and the number of components its
+// template gave it, in the order they were noted. One that gained a
+// component or a child after its build, or lost one, cannot be handed out
+// as new, and is destroyed instead.
+bool walkAsBuilt(const GameObject& o, const PooledCopy& made, std::size_t& part, std::size_t& components) {
+  if (part >= made.parts.size() || made.parts[part].object != &o) return false;
+  ++part;
+  components += o.components().size();
+  for (const auto& child : o.children())
+    if (!walkAsBuilt(*child, made, part, components)) return false;
+  return true;
+}
+
+bool asBuilt(const GameObject& root, const PooledCopy& made) {
+  std::size_t part = 0, components = 0;
+  return walkAsBuilt(root, made, part, components) && part == made.parts.size() && components == made.components.size();
+}
+
+}  // namespace
+
 void Engine::notePooledCopy(GameObject& root, const Template& t) {
   auto copy = std::make_unique<PooledCopy>();
   copy->pool = t.pool;
@@ -181,10 +213,7 @@ GameObject* Engine::takeIdleCopy(TemplatePool& pool) {
 void Engine::reuseCopy(GameObject& copy, GameObject* parent) {
   touchStructure();
   // Last among its new siblings, where a new copy would go.
-  auto& from = siblingsOf(copy);
-  auto it = std::find_if(from.begin(), from.end(), [&](auto& p) { return p.get() == &copy; });
-  std::unique_ptr<GameObject> owned = std::move(*it);
-  from.erase(it);
+  std::unique_ptr<GameObject> owned = takeFrom(siblingsOf(copy), copy);
   copy.parent_ = parent;
   (parent ? parent->children_ : roots_).push_back(std::move(owned));
 
@@ -226,10 +255,7 @@ void Engine::retire(GameObject& copy) {
   // and every parent's list of children would grow to hold them all.
   if (copy.parent_) {
     touchStructure();
-    auto& from = copy.parent_->children_;
-    auto it = std::find_if(from.begin(), from.end(), [&](auto& p) { return p.get() == &copy; });
-    std::unique_ptr<GameObject> owned = std::move(*it);
-    from.erase(it);
+    std::unique_ptr<GameObject> owned = takeFrom(copy.parent_->children_, copy);
     copy.parent_ = nullptr;
     for (const PooledCopy::Part& part : copy.pooled_->parts) part.object->kept_ = false;
     roots_.push_back(std::move(owned));
@@ -583,7 +609,7 @@ void Engine::processDestroys() {
     std::swap(destroyQueue_, destroying_);
     for (auto& ref : destroying_)
       if (auto* o = ref.get()) {
-        if (o->pooled_)
+        if (o->pooled_ && asBuilt(*o, *o->pooled_))
           retire(*o);
         else
           destroyNow(*o);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -125,6 +126,30 @@ TEST_F(PooledTemplates, ACopyDestroyedWithItsParentIsGoneForGood) {
   engine().instantiate(t);
   frames(1);
   EXPECT_EQ(journal, (Journal{"created", "enabled", "started 0"})) << "built anew";
+}
+
+TEST_F(PooledTemplates, ACopyChangedInShapeAfterItsBuildIsNotKept) {
+  const tw::Template t = spark();
+  struct Extra : tw::Component {};
+  const std::function<void(tw::GameObject&)> changes[] = {
+      [](tw::GameObject& copy) { copy.addComponent<Extra>(); },
+      [](tw::GameObject& copy) { copy.createChild("added"); },
+      [this](tw::GameObject& copy) { engine().destroy(*copy.child(0)); },
+  };
+  for (const auto& change : changes) {
+    auto& copy = engine().instantiate(t);
+    frames(1);
+    change(copy);
+    frames(1);
+    engine().destroy(copy);
+    frames(1);
+    journal.clear();
+    auto& next = engine().instantiate(t);
+    frames(1);
+    EXPECT_EQ(journal, (Journal{"created", "enabled", "started 0"})) << "built anew";
+    engine().destroy(next);
+    frames(1);
+  }
 }
 
 struct Holder : tw::Shared<Holder, tw::Sharing::latest> {};

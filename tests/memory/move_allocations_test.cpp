@@ -207,6 +207,10 @@ TEST_F(BoardFight, ThousandMovesAfterWarmUpAllocateNothing) {
   int strikes = 0;
   const auto struck = tk::PlayerState::healthChanged.subscribe([&strikes](int, int, bool heal) { strikes += !heal; });
   const long long bossHealth = foe()->currentAdventurer.hp;
+  // The log lines moves write ("Left Swipe", "Setting blocker tile"), heard
+  // by a listener as the headless runner hears them.
+  int linesHeard = 0;
+  const tw::log::ListenerScope lines([&linesHeard](tw::log::Level, std::string_view) { ++linesHeard; });
   int blockersSeen = 0, blasts = 0;
 
   // A board with no move left starts the run over from the disk: a new run,
@@ -239,6 +243,7 @@ TEST_F(BoardFight, ThousandMovesAfterWarmUpAllocateNothing) {
   EXPECT_LT(foe()->currentAdventurer.hp, bossHealth) << "merges hit the boss";
   EXPECT_GT(blockersSeen, 0) << "the boss dropped blockers";
   EXPECT_GT(blasts, 0) << "countdown blockers fired";
+  EXPECT_GT(linesHeard, 500) << "the moves wrote their lines";
   EXPECT_EQ(inMoves, 0u) << "allocations in " << moves << " moves";
 }
 

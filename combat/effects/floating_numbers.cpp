@@ -35,6 +35,17 @@ void FloatingNumbers::onDisabled() { std::erase(engine().extension<ShownNumbers>
 void FloatingNumbers::onReused() {
   placed_ = false;
   framed_ = false;
+  seenInFrame_ = ~std::uint64_t{0};
+}
+
+// Poses move only with the clock, which stands still within a frame.
+const tw::Seen& FloatingNumbers::seenThisFrame() {
+  const std::uint64_t frame = engine().clock().frameCount();
+  if (seenInFrame_ != frame) {
+    seen_ = tw::seenNow(seenFrame_);
+    seenInFrame_ = frame;
+  }
+  return seen_;
 }
 
 void FloatingNumbers::show(int value, Sign sign) {
@@ -79,7 +90,7 @@ void FloatingNumbers::takeFreeSlot() {
   for (FloatingNumbers* other : shown.list) {
     if (other == this || !other->placed_ || !other->t || other->gameObject().pendingDestroy()) continue;
     if (!other->framed_) continue;  // cut off whole where it was placed
-    if (const tw::Seen seen = tw::seenNow(other->seenFrame_); seen.alpha > 0.0f) taken.push_back(seen.rect);
+    if (const tw::Seen& seen = other->seenThisFrame(); seen.alpha > 0.0f) taken.push_back(seen.rect);
   }
   const auto mine = tw::drawnRect(t->gameObject());
   if (!mine) return;

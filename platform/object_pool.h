@@ -17,10 +17,11 @@
 // components stay good and follow it into its next use, which is what its
 // own components' references to each other need, so hold on to a pooled
 // copy only by its root. A component that changes itself after its build
-// must put that back in onReused. A copy that gained or lost an object or a
-// component since its build, or was destroyed with its parent or its scene,
-// is gone for good. A template whose copies hold a shared instance is never
-// pooled.
+// must put that back in onReused; the objects' names and tags are not put
+// back, so a copy that is renamed is not one to pool. A copy that gained or
+// lost an object or a component since its build, or was destroyed with its
+// parent or its scene, is gone for good. A template whose copies hold a
+// shared instance is never pooled.
 #include <memory>
 #include <vector>
 

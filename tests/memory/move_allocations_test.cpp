@@ -192,8 +192,10 @@ class BoardFight : public tktest::EngineTest {
 
 TEST_F(BoardFight, ThousandMovesAfterWarmUpAllocateNothing) {
   // The count sees what the game asks for.
+  // (Kept in a volatile, so no optimiser may leave the allocation out.)
+  static std::string* volatile probe;
   counting = true;
-  auto* probe = new std::string(64, 'x');
+  probe = new std::string(64, 'x');
   counting = false;
   delete probe;
   ASSERT_GE(counted, 1u);

@@ -122,17 +122,15 @@ class BoardFight : public tktest::EngineTest {
     }
     keepKeeperStanding();
     tw::Input& in = engine_->input();
-    {
-      static constexpr tw::Vec2 way[] = {{-1, 0}, {1, 0}, {0, 1}, {0, -1}};
-      const tw::Vec2 from{540.0f, 700.0f};
-      const float reach = 400.0f;
-      in.setTouch(0, tw::TouchPhase::began, from);
-      frames(1);
-      in.setTouch(0, tw::TouchPhase::moved, {from.x + way[direction].x * reach / 2, from.y + way[direction].y * reach / 2});
-      frames(1);
-      in.setTouch(0, tw::TouchPhase::ended, {from.x + way[direction].x * reach, from.y + way[direction].y * reach});
-      frames(1);
-    }
+    static constexpr tw::Vec2 way[] = {{-1, 0}, {1, 0}, {0, 1}, {0, -1}};
+    const tw::Vec2 from{540.0f, 700.0f};
+    const float reach = 400.0f;
+    in.setTouch(0, tw::TouchPhase::began, from);
+    frames(1);
+    in.setTouch(0, tw::TouchPhase::moved, {from.x + way[direction].x * reach / 2, from.y + way[direction].y * reach / 2});
+    frames(1);
+    in.setTouch(0, tw::TouchPhase::ended, {from.x + way[direction].x * reach, from.y + way[direction].y * reach});
+    frames(1);
     waitForBoard(12);
   }
 

@@ -2,12 +2,12 @@
 
 namespace tk {
 
-std::vector<GridCell> blastClearOrder(int row, int col, int size) {
-  std::vector<GridCell> order;
-  for (int r = 0; r < size; ++r)
-    for (int c = 0; c < size; ++c) {
-      if (c == col) order.push_back({r, c});
-      if (r == row) order.push_back({r, c});
+BlastCells blastClearOrder(int row, int col) {
+  BlastCells order;
+  for (int r = 0; r < BlastCells::kBoardSize; ++r)
+    for (int c = 0; c < BlastCells::kBoardSize; ++c) {
+      if (c == col) order.cells[order.count++] = {r, c};
+      if (r == row) order.cells[order.count++] = {r, c};
     }
   return order;
 }

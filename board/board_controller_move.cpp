@@ -1,5 +1,8 @@
 // How steps are strung into one move: all at once, or as an animation in which
 // the four lines advance side by side, one step each every `delay` seconds.
+#include <algorithm>
+#include <array>
+
 #include "board/board_controller.h"
 #include "platform/log.h"
 
@@ -35,9 +38,12 @@ tw::Sequence BoardController::animatedMove(MoveDirection md) {
   state_ = GameState::WaitingForMoveToEnd;
   const bool towardZero = md == MoveDirection::Left || md == MoveDirection::Up;
   // Copy the lines: a start-up run by a merge's consequences must not pull
-  // them from under this loop.
-  const std::vector<Line> lines = linesOf(md);
-  for (std::size_t i = 0; i < lines.size(); ++i) {
+  // them from under this loop. A board has four, copied in place.
+  const std::vector<Line>& from = linesOf(md);
+  std::array<Line, 4> lines{};
+  const std::size_t count = std::min(from.size(), lines.size());
+  std::copy_n(from.begin(), count, lines.begin());
+  for (std::size_t i = 0; i < count; ++i) {
     const int index = static_cast<int>(i);
     startSequence(towardZero ? animateLineTowardFirst(lines[i], index) : animateLineTowardLast(lines[i], index));
   }

@@ -49,7 +49,7 @@ void CombatDisplay::updateHealth(int hp, int max, bool heal) {
     playerSlider->setMaxValue(static_cast<float>(max));
     playerSlider->setValue(static_cast<float>(hp));
   }
-  if (playerHPDisplay) playerHPDisplay->text = labels::health(hp, max);
+  if (playerHPDisplay) labels::health(playerHPDisplay->text, hp, max);
   startSequence(pulsePlayerHealth(hp, max));
   // A blow the keeper survives is felt: the keeper flinches red and the
   // fight jolts. The fatal one has its own fall below.
@@ -68,7 +68,7 @@ void CombatDisplay::updateHealth(int hp, int max, bool heal) {
 }
 
 void CombatDisplay::updateMana(int currentAmount, int max, bool /*added*/) {
-  if (playerManaDisplay) playerManaDisplay->text = labels::health(currentAmount, max);
+  if (playerManaDisplay) labels::health(playerManaDisplay->text, currentAmount, max);
   if (playerManaSlider) {
     playerManaSlider->setMaxValue(static_cast<float>(max));
     playerManaSlider->setValue(static_cast<float>(currentAmount));
@@ -94,7 +94,7 @@ void CombatDisplay::updateAdventurer(const Adventurer& e) {
     enemySlider->setMaxValue(static_cast<float>(e.maxHP));
     enemySlider->setValue(static_cast<float>(e.hp));
   }
-  if (enemyHPDisplay) enemyHPDisplay->text = labels::enemyHealth(e.hp, e.maxHP);
+  if (enemyHPDisplay) labels::enemyHealth(enemyHPDisplay->text, e.hp, e.maxHP);
   startSequence(pulseAdventurerHealth());
 
   if (e.numberOfShields > 0 && shieldIcons.empty() && shield) {
@@ -102,7 +102,7 @@ void CombatDisplay::updateAdventurer(const Adventurer& e) {
       shieldIcons.emplace_back(&engine().instantiate(shield, enemyShieldHolder.get()));
   }
   if (e.hp == 0) {
-    if (enemyHPDisplay) enemyHPDisplay->text = labels::enemyDefeated(e.hp, e.maxHP);
+    if (enemyHPDisplay) labels::enemyDefeated(enemyHPDisplay->text, e.hp, e.maxHP);
     for (auto& s : shieldIcons)
       if (s) engine().destroy(*s);
     shieldIcons.clear();
@@ -122,16 +122,19 @@ void CombatDisplay::updateAdventurer(const Adventurer& e) {
 }
 
 tw::Sequence CombatDisplay::pulsePlayerHealth(int currentHP, int maxHP) {
-  if (playerHPDisplay) playerHPDisplay->text = labels::playerPulseFirst(currentHP, maxHP);
+  if (playerHPDisplay) labels::playerPulseFirst(playerHPDisplay->text, currentHP, maxHP);
   co_await tw::seconds(pulseSeconds);
-  if (playerHPDisplay) playerHPDisplay->text = labels::playerPulseSecond(currentHP, maxHP);
+  if (playerHPDisplay) labels::playerPulseSecond(playerHPDisplay->text, currentHP, maxHP);
 }
 
 tw::Sequence CombatDisplay::pulseAdventurerHealth() {
   const auto show = [this](bool first) {
     if (!enemyHPDisplay || !AdventurerController::instance()) return;
     const Adventurer& e = AdventurerController::instance()->currentAdventurer;
-    enemyHPDisplay->text = first ? labels::enemyPulseFirst(e.hp, e.maxHP) : labels::enemyPulseSecond(e.hp, e.maxHP);
+    if (first)
+      labels::enemyPulseFirst(enemyHPDisplay->text, e.hp, e.maxHP);
+    else
+      labels::enemyPulseSecond(enemyHPDisplay->text, e.hp, e.maxHP);
   };
   show(true);
   co_await tw::seconds(pulseSeconds);

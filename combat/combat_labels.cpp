@@ -1,27 +1,53 @@
 #include "combat/combat_labels.h"
 
+#include <charconv>
+#include <initializer_list>
+#include <string_view>
+
 namespace tk::labels {
 
 namespace {
-std::string n(int v) { return std::to_string(v); }
+
+// One piece of a label: markup as it stands, or a number in decimal.
+struct Piece {
+  Piece(const char* s) : markup(s) {}
+  Piece(int v) : number(v), isNumber(true) {}
+  std::string_view markup;
+  int number = 0;
+  bool isNumber = false;
+};
+
+void write(std::string& text, std::initializer_list<Piece> pieces) {
+  text.clear();
+  for (const Piece& p : pieces) {
+    if (!p.isNumber) {
+      text.append(p.markup);
+      continue;
+    }
+    char digits[12];
+    const auto end = std::to_chars(digits, digits + sizeof digits, p.number).ptr;
+    text.append(digits, end);
+  }
+}
+
 }  // namespace
 
-std::string health(int hp, int max) { return n(hp) + " / " + n(max); }
+void health(std::string& text, int hp, int max) { write(text, {hp, " / ", max}); }
 
-std::string playerPulseFirst(int hp, int max) {
-  return "<color=red><size=120%>" + n(hp) + "</size></color> / " + n(max);
+void playerPulseFirst(std::string& text, int hp, int max) {
+  write(text, {"<color=red><size=120%>", hp, "</size></color> / ", max});
 }
 
-std::string playerPulseSecond(int hp, int max) {
-  return "<color=#FF6A58><size=100%>" + n(hp) + "</color></size> / " + n(max);
+void playerPulseSecond(std::string& text, int hp, int max) {
+  write(text, {"<color=#FF6A58><size=100%>", hp, "</color></size> / ", max});
 }
 
-std::string enemyHealth(int hp, int maxHP) { return "<color=#FF6A58>" + n(hp) + " / " + n(maxHP) + "</color>"; }
+void enemyHealth(std::string& text, int hp, int maxHP) { write(text, {"<color=#FF6A58>", hp, " / ", maxHP, "</color>"}); }
 
-std::string enemyPulseFirst(int hp, int maxHP) { return playerPulseFirst(hp, maxHP); }
+void enemyPulseFirst(std::string& text, int hp, int maxHP) { playerPulseFirst(text, hp, maxHP); }
 
-std::string enemyPulseSecond(int hp, int maxHP) { return playerPulseSecond(hp, maxHP); }
+void enemyPulseSecond(std::string& text, int hp, int maxHP) { playerPulseSecond(text, hp, maxHP); }
 
-std::string enemyDefeated(int hp, int maxHP) { return "<color=red>" + n(hp) + "</color> / " + n(maxHP); }
+void enemyDefeated(std::string& text, int hp, int maxHP) { write(text, {"<color=red>", hp, "</color> / ", maxHP}); }
 
 }  // namespace tk::labels

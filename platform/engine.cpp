@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "platform/log.h"
+#include "platform/object_pool.h"
 #include "platform/ui/pointer_dispatch.h"
 
 namespace tw {
@@ -117,20 +118,152 @@ GameObject& Engine::createObject(std::string name, GameObject* parent) {
   return o;
 }
 
+Template pooled(Template t) {
+  t.pool = std::make_shared<TemplatePool>();
+  return t;
+}
+
 GameObject& Engine::instantiate(const Template& t, GameObject* parent) {
   Batch batch(*this);
+  if (t.pool)
+    if (GameObject* copy = takeIdleCopy(*t.pool)) {
+      reuseCopy(*copy, parent);
+      return *copy;
+    }
   GameObject& root = createObject(t.name, parent);
   if (t.build) t.build(root);
+  if (t.pool) notePooledCopy(root, t);
   return root;
 }
 
 GameObject& Engine::instantiate(const Template& t, Vec3 position, GameObject* parent) {
   Batch batch(*this);
-  GameObject& root = createObject(t.name, parent);
-  if (t.build) t.build(root);
+  GameObject& root = instantiate(t, parent);
   root.setPosition(position);
   root.transform.localRotation = 0.0f;
   return root;
+}
+
+// ---- pooled copies ----------------------------------------------------------
+
+namespace {
+
+// Takes `o` out of its list of siblings. Looked for from the back: the copy
+// handed out next is the one put away last, and a copy is put away soon
+// after it was placed, so either sits near the end.
+std::unique_ptr<GameObject> takeFrom(std::vector<std::unique_ptr<GameObject>>& list, GameObject& o) {
+  auto it = std::find_if(list.rbegin(), list.rend(), [&](auto& p) { return p.get() == &o; });
+  std::unique_ptr<GameObject> owned = std::move(*it);
+  list.erase(std::next(it).base());
+  return owned;
+}
+
+// Whether the copy still has the objects and the number of components its
+// template gave it, in the order they were noted. One that gained a
+// component or a child after its build, or lost one, cannot be handed out
+// as new, and is destroyed instead.
+bool walkAsBuilt(const GameObject& o, const PooledCopy& made, std::size_t& part, std::size_t& components) {
+  if (part >= made.parts.size() || made.parts[part].object != &o) return false;
+  ++part;
+  components += o.components().size();
+  for (const auto& child : o.children())
+    if (!walkAsBuilt(*child, made, part, components)) return false;
+  return true;
+}
+
+bool asBuilt(const GameObject& root, const PooledCopy& made) {
+  std::size_t part = 0, components = 0;
+  return walkAsBuilt(root, made, part, components) && part == made.parts.size() && components == made.components.size();
+}
+
+}  // namespace
+
+void Engine::notePooledCopy(GameObject& root, const Template& t) {
+  auto copy = std::make_unique<PooledCopy>();
+  copy->pool = t.pool;
+  std::vector<GameObject*> objects;
+  const std::function<void(GameObject&)> walk = [&](GameObject& o) {
+    objects.push_back(&o);
+    copy->parts.push_back({&o, o.transform, o.activeSelf_});
+    for (auto& c : o.children_) walk(*c);
+  };
+  walk(root);
+  for (GameObject* o : objects)
+    for (auto& c : o->components_) {
+      // A shared instance is claimed once and released when destroyed; a
+      // copy that holds one is made and destroyed like any other object.
+      if (c->sharing_) return;
+      copy->components.push_back(c.get());
+    }
+  std::sort(copy->components.begin(), copy->components.end(),
+            [](const Component* a, const Component* b) { return a->componentIndex_ < b->componentIndex_; });
+  for (const Component* c : copy->components) copy->enabled.push_back(c->enabled_);
+  root.pooled_ = std::move(copy);
+}
+
+GameObject* Engine::takeIdleCopy(TemplatePool& pool) {
+  while (!pool.idle.empty()) {
+    GameObject* o = pool.idle.back().get();
+    pool.idle.pop_back();
+    if (o && !o->pendingDestroy_) return o;
+  }
+  return nullptr;
+}
+
+void Engine::reuseCopy(GameObject& copy, GameObject* parent) {
+  touchStructure();
+  // Last among its new siblings, where a new copy would go.
+  std::unique_ptr<GameObject> owned = takeFrom(siblingsOf(copy), copy);
+  copy.parent_ = parent;
+  (parent ? parent->children_ : roots_).push_back(std::move(owned));
+
+  PooledCopy& made = *copy.pooled_;
+  const bool kept = parent && parent->kept_;
+  // Root first, so every part's parent is settled before the part.
+  for (const PooledCopy::Part& part : made.parts) {
+    GameObject& o = *part.object;
+    o.transform = part.transform;
+    o.activeSelf_ = part.active;
+    o.kept_ = kept;
+    o.activeInHierarchy_ = o.activeSelf_ && (!o.parent_ || o.parent_->activeInHierarchy_);
+  }
+  // Filed again as if made now; the caller's batch wakes them in this order.
+  for (std::size_t i = 0; i < made.components.size(); ++i) {
+    Component& c = *made.components[i];
+    c.enabled_ = made.enabled[i];
+    c.onReused();
+    registerComponent(c);
+  }
+}
+
+void Engine::retire(GameObject& copy) {
+  copy.pendingDestroy_ = false;
+  copy.setActive(false);  // their disabled hooks, and their sequences stop
+  for (Component* c : copy.pooled_->components) {
+    stopAllSequences(*c, true);
+    c->created_ = false;
+    c->started_ = false;
+    c->pendingWake_ = false;
+    c->skipUpdates_ = false;
+    unlistComponent(*c);
+    std::erase(unstarted_, c);
+    std::erase(unwoken_, c);
+  }
+  needsCompact_ = true;
+  // Put away at the top of the scene, not under the parent it last had: left
+  // there, idle copies would gather under whichever parents used them last,
+  // and every parent's list of children would grow to hold them all.
+  if (copy.parent_) {
+    touchStructure();
+    std::unique_ptr<GameObject> owned = takeFrom(copy.parent_->children_, copy);
+    copy.parent_ = nullptr;
+    for (const PooledCopy::Part& part : copy.pooled_->parts) part.object->kept_ = false;
+    roots_.push_back(std::move(owned));
+  }
+  // Whoever held on to the copy sees it gone, as with any destroyed object;
+  // its parts keep their references to each other for the next use.
+  ++copy.alive_->use;
+  copy.pooled_->pool->idle.emplace_back(&copy);
 }
 
 void Engine::destroy(GameObject& object) {
@@ -265,9 +398,17 @@ void Engine::releaseShared(Component& c) {
 
 void Engine::closeBatch() {
   if (--batchDepth_ > 0) return;
-  auto pending = std::move(unwoken_);
-  unwoken_.clear();
-  for (Component* c : pending) wake(*c);
+  // A hook woken here may make objects and close a batch of its own, whose
+  // components wake before the rest of this one: each depth has its own list,
+  // and every list keeps its room, so a frame that makes objects allocates
+  // nothing for waking them.
+  if (wakeDepth_ == wakeLists_.size()) wakeLists_.emplace_back();
+  std::vector<Component*>& pending = wakeLists_[wakeDepth_];
+  pending.swap(unwoken_);
+  ++wakeDepth_;
+  for (std::size_t i = 0; i < pending.size(); ++i) wake(*pending[i]);
+  --wakeDepth_;
+  pending.clear();
 }
 
 void Engine::deliverActivation(GameObject& root) {
@@ -464,10 +605,16 @@ std::size_t Engine::componentCount() const { return components_.size() - deadCom
 
 void Engine::processDestroys() {
   while (!destroyQueue_.empty()) {
-    auto queue = std::move(destroyQueue_);
-    destroyQueue_.clear();
-    for (auto& ref : queue)
-      if (auto* o = ref.get()) destroyNow(*o);
+    // Swapped, not moved: both lists keep their room from frame to frame.
+    std::swap(destroyQueue_, destroying_);
+    for (auto& ref : destroying_)
+      if (auto* o = ref.get()) {
+        if (o->pooled_ && asBuilt(*o, *o->pooled_))
+          retire(*o);
+        else
+          destroyNow(*o);
+      }
+    destroying_.clear();
   }
 }
 
@@ -484,11 +631,11 @@ void Engine::teardownObject(GameObject& o) {
     stopAllSequences(c, true);
     if (c.created_) c.onDestroyed();
     if (c.sharing_) releaseShared(c);
-    *c.alive_ = false;
+    c.alive_->alive = false;
     unlistComponent(c);
   }
   for (std::size_t i = 0; i < o.children_.size(); ++i) teardownObject(*o.children_[i]);
-  *o.alive_ = false;
+  o.alive_->alive = false;
   needsCompact_ = true;
 }
 

@@ -7,6 +7,7 @@
 // Frame order: pointer clicks on buttons, starts of new components, updates,
 // sequences and timed calls, queued destroys, a queued scene load.
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -27,12 +28,19 @@
 
 namespace tw {
 
+struct TemplatePool;
+
 // A function that builds a fresh subtree under the root it is given.
 struct Template {
   std::string name;
   std::function<void(GameObject&)> build;
+  std::shared_ptr<TemplatePool> pool = nullptr;  // set by pooled(): copies are used again
   explicit operator bool() const { return static_cast<bool>(build); }
 };
+
+// The template whose copies are kept when destroyed and handed out again by
+// the next instantiate (platform/object_pool.h says what that means).
+Template pooled(Template t);
 
 struct EngineOptions {
   std::uint64_t seed = 1;
@@ -205,6 +213,10 @@ class Engine {
   void runSequences();
   void processDestroys();
   void destroyNow(GameObject& object);
+  void notePooledCopy(GameObject& root, const Template& t);
+  GameObject* takeIdleCopy(TemplatePool& pool);
+  void reuseCopy(GameObject& copy, GameObject* parent);
+  void retire(GameObject& copy);
   void teardownObject(GameObject& object);
   std::uint64_t startSequence(Component& owner, Sequence s, bool timer);
   void stopSequence(Component& owner, std::uint64_t id);
@@ -243,8 +255,11 @@ class Engine {
   std::vector<Component*> updaters_;
   std::size_t deadUpdaters_ = 0;
   std::vector<Component*> unwoken_;     // created inside a batch
+  std::deque<std::vector<Component*>> wakeLists_;  // the batches being woken, one per depth
+  std::size_t wakeDepth_ = 0;
   std::vector<Component*> unstarted_;   // not yet started
   std::vector<Ref<GameObject>> destroyQueue_;
+  std::vector<Ref<GameObject>> destroying_;  // the queue being worked through, its room kept
   std::vector<std::unique_ptr<GameObject>> graveyard_;  // destroyed this frame, freed at its end
   std::vector<std::unique_ptr<SequenceEntry>> sequenceSlots_;
   std::vector<std::uint32_t> freeSequenceSlots_;

@@ -3,9 +3,14 @@
 // (`Event<PlayerHealth>` with `using PlayerHealth = void(int, int, bool)`).
 // A subscription is an RAII handle: dropping it unsubscribes, so a component
 // that subscribes on enable and resets the handle on disable cannot forget.
-// Raising works on a copy of the subscriber list: a handler may subscribe,
-// unsubscribe or destroy objects while the event is being raised; handlers
-// removed during a raise are not called afterwards.
+//
+// A handler may subscribe, unsubscribe or destroy objects while the event is
+// being raised: a raise calls the handlers that were subscribed when it began
+// and are still subscribed when their turn comes. A raise allocates nothing
+// and copies nothing: it walks the list in place, each handler sits in a node
+// of its own that stays where it is, and one that unsubscribes during a raise
+// leaves its node until the outermost raise is over.
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -49,45 +54,97 @@ class Event<void(Args...)> {
   Event() = default;
   Event(const Event&) = delete;
   Event& operator=(const Event&) = delete;
+  // Gone while one of its own handlers runs (the handler destroyed what held
+  // the event): the raise under way still walks the list, which stays until
+  // the outermost raise is over.
+  ~Event() {
+    if (state_->raising > 0) state_->keptByRaise = std::move(state_);
+  }
 
   [[nodiscard]] Subscription subscribe(Handler handler) {
-    auto slot = std::make_shared<Slot>(Slot{std::move(handler), true});
-    state_->slots.push_back(slot);
+    auto slot = std::make_unique<Slot>(std::move(handler));
+    Slot* const node = slot.get();
+    state_->slots.push_back(std::move(slot));
+    ++state_->live;
+    // The event may go first (a subscription kept past a test's event): the
+    // handle then finds nothing to take away.
     std::weak_ptr<State> weakState = state_;
-    std::weak_ptr<Slot> weakSlot = slot;
-    return Subscription([weakState, weakSlot] {
-      auto s = weakSlot.lock();
-      if (!s) return;
-      s->alive = false;
-      if (auto st = weakState.lock()) std::erase(st->slots, s);
+    return Subscription([weakState, node] {
+      if (auto st = weakState.lock()) st->remove(node);
     });
   }
 
-  bool hasSubscribers() const { return !state_->slots.empty(); }
-  std::size_t subscriberCount() const { return state_->slots.size(); }
+  bool hasSubscribers() const { return state_->live > 0; }
+  std::size_t subscriberCount() const { return state_->live; }
 
   // Raised only when someone listens; returns whether it was raised.
   bool raise(Args... args) const {
-    if (state_->slots.empty()) return false;
-    auto slots = state_->slots;
-    for (auto& slot : slots)
-      if (slot->alive) slot->handler(args...);
+    State& st = *state_;
+    if (st.live == 0) return false;
+    // Those subscribed during the raise sit past `count` and wait for the next one.
+    const RaiseScope walking(st);
+    const std::size_t count = st.slots.size();
+    for (std::size_t i = 0; i < count; ++i) {
+      Slot* s = st.slots[i].get();
+      if (s->alive) s->handler(args...);
+    }
     return true;
   }
 
   // Drops every subscriber (tests use it between cases).
   void clear() {
-    for (auto& s : state_->slots) s->alive = false;
-    state_->slots.clear();
+    for (auto& s : state_->slots)
+      if (s->alive) state_->kill(*s);
+    state_->sweep();
   }
 
  private:
   struct Slot {
+    explicit Slot(Handler h) : handler(std::move(h)) {}
     Handler handler;
-    bool alive;
+    bool alive = true;
   };
   struct State {
-    std::vector<std::shared_ptr<Slot>> slots;
+    std::vector<std::unique_ptr<Slot>> slots;
+    std::size_t live = 0;
+    std::size_t dead = 0;  // nodes left in the list until no raise walks it
+    int raising = 0;
+    std::shared_ptr<State> keptByRaise;  // the event's own hold, once the event is gone mid-raise
+
+    void kill(Slot& s) {
+      s.alive = false;
+      --live;
+      ++dead;
+    }
+    void remove(Slot* node) {
+      for (auto& s : slots)
+        if (s.get() == node) {
+          if (s->alive) kill(*s);
+          break;
+        }
+      sweep();
+    }
+    // Takes the unsubscribed nodes out once no raise is walking the list.
+    void sweep() {
+      if (raising > 0 || dead == 0) return;
+      std::erase_if(slots, [](const std::unique_ptr<Slot>& s) { return !s->alive; });
+      dead = 0;
+    }
+  };
+  // Keeps the nodes in place while a raise walks them, even one a handler
+  // leaves by throwing.
+  struct RaiseScope {
+    explicit RaiseScope(State& s) : st(s) { ++st.raising; }
+    ~RaiseScope() {
+      --st.raising;
+      st.sweep();
+      if (st.raising == 0 && st.keptByRaise) {
+        const std::shared_ptr<State> last = std::move(st.keptByRaise);
+      }  // the list goes here, and nothing reads it after
+    }
+    RaiseScope(const RaiseScope&) = delete;
+    RaiseScope& operator=(const RaiseScope&) = delete;
+    State& st;
   };
   std::shared_ptr<State> state_ = std::make_shared<State>();
 };

@@ -11,8 +11,9 @@ namespace tw::log {
 namespace {
 
 struct Registry {
-  std::vector<std::pair<std::size_t, Listener>> listeners;
-  std::size_t nextId = 1;
+  // An event: a line reaches the listeners in place, without copying them,
+  // and a listener may still add or remove listeners while it hears one.
+  Event<void(Level, std::string_view)> listeners;
   bool echo = true;
   std::shared_ptr<spdlog::logger> console;
 
@@ -54,9 +55,7 @@ std::string_view levelName(Level level) {
 void write(Level level, std::string_view text) {
   auto& r = registry();
   if (r.echo) r.logger().log(toSpd(level), "{}", text);
-  // Copy first: a listener may add or remove listeners.
-  auto listeners = r.listeners;
-  for (auto& [id, listener] : listeners) listener(level, text);
+  r.listeners.raise(level, text);
 }
 
 void info(std::string_view text) { write(Level::info, text); }
@@ -65,14 +64,9 @@ void error(std::string_view text) { write(Level::error, text); }
 
 void setConsoleEcho(bool on) { registry().echo = on; }
 
-ListenerScope::ListenerScope(Listener listener) : id_(registry().nextId++) {
-  registry().listeners.emplace_back(id_, std::move(listener));
-}
+ListenerScope::ListenerScope(Listener listener) : subscription_(registry().listeners.subscribe(std::move(listener))) {}
 
-ListenerScope::~ListenerScope() {
-  auto& l = registry().listeners;
-  l.erase(std::remove_if(l.begin(), l.end(), [this](const auto& p) { return p.first == id_; }), l.end());
-}
+ListenerScope::~ListenerScope() = default;
 
 Capture::Capture() : scope_([this](Level level, std::string_view text) { lines_.push_back({level, std::string(text)}); }) {}
 

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/event.h"
+
 namespace tw::log {
 
 enum class Level { info, warning, error };
@@ -33,7 +35,7 @@ class ListenerScope {
   ListenerScope& operator=(const ListenerScope&) = delete;
 
  private:
-  std::size_t id_;
+  Subscription subscription_;
 };
 
 struct Line {

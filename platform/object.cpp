@@ -4,10 +4,11 @@
 #include <cmath>
 
 #include "platform/engine.h"
+#include "platform/object_pool.h"
 
 namespace tw {
 
-Component::~Component() { *alive_ = false; }
+Component::~Component() { alive_->alive = false; }
 
 Transform& Component::transform() const { return object_->transform; }
 Engine& Component::engine() const { return object_->engine(); }
@@ -63,7 +64,7 @@ void Component::cancelInvokes() {
 
 GameObject::GameObject(Engine& engine, std::string n) : name(std::move(n)), engine_(&engine) {}
 
-GameObject::~GameObject() { *alive_ = false; }
+GameObject::~GameObject() { alive_->alive = false; }
 
 void GameObject::setActive(bool on) {
   if (activeSelf_ == on) return;
@@ -116,13 +117,24 @@ void GameObject::setParent(GameObject* newParent, bool keepWorldPosition) {
 
 GameObject& GameObject::createChild(std::string childName) { return engine_->createObject(std::move(childName), this); }
 
+namespace {
+
+// cos and sin of an angle in radians, without the library's work for the
+// unturned objects nearly everything is: the same values it gives for ±0.
+struct Turn {
+  float c, s;
+  explicit Turn(float r) : c(r == 0.0f ? 1.0f : std::cos(r)), s(r == 0.0f ? r : std::sin(r)) {}
+};
+
+}  // namespace
+
 Vec3 GameObject::position() const {
   if (!parent_) return transform.localPosition;
   const Vec3 p = parent_->position();
   const Vec2 s = parent_->lossyScale();
-  const float r = parent_->rotation() * 3.14159265f / 180.0f;
+  const Turn t(parent_->rotation() * 3.14159265f / 180.0f);
   const float lx = transform.localPosition.x * s.x, ly = transform.localPosition.y * s.y;
-  return {p.x + lx * std::cos(r) - ly * std::sin(r), p.y + lx * std::sin(r) + ly * std::cos(r), p.z + transform.localPosition.z};
+  return {p.x + lx * t.c - ly * t.s, p.y + lx * t.s + ly * t.c, p.z + transform.localPosition.z};
 }
 
 void GameObject::setPosition(Vec3 world) {
@@ -132,9 +144,9 @@ void GameObject::setPosition(Vec3 world) {
   }
   const Vec3 p = parent_->position();
   const Vec2 s = parent_->lossyScale();
-  const float r = -parent_->rotation() * 3.14159265f / 180.0f;
+  const Turn t(-parent_->rotation() * 3.14159265f / 180.0f);
   const float dx = world.x - p.x, dy = world.y - p.y;
-  const float lx = dx * std::cos(r) - dy * std::sin(r), ly = dx * std::sin(r) + dy * std::cos(r);
+  const float lx = dx * t.c - dy * t.s, ly = dx * t.s + dy * t.c;
   transform.localPosition = {s.x != 0 ? lx / s.x : 0.0f, s.y != 0 ? ly / s.y : 0.0f, world.z - p.z};
 }
 

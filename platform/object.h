@@ -24,19 +24,29 @@ namespace tw {
 class Engine;
 class GameObject;
 class Component;
+struct PooledCopy;
 
-// A reference that turns empty when what it points to is destroyed.
+// Whether an object or a component is still there, and which use of it a
+// reference was taken in: the root of a pooled template's copy starts a new
+// use each time it is put away (platform/object_pool.h).
+struct Liveness {
+  bool alive = true;
+  std::uint32_t use = 0;
+};
+
+// A reference that turns empty when what it points to is destroyed, or, for
+// the root of a pooled copy, put away.
 template <typename T>
 class Ref {
  public:
   Ref() = default;
   Ref(std::nullptr_t) {}
-  Ref(T* p) : ptr_(p), alive_(p ? p->aliveFlag() : nullptr) {}
+  Ref(T* p) : ptr_(p), life_(p ? p->liveness() : nullptr), use_(life_ ? life_->use : 0) {}
   Ref(T& p) : Ref(&p) {}
   template <typename U>
-  Ref(const Ref<U>& o) : ptr_(o.get()), alive_(o.get() ? o.get()->aliveFlag() : nullptr) {}
+  Ref(const Ref<U>& o) : Ref(o.get()) {}
 
-  T* get() const { return alive_ && *alive_ ? ptr_ : nullptr; }
+  T* get() const { return life_ && life_->alive && life_->use == use_ ? ptr_ : nullptr; }
   T* operator->() const { return get(); }
   T& operator*() const { return *get(); }
   explicit operator bool() const { return get() != nullptr; }
@@ -45,7 +55,8 @@ class Ref {
 
  private:
   T* ptr_ = nullptr;
-  std::shared_ptr<const bool> alive_;
+  std::shared_ptr<const Liveness> life_;
+  std::uint32_t use_ = 0;
 };
 
 // How a shared component claims its instance (platform/shared_instance.h).
@@ -79,7 +90,7 @@ class Component {
   bool enabled() const { return enabled_; }
   void setEnabled(bool on);
   bool isActiveAndEnabled() const;
-  bool destroyed() const { return !*alive_; }
+  bool destroyed() const { return !alive_->alive; }
 
   // Timed sequences owned by this component.
   std::uint64_t startSequence(Sequence sequence);
@@ -94,7 +105,8 @@ class Component {
   void cancelInvoke(std::uint64_t id);
   void cancelInvokes();
 
-  std::shared_ptr<const bool> aliveFlag() const { return alive_; }
+  std::shared_ptr<const bool> aliveFlag() const { return {alive_, &alive_->alive}; }
+  std::shared_ptr<const Liveness> liveness() const { return alive_; }
 
  protected:
   virtual void onCreated() {}
@@ -107,6 +119,11 @@ class Component {
   virtual void onPauseChanged(bool /*paused*/) {}
   virtual void onFocusChanged(bool /*focused*/) {}
   virtual void onQuitting() {}
+  // A copy of a pooled template (tw::pooled) is about to be used again: put
+  // back whatever the component changed of itself since its template built
+  // it. The engine has already put back the copy's transforms, active and
+  // enabled flags; the created, enabled and started hooks run again after.
+  virtual void onReused() {}
 
   // Files this component as the shared instance of `type` (tw::Shared does it).
   void shareAs(std::size_t typeSlot, Sharing sharing) { sharing_ = SharedSlot{typeSlot, sharing}; }
@@ -130,7 +147,7 @@ class Component {
   std::size_t updateIndex_ = 0;     // where the engine lists it among those it updates
   std::vector<std::uint64_t> sequences_;  // live, sequences and timers alike
   std::vector<std::uint64_t> timers_;
-  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+  std::shared_ptr<Liveness> alive_ = std::make_shared<Liveness>();
 };
 
 class GameObject {
@@ -149,7 +166,7 @@ class GameObject {
   bool activeSelf() const { return activeSelf_; }
   bool activeInHierarchy() const { return activeInHierarchy_; }
   void setActive(bool on);
-  bool destroyed() const { return !*alive_; }
+  bool destroyed() const { return !alive_->alive; }
   bool pendingDestroy() const { return pendingDestroy_; }
 
   GameObject* parent() const { return parent_; }
@@ -180,7 +197,8 @@ class GameObject {
   std::vector<T*> getComponentsInChildren(bool includeInactive = false) const;
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
-  std::shared_ptr<const bool> aliveFlag() const { return alive_; }
+  std::shared_ptr<const bool> aliveFlag() const { return {alive_, &alive_->alive}; }
+  std::shared_ptr<const Liveness> liveness() const { return alive_; }
 
  private:
   friend class Engine;
@@ -196,7 +214,8 @@ class GameObject {
   bool activeInHierarchy_ = true;
   bool pendingDestroy_ = false;
   bool kept_ = false;
-  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+  std::shared_ptr<Liveness> alive_ = std::make_shared<Liveness>();
+  std::unique_ptr<PooledCopy> pooled_;  // the root of a pooled template's copy (platform/object_pool.h)
 };
 
 template <typename T, typename... Args>

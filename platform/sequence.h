@@ -24,6 +24,8 @@
 #include <functional>
 #include <utility>
 
+#include "platform/sequence_frames.h"
+
 namespace tw {
 
 enum class WaitKind { none, frame, seconds, until, whileTrue, nested };
@@ -37,6 +39,10 @@ class Sequence {
     std::function<bool()> predicate;
     std::coroutine_handle<promise_type> nested;
     std::exception_ptr failure;
+
+    // The frame comes from the sequence frame lists (platform/sequence_frames.h).
+    static void* operator new(std::size_t bytes) { return SequenceFrames::take(bytes); }
+    static void operator delete(void* frame, std::size_t bytes) noexcept { SequenceFrames::give(frame, bytes); }
 
     promise_type() = default;
     promise_type(const promise_type&) = delete;

@@ -2,6 +2,7 @@
 #include "player/story_triggers.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 
 #include "art/sound_names.h"
@@ -173,7 +174,10 @@ void PlayerState::changeBonuses(int hp, int mp, int dmg, Bonus how) {
 
 bool PlayerState::triggerState(int id) {
   const bool state = trigger::valid(id) && player.triggers[static_cast<std::size_t>(id)];
-  tw::log::info("Trigger " + std::to_string(id) + " is " + (state ? "True" : "False"));
+  // Asked on every boss hit: the line is put together in place.
+  char line[40];
+  const int length = std::snprintf(line, sizeof line, "Trigger %d is %s", id, state ? "True" : "False");
+  tw::log::info(std::string_view(line, length > 0 ? static_cast<std::size_t>(length) : 0));
   return state;
 }
 

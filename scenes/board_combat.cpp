@@ -141,7 +141,7 @@ void addCombat(tw::Engine& e, tw::GameObject& canvas, tw::GameObject& hud) {
   // The combat display.
   auto& display = hud.createChild("CombatDisplay");
   auto& ui = display.addComponent<CombatDisplay>();
-  ui.floatingText = combatLook::floatingNumber();
+  ui.floatingText = tw::pooled(combatLook::floatingNumber());
   ui.enemyName = &addLabel(display, "EnemyName", {525.0f, 1050.0f}, {370.0f, 40.0f}, 30.0f);
   ui.enemyName->bold = true;
   ui.enemySlider = &addBar(display, "EnemyHealthBar", {520.0f, 1008.0f}, {260.0f, 30.0f}, healthFill);

@@ -180,7 +180,7 @@ void buildBoardScene(tw::Engine& e) {
   auto& styles = e.createObject("TileStyles", &canvas);
   auto& holder = styles.addComponent<TileStyleTable>();
   holder.styleEntries = boardTileStyles();
-  holder.blastEffect = blastEffect();
+  holder.blastEffect = tw::pooled(blastEffect());
 
   addCells(e, canvas);
 
@@ -210,12 +210,12 @@ void buildBoardScene(tw::Engine& e) {
   auto& boardObject = e.createObject("Board", &canvas);
   auto& board = boardObject.addComponent<BoardController>();
   board.delay = stepDelay;
-  board.tileHitEffect = hitEffect();
+  board.tileHitEffect = tw::pooled(hitEffect());
   board.playerAnimator = &playerAnim;
   board.transitionAnim = &overlayAnim;
 
   auto& input = e.createObject("Input");
-  input.addComponent<BoardInput>().fingerTrail = fingerTrail();
+  input.addComponent<BoardInput>().fingerTrail = tw::pooled(fingerTrail());
 
   // The fight's bars, names, counters and buttons lie over the fighters, the
   // board and their effects, so nothing that flies across the fight hides them.

@@ -133,13 +133,13 @@ SharedEffects& addCommonItems(tw::Engine& engine, tw::GameObject& parent) {
   auto& effects = o.addComponent<SharedEffects>();
   effects.coinBurst = coinBurstTemplate();
   effects.celebration = celebrationTemplate();
-  effects.slashEffect = slashTemplate();
+  effects.slashEffect = tw::pooled(slashTemplate());
   effects.coin = whole(art::key::coin);
   effects.gem = whole(art::key::gem);
   effects.prompt = promptTemplate();
   effects.padlock = padlockTemplate();
   effects.tooltip = toolTipTemplate();
-  effects.touchStar = starBurstTemplate();
+  effects.touchStar = tw::pooled(starBurstTemplate());
   return effects;
 }
 

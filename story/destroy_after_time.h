@@ -10,10 +10,16 @@ class DestroyAfterTime : public tw::Component {
   float secondsLeft = 0.0f;
 
  protected:
+  // The time its template gave it, for a pooled copy's next use.
+  void onCreated() override { lifetime_ = secondsLeft; }
+  void onReused() override { secondsLeft = lifetime_; }
   void onUpdate() override {
     secondsLeft -= engine().clock().deltaTime();
     if (secondsLeft <= 0.0f) engine().destroy(gameObject());
   }
+
+ private:
+  float lifetime_ = 0.0f;
 };
 
 }  // namespace tk

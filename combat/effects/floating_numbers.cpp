@@ -20,7 +20,33 @@ float overlapArea(const tw::Rect& a, const tw::Rect& b) {
   return w > 0.0f && h > 0.0f ? w * h : 0.0f;
 }
 
+// The numbers shown now, in the order they were made.
+struct ShownNumbers {
+  std::vector<FloatingNumbers*> list;
+  std::vector<tw::Rect> taken;  // room kept for each placing
+};
+
 }  // namespace
+
+void FloatingNumbers::onEnabled() { engine().extension<ShownNumbers>().list.push_back(this); }
+
+void FloatingNumbers::onDisabled() { std::erase(engine().extension<ShownNumbers>().list, this); }
+
+void FloatingNumbers::onReused() {
+  placed_ = false;
+  framed_ = false;
+  seenInFrame_ = ~std::uint64_t{0};
+}
+
+// Poses move only with the clock, which stands still within a frame.
+const tw::Seen& FloatingNumbers::seenThisFrame() {
+  const std::uint64_t frame = engine().clock().frameCount();
+  if (seenInFrame_ != frame) {
+    seen_ = tw::seenNow(seenFrame_);
+    seenInFrame_ = frame;
+  }
+  return seen_;
+}
 
 void FloatingNumbers::show(int value, Sign sign) {
   if (!t) return;
@@ -51,16 +77,21 @@ void FloatingNumbers::onStarted() {
   gameObject().setPosition(here);
   takeFreeSlot();
   placed_ = true;
+  framed_ = t && tw::seenFrame(t->gameObject(), seenFrame_);
 }
 
 // Where the live numbers are seen now, against each slot this one could take;
 // with every slot taken, the one least covered.
 void FloatingNumbers::takeFreeSlot() {
   if (!t || slots.empty()) return;
-  std::vector<tw::Rect> taken;
-  for (auto* other : engine().findObjectsOfType<FloatingNumbers>())
-    if (other != this && other->placed_ && other->t && !other->gameObject().pendingDestroy())
-      if (const auto seen = tw::seenRect(other->t->gameObject()); seen && seen->alpha > 0.0f) taken.push_back(seen->rect);
+  auto& shown = engine().extension<ShownNumbers>();
+  std::vector<tw::Rect>& taken = shown.taken;
+  taken.clear();
+  for (FloatingNumbers* other : shown.list) {
+    if (other == this || !other->placed_ || !other->t || other->gameObject().pendingDestroy()) continue;
+    if (!other->framed_) continue;  // cut off whole where it was placed
+    if (const tw::Seen& seen = other->seenThisFrame(); seen.alpha > 0.0f) taken.push_back(seen.rect);
+  }
   const auto mine = tw::drawnRect(t->gameObject());
   if (!mine) return;
   tw::Vec2 best = slots.front();

@@ -4,11 +4,13 @@
 // template, this component writes the text and finds it a place: scattered a
 // little, then moved to the first free slot around where it was made, so the
 // numbers of one move never lie on top of each other.
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "platform/math.h"
 #include "platform/object.h"
+#include "platform/present/draw_order.h"
 #include "platform/present/label.h"
 
 namespace tk {
@@ -38,11 +40,23 @@ class FloatingNumbers : public tw::Component {
   void show(const std::string& text);
 
  protected:
+  void onEnabled() override;
+  void onDisabled() override;
   void onStarted() override;
+  void onReused() override;
 
  private:
   void takeFreeSlot();
   bool placed_ = false;
+  // Where its label lies once placed: it never moves again but by its own
+  // rise, so later numbers ask only where the rise has taken it.
+  tw::SeenFrame seenFrame_;
+  bool framed_ = false;
+  // Where it is seen, worked out once a frame: the numbers a move makes all
+  // start in one frame, and each asks where every other one is.
+  const tw::Seen& seenThisFrame();
+  tw::Seen seen_{};
+  std::uint64_t seenInFrame_ = ~std::uint64_t{0};
 };
 
 }  // namespace tk

@@ -60,38 +60,80 @@ void Animator::onCreated() {
   if (controller && state_.empty() && !controller->defaultState.empty()) enter(controller->defaultState);
 }
 
-void Animator::enter(const std::string& state) {
-  state_ = state;
+void Animator::onReused() {
+  state_.clear();
+  current_ = nullptr;
+  resolvedFor_.reset();
+  enteredAt_ = 0.0;
+  bools_.clear();
+  clearRequests();
+}
+
+void Animator::enter(std::string_view state) {
+  state_.assign(state);
   resolvedFor_.reset();
   enteredAt_ = Engine::current().clock().timeExact();
 }
 
-void Animator::record(std::string request) {
+void Animator::record(RequestKind kind, std::string_view name) {
   // A long game asks thousands of times; only the latest matter to anyone.
-  if (requests_.size() >= 64) requests_.erase(requests_.begin(), requests_.begin() + 32);
-  requests_.push_back(std::move(request));
+  if (requestCount_ >= kRequestsKept) {
+    requestStart_ = (requestStart_ + kRequestsKept / 2) % kRequestsKept;
+    requestCount_ -= kRequestsKept / 2;
+  }
+  Request& r = requests_[(requestStart_ + requestCount_) % kRequestsKept];
+  r.kind = kind;
+  r.name.assign(name);
+  ++requestCount_;
+  requestTextsStale_ = true;
 }
 
-void Animator::play(const std::string& state) {
-  record("play " + state);
+const std::vector<std::string>& Animator::requests() const {
+  if (!requestTextsStale_) return requestTexts_;
+  requestTexts_.clear();
+  for (std::size_t i = 0; i < requestCount_; ++i) {
+    const Request& r = requests_[(requestStart_ + i) % kRequestsKept];
+    switch (r.kind) {
+      case RequestKind::play: requestTexts_.push_back("play " + r.name); break;
+      case RequestKind::trigger: requestTexts_.push_back("trigger " + r.name); break;
+      case RequestKind::boolTrue: requestTexts_.push_back("bool " + r.name + " true"); break;
+      case RequestKind::boolFalse: requestTexts_.push_back("bool " + r.name + " false"); break;
+    }
+  }
+  requestTextsStale_ = false;
+  return requestTexts_;
+}
+
+void Animator::clearRequests() {
+  requestStart_ = 0;
+  requestCount_ = 0;
+  requestTexts_.clear();
+  requestTextsStale_ = false;
+}
+
+void Animator::play(std::string_view state) {
+  record(RequestKind::play, state);
   enter(state);
 }
 
-void Animator::setTrigger(const std::string& name) {
-  record("trigger " + name);
+void Animator::setTrigger(std::string_view name) {
+  record(RequestKind::trigger, name);
   if (!controller) return;
   if (auto it = controller->triggers.find(name); it != controller->triggers.end()) enter(it->second);
 }
 
-void Animator::setBool(const std::string& name, bool value) {
-  record("bool " + name + (value ? " true" : " false"));
-  bools_[name] = value;
+void Animator::setBool(std::string_view name, bool value) {
+  record(value ? RequestKind::boolTrue : RequestKind::boolFalse, name);
+  if (auto it = bools_.find(name); it != bools_.end())
+    it->second = value;
+  else
+    bools_.emplace(std::string(name), value);
   if (!controller) return;
   for (const auto& b : controller->bools)
     if (b.parameter == name && b.value == value) enter(b.state);
 }
 
-bool Animator::getBool(const std::string& name) const {
+bool Animator::getBool(std::string_view name) const {
   auto it = bools_.find(name);
   return it != bools_.end() && it->second;
 }

@@ -3,9 +3,12 @@
 // states and how each looks as tweens (scale, offset, alpha, tint, rotation,
 // sprite frame); triggers and bools move between states. The animator records
 // what it was asked, so tests can check it, and works out the pose to draw.
+#include <array>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/math.h"
@@ -42,8 +45,8 @@ struct BoolTransition {
 
 struct AnimatorController {
   std::string defaultState;
-  std::map<std::string, AnimationState> states;
-  std::map<std::string, std::string> triggers;  // trigger name -> state entered
+  std::map<std::string, AnimationState, std::less<>> states;
+  std::map<std::string, std::string, std::less<>> triggers;  // trigger name -> state entered
   std::vector<BoolTransition> bools;
 };
 
@@ -62,27 +65,36 @@ class Animator : public Component {
   float speed = 1.0f;
   std::string overrideSet;  // which figure's look the states use (per-figure override sets)
 
-  void play(const std::string& state);
-  void setTrigger(const std::string& name);
-  void setBool(const std::string& name, bool value);
-  bool getBool(const std::string& name) const;
+  void play(std::string_view state);
+  void setTrigger(std::string_view name);
+  void setBool(std::string_view name, bool value);
+  bool getBool(std::string_view name) const;
 
   const std::string& currentState() const { return state_; }
   float stateTime() const;  // seconds in the current state, scaled by speed
   AnimationPose pose() const;
 
-  // What it was asked lately, oldest first (the last 64 requests): "play
-  // tileSpawn", "trigger attack", "bool dead true".
-  const std::vector<std::string>& requests() const { return requests_; }
-  void clearRequests() { requests_.clear(); }
+  // What it was asked lately, oldest first (the last 33 to 64 requests):
+  // "play tileSpawn", "trigger attack", "bool dead true". Each request is
+  // kept as its kind and name; the texts are made only when asked for.
+  const std::vector<std::string>& requests() const;
+  void clearRequests();
 
  protected:
   void onCreated() override;
   void onUpdate() override;
+  void onReused() override;
 
  private:
-  void enter(const std::string& state);
-  void record(std::string request);
+  enum class RequestKind : std::uint8_t { play, trigger, boolTrue, boolFalse };
+  struct Request {
+    RequestKind kind = RequestKind::play;
+    std::string name;  // its room is kept and written over, so recording allocates nothing
+  };
+  static constexpr std::size_t kRequestsKept = 64;
+
+  void enter(std::string_view state);
+  void record(RequestKind kind, std::string_view name);
   std::string state_;
   // The current state looked up once per state change (and again should the
   // controller be swapped), not on every frame.
@@ -90,8 +102,12 @@ class Animator : public Component {
   mutable const AnimationState* current_ = nullptr;
   mutable std::shared_ptr<const AnimatorController> resolvedFor_;
   double enteredAt_ = 0.0;
-  std::map<std::string, bool> bools_;
-  std::vector<std::string> requests_;
+  std::map<std::string, bool, std::less<>> bools_;
+  std::array<Request, kRequestsKept> requests_;  // a ring: oldest at requestStart_
+  std::size_t requestStart_ = 0;
+  std::size_t requestCount_ = 0;
+  mutable std::vector<std::string> requestTexts_;
+  mutable bool requestTextsStale_ = false;
 };
 
 AnimationPose samplePose(const AnimationState& state, float t);

@@ -55,9 +55,21 @@ struct PaintOrderCache {
     int layerCount = 0;
     for (auto& r : engine.keptRoots()) walk(*r, 0, 0, false, layerCount);
     for (auto& r : engine.sceneRoots()) walk(*r, 0, 0, false, layerCount);
-    std::stable_sort(items.begin(), items.end(), [](const PaintItem& a, const PaintItem& b) { return a.layerOrder < b.layerOrder; });
+    // By layer order, ties in tree order. A stable sort would ask for a
+    // buffer each time; sorting (order, place) pairs in lists that keep
+    // their room gives the same order and allocates nothing once warm.
+    keys.clear();
+    for (std::size_t i = 0; i < items.size(); ++i) keys.emplace_back(items[i].layerOrder, i);
+    std::sort(keys.begin(), keys.end());
+    sorted.clear();
+    for (const auto& key : keys) sorted.push_back(items[key.second]);
+    items.swap(sorted);
     version = engine.structureVersion();
   }
+
+ private:
+  std::vector<std::pair<int, std::size_t>> keys;
+  std::vector<PaintItem> sorted;
 };
 
 }  // namespace
@@ -78,20 +90,28 @@ Rect intersect(const Rect& a, const Rect& b) {
 
 }  // namespace
 
+namespace {
+
+// The shift and the cut of every scroll content `a` and its ancestors are,
+// the outermost first.
+void scrollsAround(const GameObject* a, Vec2& shift, std::optional<Rect>& clip) {
+  if (!a) return;
+  scrollsAround(a->parent(), shift, clip);
+  auto* scroll = a->getComponent<ScrollContent>();
+  if (!scroll || !scroll->isActiveAndEnabled()) return;
+  Rect r = a->worldRect();
+  r.x += shift.x;
+  r.y += shift.y;
+  clip = clip ? intersect(*clip, r) : r;
+  shift = shift + Vec2{-scroll->scroll.x, scroll->scroll.y};
+}
+
+}  // namespace
+
 std::optional<Rect> drawnRect(const GameObject& o) {
   Vec2 shift;
   std::optional<Rect> clip;
-  std::vector<const GameObject*> chain;
-  for (const GameObject* a = o.parent(); a; a = a->parent()) chain.push_back(a);
-  for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
-    auto* scroll = (*it)->getComponent<ScrollContent>();
-    if (!scroll || !scroll->isActiveAndEnabled()) continue;
-    Rect r = (*it)->worldRect();
-    r.x += shift.x;
-    r.y += shift.y;
-    clip = clip ? intersect(*clip, r) : r;
-    shift = shift + Vec2{-scroll->scroll.x, scroll->scroll.y};
-  }
+  scrollsAround(o.parent(), shift, clip);
   Rect r = o.worldRect();
   r.x += shift.x;
   r.y += shift.y;
@@ -101,51 +121,59 @@ std::optional<Rect> drawnRect(const GameObject& o) {
   return seen;
 }
 
-namespace {
-
-struct Corners {
-  Vec2 p[4];
-  void turn(float degrees, Vec2 about) {
-    if (degrees == 0.0f) return;
-    const float r = degrees * 3.14159265f / 180.0f, c = std::cos(r), s = std::sin(r);
-    for (auto& q : p) {
-      const Vec2 d{q.x - about.x, q.y - about.y};
-      q = {about.x + d.x * c - d.y * s, about.y + d.x * s + d.y * c};
-    }
+void SeenCorners::turn(float degrees, Vec2 about) {
+  if (degrees == 0.0f) return;
+  const float r = degrees * 3.14159265f / 180.0f, c = std::cos(r), s = std::sin(r);
+  for (auto& q : p) {
+    const Vec2 d{q.x - about.x, q.y - about.y};
+    q = {about.x + d.x * c - d.y * s, about.y + d.x * s + d.y * c};
   }
-  Rect box() const {
-    float x0 = p[0].x, x1 = x0, y0 = p[0].y, y1 = y0;
-    for (const auto& q : p) {
-      x0 = std::min(x0, q.x);
-      x1 = std::max(x1, q.x);
-      y0 = std::min(y0, q.y);
-      y1 = std::max(y1, q.y);
-    }
-    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+Rect SeenCorners::box() const {
+  float x0 = p[0].x, x1 = x0, y0 = p[0].y, y1 = y0;
+  for (const auto& q : p) {
+    x0 = std::min(x0, q.x);
+    x1 = std::max(x1, q.x);
+    y0 = std::min(y0, q.y);
+    y1 = std::max(y1, q.y);
   }
-};
+  return {x0, y0, x1 - x0, y1 - y0};
+}
 
-}  // namespace
-
-std::optional<Seen> seenRect(const GameObject& o) {
+bool seenFrame(const GameObject& o, SeenFrame& out) {
+  out.posed.clear();
   const auto drawn = drawnRect(o);
-  if (!drawn) return std::nullopt;
+  if (!drawn) return false;
   const Rect& r = *drawn;
-  Corners c{{{r.x, r.y}, {r.x + r.width, r.y}, {r.x + r.width, r.y + r.height}, {r.x, r.y + r.height}}};
-  c.turn(o.rotation(), o.position().xy());
-  float alpha = 1.0f;
+  out.corners = {{{r.x, r.y}, {r.x + r.width, r.y}, {r.x + r.width, r.y + r.height}, {r.x, r.y + r.height}}};
+  if (const float turn = o.rotation(); turn != 0.0f) out.corners.turn(turn, o.position().xy());
   // The innermost pose first: each ancestor's pose acts on all that lies in it.
-  for (const GameObject* a = &o; a; a = a->parent()) {
-    const auto* anim = a->getComponent<Animator>();
-    if (!anim || !anim->isActiveAndEnabled() || !anim->controller) continue;
+  for (const GameObject* a = &o; a; a = a->parent())
+    if (const auto* anim = a->getComponent<Animator>()) out.posed.push_back({anim, a->position().xy()});
+  return true;
+}
+
+Seen seenNow(const SeenFrame& f) {
+  SeenCorners c = f.corners;
+  float alpha = 1.0f;
+  for (const SeenFrame::Posed& posed : f.posed) {
+    const Animator* anim = posed.animator;
+    if (!anim->isActiveAndEnabled() || !anim->controller) continue;
     const AnimationPose pose = anim->pose();
-    const Vec2 at = a->position().xy();
+    const Vec2 at = posed.at;
     for (auto& q : c.p) q = {at.x + (q.x - at.x) * pose.scale.x, at.y + (q.y - at.y) * pose.scale.y};
     c.turn(pose.rotation, at);
     for (auto& q : c.p) q = {q.x + pose.offset.x, q.y + pose.offset.y};
     alpha *= pose.alpha * pose.tint.a;
   }
   return Seen{c.box(), alpha};
+}
+
+std::optional<Seen> seenRect(const GameObject& o) {
+  SeenFrame f;
+  if (!seenFrame(o, f)) return std::nullopt;
+  return seenNow(f);
 }
 
 }  // namespace tw

@@ -10,6 +10,7 @@
 
 namespace tw {
 
+class Animator;
 class Engine;
 class GameObject;
 
@@ -37,5 +38,25 @@ struct Seen {
   float alpha;
 };
 std::optional<Seen> seenRect(const GameObject& o);
+
+// seenRect in two halves, for something that is asked often and never moves
+// but by its animations: where it lies and which animators act on it, found
+// once, and where those animators show it now. seenRect is the two together.
+struct SeenCorners {
+  Vec2 p[4];
+  void turn(float degrees, Vec2 about);
+  Rect box() const;
+};
+struct SeenFrame {
+  struct Posed {
+    const Animator* animator;
+    Vec2 at;  // the animated object's position
+  };
+  SeenCorners corners;       // the drawn rectangle, turned by the object's rotation
+  std::vector<Posed> posed;  // the object's animator and its ancestors', innermost first
+};
+// False when the object is cut off whole. Fills `out` in place, keeping its room.
+bool seenFrame(const GameObject& o, SeenFrame& out);
+Seen seenNow(const SeenFrame& frame);
 
 }  // namespace tw

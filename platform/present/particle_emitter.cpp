@@ -24,7 +24,17 @@ void ParticleEmitter::emit(int count) {
   bursts_.push_back({now, count, gameObject().position().xy(), nextSeed_});
   nextSeed_ = nextSeed_ * 1664525u + 1013904223u;
   emitted_ += count;
-  while (!bursts_.empty() && bursts_.front().time + lifetime < now) bursts_.pop_front();
+  // Oldest first, so the ended ones are a run at the front.
+  std::size_t ended = 0;
+  while (ended < bursts_.size() && bursts_[ended].time + lifetime < now) ++ended;
+  bursts_.erase(bursts_.begin(), bursts_.begin() + static_cast<std::ptrdiff_t>(ended));
+}
+
+void ParticleEmitter::onReused() {
+  bursts_.clear();
+  emitted_ = 0;
+  carry_ = 0.0f;
+  nextSeed_ = kFirstSeed;
 }
 
 void ParticleEmitter::onStarted() {

@@ -4,7 +4,7 @@
 // the burst, its index and its age, so no per-frame work happens without a
 // window and the draws never touch the game's random source.
 #include <cstdint>
-#include <deque>
+#include <vector>
 
 #include "platform/math.h"
 #include "platform/object.h"
@@ -48,20 +48,24 @@ class ParticleEmitter : public Component {
   void stop() { playing_ = false; }
   bool playing() const { return playing_; }
   int emitted() const { return emitted_; }
-  const std::deque<ParticleBurst>& bursts() const { return bursts_; }
+  const std::vector<ParticleBurst>& bursts() const { return bursts_; }
   // The live particles at time `now`.
   void particlesAt(double now, std::vector<Particle>& out) const;
 
  protected:
   void onStarted() override;
   void onUpdate() override;
+  void onReused() override;
 
  private:
-  std::deque<ParticleBurst> bursts_;
+  static constexpr std::uint32_t kFirstSeed = 0x9E3779B9u;
+  // A few at a time, oldest first; a list that keeps its room, since an
+  // emitter that plays adds to it every frame.
+  std::vector<ParticleBurst> bursts_;
   int emitted_ = 0;
   bool playing_ = false;
   float carry_ = 0.0f;
-  std::uint32_t nextSeed_ = 0x9E3779B9u;
+  std::uint32_t nextSeed_ = kFirstSeed;
 };
 
 }  // namespace tw

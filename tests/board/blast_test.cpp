@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "board/blast.h"
 
 namespace tk {
@@ -7,7 +9,8 @@ namespace {
 
 TEST(Blast, FromRowOneColumnTwoClearsSevenCellsAndItsOwnTwice) {
   const std::vector<GridCell> expected{{0, 2}, {1, 0}, {1, 1}, {1, 2}, {1, 2}, {1, 3}, {2, 2}, {3, 2}};
-  EXPECT_EQ(blastClearOrder(1, 2), expected);
+  const BlastCells order = blastClearOrder(1, 2);
+  EXPECT_EQ(std::vector<GridCell>(order.begin(), order.end()), expected);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "platform/event.h"
@@ -42,6 +43,24 @@ TEST(Events, HandlersMayUnsubscribeThemselvesAndOthersDuringARaise) {
   calls.clear();
   e.raise(0);
   EXPECT_EQ(calls, (std::vector<int>{2}));
+}
+
+TEST(Events, AHandlerMayDestroyTheEventItIsCalledFrom) {
+  auto owned = std::make_unique<tw::Event<Ping>>();
+  std::vector<int> calls;
+  tw::Subscription first = owned->subscribe([&](int v) {
+    calls.push_back(v);
+    // A nested raise first: the list must outlive both raises, not just this one.
+    if (v == 1) owned->raise(2);
+    if (v == 2) owned.reset();
+  });
+  tw::Subscription second = owned->subscribe([&](int v) { calls.push_back(10 + v); });
+  owned->raise(1);
+  EXPECT_EQ(owned, nullptr);
+  // Those already subscribed still hear the raises that were under way.
+  EXPECT_EQ(calls, (std::vector<int>{1, 2, 12, 11}));
+  first.reset();  // after the event: nothing left to take away
+  second.reset();
 }
 
 TEST(Events, ASubscriptionOutlivingItsEventIsHarmless) {

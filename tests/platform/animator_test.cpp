@@ -1,0 +1,39 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine_fixture.h"
+#include "platform/present/animator.h"
+
+namespace {
+
+using AnimatorRequests = tktest::EngineTest;
+
+TEST_F(AnimatorRequests, AreKeptAsTheirTextsTheLatestOnesWhenALongGameAsksThousandsOfTimes) {
+  auto& a = engine().createObject("figure").addComponent<tw::Animator>();
+  a.play("tileSpawn");
+  a.setTrigger("attack");
+  a.setBool("dead", true);
+  a.setBool("dead", false);
+  EXPECT_EQ(a.requests(), (std::vector<std::string>{"play tileSpawn", "trigger attack", "bool dead true", "bool dead false"}));
+  EXPECT_FALSE(a.getBool("dead"));
+
+  a.clearRequests();
+  EXPECT_TRUE(a.requests().empty());
+  // Past 64 the older half goes: between 33 and 64 are kept, oldest first.
+  for (int i = 0; i < 64; ++i) a.play("s" + std::to_string(i));
+  EXPECT_EQ(a.requests().size(), 64u);
+  a.play("s64");
+  ASSERT_EQ(a.requests().size(), 33u);
+  EXPECT_EQ(a.requests().front(), "play s32");
+  EXPECT_EQ(a.requests().back(), "play s64");
+  for (int i = 65; i < 1000; ++i) a.setTrigger("t" + std::to_string(i));
+  const auto& kept = a.requests();
+  ASSERT_GE(kept.size(), 33u);
+  ASSERT_LE(kept.size(), 64u);
+  EXPECT_EQ(kept.back(), "trigger t999");
+  EXPECT_EQ(kept.front(), "trigger t" + std::to_string(1000 - kept.size()));
+}
+
+}  // namespace

@@ -21,10 +21,10 @@ void BoardController::startUp() {
   if (!linesBuilt_) {
     // Built once: a second start-up after no moves left keeps these four and four.
     linesBuilt_ = true;
-    columns.clear();
-    rows.clear();
-    for (std::size_t c = 0; c < 4; ++c) columns.push_back({grid[0][c], grid[1][c], grid[2][c], grid[3][c]});
-    for (std::size_t r = 0; r < 4; ++r) rows.push_back(grid[r]);
+    for (int i = 0; i < 4; ++i) {
+      columns[static_cast<std::size_t>(i)] = {cellAt(0, i), cellAt(1, i), cellAt(2, i), cellAt(3, i)};
+      rows[static_cast<std::size_t>(i)] = {cellAt(i, 0), cellAt(i, 1), cellAt(i, 2), cellAt(i, 3)};
+    }
   }
   // What is on the board decides, not the keeper's health: a board with a
   // number tile is the run, and comes back exactly as it was saved; a board

@@ -57,7 +57,7 @@ TEST_P(LineMove, RepeatedStepGivesTheLineAndItsMerges) {
   while (towardZero ? board().stepTowardFirst(line) : board().stepTowardLast(line)) ASSERT_LT(++steps, 20);
 
   Line4 after{};
-  for (std::size_t i = 0; i < 4; ++i) after[i] = line[i]->value();
+  for (std::size_t i = 0; i < 4; ++i) after[i] = board().cells().value(line[i]);
   EXPECT_EQ(after, tc.after);
   EXPECT_EQ(hits, tc.hits);
   EXPECT_EQ(merges, static_cast<int>(tc.hits.size())) << "Merge is raised once per merge";
@@ -75,10 +75,17 @@ INSTANTIATE_TEST_SUITE_P(Cases, LineMove, ::testing::ValuesIn(lineCases), [](con
 TEST_F(BoardTest, LinesShareTheGridsCells) {
   for (int r = 0; r < 4; ++r)
     for (int c = 0; c < 4; ++c) {
-      EXPECT_EQ(board().rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)], &cell(r, c));
-      EXPECT_EQ(board().columns[static_cast<std::size_t>(c)][static_cast<std::size_t>(r)], &cell(r, c));
+      const tk::CellIndex at = board().rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
+      EXPECT_EQ(board().columns[static_cast<std::size_t>(c)][static_cast<std::size_t>(r)], at);
+      EXPECT_EQ(board().cellComponent(at), &cell(r, c));
       EXPECT_EQ(cell(r, c).gridRow, r);
       EXPECT_EQ(cell(r, c).gridColumn, c);
+      // Written through the component, seen through the board, and back.
+      cell(r, c).setValue(8 << c);
+      EXPECT_EQ(board().cells().value(at), 8 << c);
+      board().setCell(at, 0);
+      EXPECT_EQ(cell(r, c).value(), 0);
+      EXPECT_FALSE(cell(r, c).faceImage->enabled());
     }
 }
 

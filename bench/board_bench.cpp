@@ -1,12 +1,14 @@
 // What an instant board move costs through the real components (cells, styles,
-// the Merge event and the cells' answers to it), beside a packed 64-bit board
-// with 16-bit row tables: the most a 4 by 4 move can cost on this machine.
+// the Merge event and the cells' answers to it), the board's rules alone on its
+// plain cells, and a packed 64-bit board with 16-bit row tables: the most a
+// 4 by 4 move can cost on this machine.
 #include <benchmark/benchmark.h>
 
 #include <array>
 #include <cstdint>
 
 #include "bench/packed_board.h"
+#include "board/board_cells.h"
 #include "board/board_controller.h"
 #include "combat/adventurer_controller.h"
 #include "platform/engine.h"
@@ -60,6 +62,61 @@ void BM_MoveThroughComponents(benchmark::State& state) {
   state.SetItemsProcessed(n);
 }
 BENCHMARK(BM_MoveThroughComponents);
+
+// The board's own rules on its plain cells (board/board_cells.h), without the
+// components: the steps of an instant move with their merge flags, the new
+// tile, and a fresh board when no move is left. The first figure less this one
+// is what the components and a merge's consequences add.
+void BM_MoveOnBoardCells(benchmark::State& state) {
+  std::array<tk::LineCells, 4> rows{}, columns{};
+  for (int i = 0; i < 4; ++i) {
+    rows[static_cast<std::size_t>(i)] = {tk::cellAt(i, 0), tk::cellAt(i, 1), tk::cellAt(i, 2), tk::cellAt(i, 3)};
+    columns[static_cast<std::size_t>(i)] = {tk::cellAt(0, i), tk::cellAt(1, i), tk::cellAt(2, i), tk::cellAt(3, i)};
+  }
+  tk::BoardCells cells;
+  Xorshift rng;
+  const auto spawn = [&] {
+    std::array<tk::CellIndex, 16> empty{};
+    std::size_t n = 0;
+    for (tk::CellIndex i = 0; i < 16; ++i)
+      if (cells.values[i] == 0) empty[n++] = i;
+    if (n == 0) return;
+    const std::uint64_t r = rng.next();
+    cells.set(empty[(r >> 8) % n], (r & 0xFF) % 10 == 0 ? 4 : 2);
+  };
+  const auto canMove = [&] {
+    for (int i = 0; i < 16; ++i) {
+      const int v = cells.values[static_cast<std::size_t>(i)];
+      if (v == 0) return true;
+      if (v > 0 && i % 4 < 3 && cells.values[static_cast<std::size_t>(i + 1)] == v) return true;
+      if (v > 0 && i < 12 && cells.values[static_cast<std::size_t>(i + 4)] == v) return true;
+    }
+    return false;
+  };
+  spawn();
+  spawn();
+  for (auto _ : state) {
+    const auto md = static_cast<tk::MoveDirection>(rng.next() & 3);
+    const auto& lines = md == tk::MoveDirection::Left || md == tk::MoveDirection::Right ? rows : columns;
+    const tk::Toward toward = md == tk::MoveDirection::Left || md == tk::MoveDirection::Up ? tk::Toward::first : tk::Toward::last;
+    cells.merged = 0;  // no blockers here, so every flag clears
+    bool moved = false;
+    for (const auto& line : lines)
+      while (tk::stepLine(cells, line, toward).kind != tk::StepKind::nothing) moved = true;
+    cells.unshown = 0;
+    if (moved) {
+      spawn();
+      if (!canMove()) {
+        cells = {};
+        spawn();
+        spawn();
+      }
+    }
+    benchmark::DoNotOptimize(cells);
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_MoveOnBoardCells);
 
 // ---- the reference (bench/packed_board.h).
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "player/player_state.h"
 #include "shell/sound_effects.h"
@@ -71,6 +72,69 @@ TEST_P(LineMove, RepeatedStepGivesTheLineAndItsMerges) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, LineMove, ::testing::ValuesIn(lineCases), [](const auto& info) { return std::string(info.param.name); });
+
+// Values past the last style, and values only an edited file holds, move and
+// merge as any other number tile.
+struct WholeLineCase {
+  const char* name;
+  Line4 before, after;  // row 1, moved left
+  std::vector<int> hits;
+};
+
+const WholeLineCase wholeLineCases[] = {
+    {"MergePastTheLastStyle", {8192, 8192, 0, 0}, {16384, 0, 0, 0}, {16384}},
+    {"TilesPastTheLastStyle", {16384, 16384, 2, 2}, {32768, 4, 0, 0}, {32768, 4}},
+    {"ValuesAnEditedFileMayHold", {3, 3, 6, 0}, {6, 6, 0, 0}, {6}},
+};
+
+class WholeLine : public BoardTest, public ::testing::WithParamInterface<WholeLineCase> {};
+
+TEST_P(WholeLine, InstantMoveSlidesAndMergesThem) {
+  const WholeLineCase& tc = GetParam();
+  board().delay = 0.0f;
+  Grid g{};
+  g[1] = tc.before;
+  setGrid(g);
+  board().move(MoveDirection::Left);
+  EXPECT_EQ(hits, tc.hits);
+  int spawned = 0;
+  const Grid now = grid();
+  for (std::size_t r = 0; r < 4; ++r)
+    for (std::size_t c = 0; c < 4; ++c) {
+      const int want = r == 1 ? tc.after[c] : 0;
+      if (now[r][c] == want) continue;
+      EXPECT_EQ(want, 0) << r << "," << c;
+      ++spawned;
+    }
+  EXPECT_EQ(spawned, 1) << "and one new tile";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, WholeLine, ::testing::ValuesIn(wholeLineCases), [](const auto& info) { return std::string(info.param.name); });
+
+// A merge's consequences may write the board in the middle of a line (a boss
+// drops a blocker as it is hit): the rest of the line then meets that blocker,
+// in an instant move as in an animated one.
+TEST_F(BoardTest, BlockerDroppedByAMergeStopsTheRestOfItsLine) {
+  for (const float delay : {0.0f, 0.05f}) {
+    SCOPED_TRACE(delay);
+    board().delay = delay;
+    setGrid({{{}, {2, 2, 0, 4}, {}, {}}});
+    bool dropped = false;
+    auto drop = tk::BoardController::mergeMade.subscribe([&] {
+      if (!std::exchange(dropped, true)) board().setCell(tk::cellAt(1, 1), -2);
+    });
+    board().move(MoveDirection::Left);
+    frames(30);
+    const Grid now = grid();
+    EXPECT_EQ(now[1][0], 4);
+    EXPECT_EQ(now[1][1], -2);
+    EXPECT_EQ(now[1][2], 4) << "the 4 slid up to the blocker";
+    int tiles = 0;
+    for (const auto& row : now)
+      for (int v : row) tiles += v != 0;
+    EXPECT_EQ(tiles, 4) << "two tiles, the blocker and the new tile";
+  }
+}
 
 TEST_F(BoardTest, LinesShareTheGridsCells) {
   for (int r = 0; r < 4; ++r)

@@ -40,6 +40,10 @@ const LineCase lineCases[] = {
     {"UpSlidesAndMergesTowardTheTop", MoveDirection::Up, {0, 2, 0, 2}, {4, 0, 0, 0}, {4}, 4},
     {"DownMergesTheBottomPairFirst", MoveDirection::Down, {4, 4, 2, 2}, {0, 0, 8, 4}, {4, 8}, 4},
     {"DownAgainstABlocker", MoveDirection::Down, {2, 0, 2, -1}, {0, 0, 4, -1}, {4}, 2},
+    // Past the last style a tile keeps its true value, and an edited file's odd values merge as they are.
+    {"MergePastTheLastStyle", MoveDirection::Left, {8192, 8192, 0, 0}, {16384, 0, 0, 0}, {16384}, 1},
+    {"TilesPastTheLastStyle", MoveDirection::Left, {16384, 16384, 2, 2}, {32768, 4, 0, 0}, {32768, 4}, 4},
+    {"ValuesAnEditedFileMayHold", MoveDirection::Left, {3, 3, 6, 0}, {6, 6, 0, 0}, {6}, 2},
 };
 
 class LineMove : public BoardTest, public ::testing::WithParamInterface<LineCase> {};
@@ -73,45 +77,7 @@ TEST_P(LineMove, RepeatedStepGivesTheLineAndItsMerges) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, LineMove, ::testing::ValuesIn(lineCases), [](const auto& info) { return std::string(info.param.name); });
 
-// Values past the last style, and values only an edited file holds, move and
-// merge as any other number tile.
-struct WholeLineCase {
-  const char* name;
-  Line4 before, after;  // row 1, moved left
-  std::vector<int> hits;
-};
-
-const WholeLineCase wholeLineCases[] = {
-    {"MergePastTheLastStyle", {8192, 8192, 0, 0}, {16384, 0, 0, 0}, {16384}},
-    {"TilesPastTheLastStyle", {16384, 16384, 2, 2}, {32768, 4, 0, 0}, {32768, 4}},
-    {"ValuesAnEditedFileMayHold", {3, 3, 6, 0}, {6, 6, 0, 0}, {6}},
-};
-
-class WholeLine : public BoardTest, public ::testing::WithParamInterface<WholeLineCase> {};
-
-TEST_P(WholeLine, InstantMoveSlidesAndMergesThem) {
-  const WholeLineCase& tc = GetParam();
-  board().delay = 0.0f;
-  Grid g{};
-  g[1] = tc.before;
-  setGrid(g);
-  board().move(MoveDirection::Left);
-  EXPECT_EQ(hits, tc.hits);
-  int spawned = 0;
-  const Grid now = grid();
-  for (std::size_t r = 0; r < 4; ++r)
-    for (std::size_t c = 0; c < 4; ++c) {
-      const int want = r == 1 ? tc.after[c] : 0;
-      if (now[r][c] == want) continue;
-      EXPECT_EQ(want, 0) << r << "," << c;
-      ++spawned;
-    }
-  EXPECT_EQ(spawned, 1) << "and one new tile";
-}
-
-INSTANTIATE_TEST_SUITE_P(Cases, WholeLine, ::testing::ValuesIn(wholeLineCases), [](const auto& info) { return std::string(info.param.name); });
-
-// A merge's consequences may write the board in the middle of a line (a boss
+// A merge's consequences run between two steps and may write the board (a boss
 // drops a blocker as it is hit): the rest of the line then meets that blocker,
 // in an instant move as in an animated one.
 TEST_F(BoardTest, BlockerDroppedByAMergeStopsTheRestOfItsLine) {

@@ -16,6 +16,15 @@ using LineCells = std::array<CellIndex, 4>;
 
 constexpr CellIndex cellAt(int row, int column) { return static_cast<CellIndex>(row * 4 + column); }
 
+// Row r holds cells [r,0] to [r,3]; column c holds cells [0,c] to [3,c].
+enum class LineKind { row, column };
+constexpr std::array<LineCells, 4> boardLines(LineKind kind) {
+  std::array<LineCells, 4> lines{};
+  for (int i = 0; i < 4; ++i)
+    for (int k = 0; k < 4; ++k) lines[static_cast<std::size_t>(i)][static_cast<std::size_t>(k)] = kind == LineKind::row ? cellAt(i, k) : cellAt(k, i);
+  return lines;
+}
+
 struct BoardCells {
   std::array<int, 16> values{};
   std::array<int, 16> countDowns{};  // meaningful on countdown blockers only

@@ -88,8 +88,8 @@ class BoardController : public tw::Shared<BoardController, tw::Sharing::latest> 
   // The components that show the cells, [row][column], row 0 at the top. They
   // are children of the board's own scene, so they live as long as it does.
   std::array<std::array<TileCell*, 4>, 4> grid{};
-  std::array<Line, 4> columns{};
-  std::array<Line, 4> rows{};
+  const std::array<Line, 4> columns = boardLines(LineKind::column);
+  const std::array<Line, 4> rows = boardLines(LineKind::row);
   EmptyCells emptyCells;  // as last refreshed; can be stale in between
   tw::Template tileHitEffect;
   static inline tw::Event<MergeSignal> mergeMade;
@@ -179,7 +179,7 @@ class BoardController : public tw::Shared<BoardController, tw::Sharing::latest> 
   RunEnd endedHow_ = RunEnd::keeperFell;
   bool goldPaid_ = false;
   bool moveRunning_ = false;
-  bool linesBuilt_ = false;
+  bool startedUp_ = false;  // the scene's first start-up has run
   bool snapshotFound_ = false;  // the last loadSnapshot read a board file
   bool snapshotRead_ = false;   // the cells hold the run, so the notifications may save it
 };

@@ -1,11 +1,14 @@
 // What an instant board move costs through the real components (cells, styles,
-// the Merge event and the cells' answers to it), beside a packed 64-bit board
-// with 16-bit row tables: the most a 4 by 4 move can cost on this machine.
+// the Merge event and the cells' answers to it), the board's rules alone on its
+// plain cells, and a packed 64-bit board with 16-bit row tables: the most a
+// 4 by 4 move can cost on this machine.
 #include <benchmark/benchmark.h>
 
 #include <array>
 #include <cstdint>
 
+#include "bench/packed_board.h"
+#include "board/board_cells.h"
 #include "board/board_controller.h"
 #include "combat/adventurer_controller.h"
 #include "platform/engine.h"
@@ -60,68 +63,66 @@ void BM_MoveThroughComponents(benchmark::State& state) {
 }
 BENCHMARK(BM_MoveThroughComponents);
 
-// ---- the reference: 16 cells of 4 bits (the exponent), one row per 16 bits.
-
-struct RowTables {
-  std::array<std::uint16_t, 65536> left{}, right{};
-  RowTables() {
-    for (std::uint32_t row = 0; row < 65536; ++row) {
-      std::array<int, 4> c{int(row & 15), int((row >> 4) & 15), int((row >> 8) & 15), int((row >> 12) & 15)};
-      // Slide toward cell 0, merging each pair once.
-      std::array<int, 4> out{};
-      int k = 0, last = 0;
-      for (int v : c) {
-        if (!v) continue;
-        if (last && last == v) {
-          out[static_cast<std::size_t>(k - 1)] = v + 1 > 15 ? 15 : v + 1;
-          last = 0;
-        } else {
-          out[static_cast<std::size_t>(k++)] = v;
-          last = v;
-        }
-      }
-      const auto pack = [](const std::array<int, 4>& a) {
-        return static_cast<std::uint16_t>(a[0] | a[1] << 4 | a[2] << 8 | a[3] << 12);
-      };
-      left[row] = pack(out);
+// The board's own rules on its plain cells (board/board_cells.h), without the
+// components: the steps of an instant move with their merge flags, the new
+// tile, and a fresh board when no move is left. The first figure less this one
+// is what the components and a merge's consequences add.
+void BM_MoveOnBoardCells(benchmark::State& state) {
+  std::array<tk::LineCells, 4> rows{}, columns{};
+  for (int i = 0; i < 4; ++i) {
+    rows[static_cast<std::size_t>(i)] = {tk::cellAt(i, 0), tk::cellAt(i, 1), tk::cellAt(i, 2), tk::cellAt(i, 3)};
+    columns[static_cast<std::size_t>(i)] = {tk::cellAt(0, i), tk::cellAt(1, i), tk::cellAt(2, i), tk::cellAt(3, i)};
+  }
+  tk::BoardCells cells;
+  Xorshift rng;
+  const auto spawn = [&] {
+    std::array<tk::CellIndex, 16> empty{};
+    std::size_t n = 0;
+    for (tk::CellIndex i = 0; i < 16; ++i)
+      if (cells.values[i] == 0) empty[n++] = i;
+    if (n == 0) return;
+    const std::uint64_t r = rng.next();
+    cells.set(empty[(r >> 8) % n], (r & 0xFF) % 10 == 0 ? 4 : 2);
+  };
+  const auto canMove = [&] {
+    for (int i = 0; i < 16; ++i) {
+      const int v = cells.values[static_cast<std::size_t>(i)];
+      if (v == 0) return true;
+      if (v > 0 && i % 4 < 3 && cells.values[static_cast<std::size_t>(i + 1)] == v) return true;
+      if (v > 0 && i < 12 && cells.values[static_cast<std::size_t>(i + 4)] == v) return true;
     }
-    // Right is left on the mirrored row, mirrored back.
-    const auto mirror = [](std::uint32_t r) {
-      return static_cast<std::uint16_t>((r >> 12 & 15) | (r >> 8 & 15) << 4 | (r >> 4 & 15) << 8 | (r & 15) << 12);
-    };
-    for (std::uint32_t row = 0; row < 65536; ++row) right[row] = mirror(left[mirror(row)]);
+    return false;
+  };
+  spawn();
+  spawn();
+  for (auto _ : state) {
+    const auto md = static_cast<tk::MoveDirection>(rng.next() & 3);
+    const auto& lines = md == tk::MoveDirection::Left || md == tk::MoveDirection::Right ? rows : columns;
+    const tk::Toward toward = md == tk::MoveDirection::Left || md == tk::MoveDirection::Up ? tk::Toward::first : tk::Toward::last;
+    cells.merged = 0;  // no blockers here, so every flag clears
+    bool moved = false;
+    for (const auto& line : lines)
+      while (tk::stepLine(cells, line, toward).kind != tk::StepKind::nothing) moved = true;
+    cells.unshown = 0;
+    if (moved) {
+      spawn();
+      if (!canMove()) {
+        cells = {};
+        spawn();
+        spawn();
+      }
+    }
+    benchmark::DoNotOptimize(cells);
   }
-};
-
-const RowTables& tables() {
-  static const RowTables t;
-  return t;
+  state.SetItemsProcessed(state.iterations());
 }
+BENCHMARK(BM_MoveOnBoardCells);
 
-std::uint64_t transpose(std::uint64_t x) {
-  const std::uint64_t a1 = x & 0xF0F00F0FF0F00F0Full;
-  const std::uint64_t a2 = x & 0x0000F0F00000F0F0ull;
-  const std::uint64_t a3 = x & 0x0F0F00000F0F0000ull;
-  const std::uint64_t a = a1 | (a2 << 12) | (a3 >> 12);
-  const std::uint64_t b1 = a & 0xFF00FF0000FF00FFull;
-  const std::uint64_t b2 = a & 0x00FF00FF00000000ull;
-  const std::uint64_t b3 = a & 0x00000000FF00FF00ull;
-  return b1 | (b2 >> 24) | (b3 << 24);
-}
+// ---- the reference (bench/packed_board.h).
 
-std::uint64_t moveRows(std::uint64_t b, const std::array<std::uint16_t, 65536>& t) {
-  return std::uint64_t{t[b & 0xFFFF]} | std::uint64_t{t[(b >> 16) & 0xFFFF]} << 16 |
-         std::uint64_t{t[(b >> 32) & 0xFFFF]} << 32 | std::uint64_t{t[(b >> 48) & 0xFFFF]} << 48;
-}
-
-std::uint64_t move(std::uint64_t b, int dir, const RowTables& t) {
-  switch (dir) {
-    case 0: return moveRows(b, t.left);
-    case 1: return moveRows(b, t.right);
-    case 2: return transpose(moveRows(transpose(b), t.left));
-    default: return transpose(moveRows(transpose(b), t.right));
-  }
-}
+using packed::move;
+using packed::RowTables;
+using packed::tables;
 
 // A tile of 2 (nine times in ten) or 4 on a random empty cell.
 std::uint64_t spawn(std::uint64_t b, Xorshift& rng) {

@@ -17,48 +17,50 @@ void BoardController::placeBlockers(int numOfTiles, int tileValue) {
     if (emptyCells.empty()) continue;
     tw::log::info("Setting blocker tile");
     const auto index = static_cast<std::size_t>(random.range(0, static_cast<int>(emptyCells.size())));
-    TileCell* cell = emptyCells[index];
-    cell->setValue(tileValue);
+    const CellIndex at = emptyCells[index];
+    setCell(at, tileValue);
+    TileCell* cell = cellComponent(at);
     if (tileValue == -2) {
-      cell->countDown = 3;
-      if (cell->numberLabel) cell->numberLabel->text = "3";
+      cells_.countDowns[at] = 3;
+      if (cell && cell->numberLabel) cell->numberLabel->text = "3";
     }
-    if (cell->anim) cell->anim->play("tileDrop");
-    emptyCells.erase(emptyCells.begin() + static_cast<std::ptrdiff_t>(index));
+    if (cell && cell->anim) cell->anim->play("tileDrop");
+    emptyCells.erase(index);
   }
 }
 
 void BoardController::blockersTakeTurn() {
   for (int r = 0; r < 4; ++r)
     for (int c = 0; c < 4; ++c) {
-      TileCell* cell = grid[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
-      if (!cell || cell->value() >= 0) continue;
-      if (cell->anim) cell->anim->play("tileBlock");
-      if (cell->value() != -2) continue;
-      const int before = cell->countDown;
-      cell->countDown -= 1;
+      const CellIndex at = cellAt(r, c);
+      if (cells_.value(at) >= 0) continue;
+      TileCell* cell = cellComponent(at);
+      if (cell && cell->anim) cell->anim->play("tileBlock");
+      if (cells_.value(at) != -2) continue;
+      int& movesLeft = cells_.countDowns[at];
+      const int before = movesLeft;
+      movesLeft -= 1;
       if (before != 1) {
-        if (cell->numberLabel) cell->numberLabel->text = std::to_string(cell->countDown);
+        if (cell && cell->numberLabel) cell->numberLabel->text = std::to_string(movesLeft);
         continue;
       }
-      for (const GridCell at : blastClearOrder(r, c)) {
-        TileCell* hit = grid[static_cast<std::size_t>(at.row)][static_cast<std::size_t>(at.col)];
-        if (!hit) continue;
-        if (hit->value() == -2) hit->countDown = 0;
-        hit->setValue(0);
-        if (TileStyleTable::instance() && TileStyleTable::instance()->blastEffect)
-          engine().instantiate(TileStyleTable::instance()->blastEffect, hit->gameObject().position());
+      for (const GridCell hitAt : blastClearOrder(r, c)) {
+        const CellIndex hit = cellAt(hitAt.row, hitAt.col);
+        if (cells_.value(hit) == -2) cells_.countDowns[hit] = 0;
+        setCell(hit, 0);
+        const TileCell* shown = cellComponent(hit);
+        if (shown && TileStyleTable::instance() && TileStyleTable::instance()->blastEffect)
+          engine().instantiate(TileStyleTable::instance()->blastEffect, shown->gameObject().position());
       }
     }
 }
 
 void BoardController::clearBlockers() {
-  for (auto& row : grid)
-    for (TileCell* cell : row)
-      if (cell && cell->value() < 0) {
-        tw::log::info("removed blocker tile");
-        cell->setValue(0);
-      }
+  for (CellIndex at = 0; at < 16; ++at)
+    if (cells_.value(at) < 0) {
+      tw::log::info("removed blocker tile");
+      setCell(at, 0);
+    }
 }
 
 }  // namespace tk

@@ -1,6 +1,7 @@
 #include "board/board_controller.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "combat/adventurer_controller.h"
 #include "platform/log.h"
@@ -45,81 +46,72 @@ void BoardController::onStarted() {
 std::array<std::array<int, 4>, 4> BoardController::values() const {
   std::array<std::array<int, 4>, 4> out{};
   for (int r = 0; r < 4; ++r)
-    for (int c = 0; c < 4; ++c)
-      if (const TileCell* t = grid[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]) out[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] = t->value();
+    for (int c = 0; c < 4; ++c) out[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] = cells_.value(cellAt(r, c));
   return out;
 }
 
 bool BoardController::holdsNumberTile() const {
-  for (auto& row : grid)
-    for (const TileCell* t : row)
-      if (t && t->value() > 0) return true;
-  return false;
+  return std::ranges::any_of(cells_.values, [](int v) { return v > 0; });
+}
+
+void BoardController::setCell(CellIndex at, int value) {
+  cells_.values[at] = value;
+  showCell(at);
+}
+
+void BoardController::showCell(CellIndex at) {
+  cells_.unshown = static_cast<std::uint16_t>(cells_.unshown & ~BoardCells::bit(at));
+  if (TileCell* t = cellComponent(at)) t->show(cells_.value(at));
+}
+
+void BoardController::showChangedCells() {
+  while (cells_.unshown != 0) showCell(static_cast<CellIndex>(std::countr_zero(cells_.unshown)));
 }
 
 // A step does one thing: the first slide or merge found from the destination
 // end. Repeating it until it finds nothing gives the whole line's move, and the
 // animated move shows every one of those things as its own beat.
 bool BoardController::stepTowardFirst(const Line& line) {
-  for (std::size_t i = 0; i < 3; ++i) {
-    TileCell& target = *line[i];
-    TileCell& source = *line[i + 1];
-    if (target.value() == 0 && source.value() > 0) {
-      target.setValue(source.value());
-      source.setValue(0);
-      return true;
-    }
-    if (mergeInto(target, source)) return true;
-  }
-  return false;
+  const bool changed = step(line, Toward::first);
+  showChangedCells();
+  return changed;
 }
 
 bool BoardController::stepTowardLast(const Line& line) {
-  for (std::size_t i = 3; i > 0; --i) {
-    TileCell& target = *line[i];
-    TileCell& source = *line[i - 1];
-    if (target.value() == 0 && source.value() > 0) {
-      target.setValue(source.value());
-      source.setValue(0);
-      return true;
-    }
-    if (mergeInto(target, source)) return true;
-  }
-  return false;
+  const bool changed = step(line, Toward::last);
+  showChangedCells();
+  return changed;
 }
 
-bool BoardController::mergeInto(TileCell& target, TileCell& source) {
-  const int v = target.value();
-  if (v <= 0 || source.value() != v || target.mergedThisTurn || source.mergedThisTurn) return false;
-  const int merged = 2 * v;
-  target.setValue(merged);
-  source.setValue(0);
-  target.mergedThisTurn = true;
+bool BoardController::step(const Line& line, Toward toward) {
+  const StepResult done = stepLine(cells_, line, toward);
+  if (done.kind == StepKind::merge) mergeMadeAt(done.target);
+  return done.kind != StepKind::nothing;
+}
 
+void BoardController::mergeMadeAt(CellIndex target) {
+  const int merged = cells_.value(target);
   // The hit starts before anything shows, so the damage is in flight by the
   // time the cell bounces. A board without a fight (a puzzle alone) just merges.
   if (auto* adventurers = AdventurerController::instance()) startSequence(adventurers->hurtAdventurer(merged, DamageType::none));
-  if (!mergeMade.hasSubscribers()) return true;
+  if (!mergeMade.hasSubscribers()) return;
   mergeMade.raise();
   if (auto* playerState = PlayerState::instance(); playerState && playerState->player.highestTile < merged) playerState->player.highestTile = merged;
   playSound(3);
   playSound(7);
   // A keeper who fell to the strike of this very move lies still.
   if (auto* a = playerAnimator.get(); a && !runEnded_) a->setTrigger("attack");
-  return true;
 }
 
 void BoardController::resetMergedFlags() {
-  for (auto& row : grid)
-    for (TileCell* t : row)
-      if (t && t->value() != -1) t->mergedThisTurn = false;
+  for (CellIndex i = 0; i < 16; ++i)
+    if (cells_.value(i) != -1) cells_.setMerged(i, false);
 }
 
 void BoardController::refreshEmptyCells() {
   emptyCells.clear();
-  for (auto& row : grid)
-    for (TileCell* t : row)
-      if (t && t->value() == 0) emptyCells.push_back(t);
+  for (CellIndex i = 0; i < 16; ++i)
+    if (cells_.value(i) == 0) emptyCells.push_back(i);
 }
 
 void BoardController::spawnTile() {
@@ -127,10 +119,10 @@ void BoardController::spawnTile() {
   auto& rng = engine().random();
   const int index = rng.range(0, static_cast<int>(emptyCells.size()));
   const int value = rng.range(0, 10) == 0 ? 4 : 2;
-  TileCell* chosen = emptyCells[static_cast<std::size_t>(index)];
-  chosen->setValue(value);
-  chosen->playAnimation("tileSpawn");
-  emptyCells.erase(emptyCells.begin() + index);
+  const CellIndex chosen = emptyCells[static_cast<std::size_t>(index)];
+  setCell(chosen, value);
+  if (TileCell* t = cellComponent(chosen)) t->playAnimation("tileSpawn");
+  emptyCells.erase(static_cast<std::size_t>(index));
 }
 
 // Looks at the cells themselves rather than the empty list: the list can be
@@ -138,13 +130,8 @@ void BoardController::spawnTile() {
 // board that has a free cell would be plainly wrong. Only number tiles can
 // merge, so two blockers side by side are not a move either.
 bool BoardController::canMove() const {
-  for (auto& row : grid)
-    for (const TileCell* t : row)
-      if (t && t->value() == 0) return true;
-  auto at = [this](int r, int c) {
-    const TileCell* t = grid[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
-    return t ? t->value() : 0;
-  };
+  if (std::ranges::any_of(cells_.values, [](int v) { return v == 0; })) return true;
+  auto at = [this](int r, int c) { return cells_.value(cellAt(r, c)); };
   for (int c = 0; c < 4; ++c)
     for (int r = 1; r < 4; ++r)
       if (at(r, c) > 0 && at(r - 1, c) == at(r, c)) return true;

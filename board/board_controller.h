@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "board/board_cells.h"
+#include "board/empty_cells.h"
 #include "board/game_state.h"
 #include "board/move_direction.h"
 #include "board/saved_game_state.h"
@@ -27,9 +29,8 @@ enum class Payout { asWon, doubled };
 
 class BoardController : public tw::Shared<BoardController, tw::Sharing::latest> {
  public:
-  // Four cells of one row (left to right) or one column (top to bottom). The
-  // cells are children of the board's own scene, so they live as long as it does.
-  using Line = std::array<TileCell*, 4>;
+  // Four cells of one row (left to right) or one column (top to bottom).
+  using Line = LineCells;
   using MergeSignal = void();
 
   // A reason to keep the board still: while any hold lives the board is
@@ -84,16 +85,25 @@ class BoardController : public tw::Shared<BoardController, tw::Sharing::latest> 
   float delay = 0.0f;  // seconds between two steps of a line; 0 or less: instant moves
   bool moveMade = false;
   std::array<bool, 4> lineMoveComplete{true, true, true, true};
-  std::array<std::array<TileCell*, 4>, 4> grid{};  // [row][column], row 0 at the top
-  std::vector<Line> columns;
-  std::vector<Line> rows;
-  std::vector<TileCell*> emptyCells;  // as last refreshed; can be stale in between
+  // The components that show the cells, [row][column], row 0 at the top. They
+  // are children of the board's own scene, so they live as long as it does.
+  std::array<std::array<TileCell*, 4>, 4> grid{};
+  const std::array<Line, 4> columns = boardLines(LineKind::column);
+  const std::array<Line, 4> rows = boardLines(LineKind::row);
+  EmptyCells emptyCells;  // as last refreshed; can be stale in between
   tw::Template tileHitEffect;
   static inline tw::Event<MergeSignal> mergeMade;
   tw::Ref<tw::Animator> playerAnimator;
   tw::Ref<tw::Animator> transitionAnim;
   SavedGameState runSnapshot;  // the run's snapshot; its accumulatedGold is the run's gold
 
+  // The cells' values, flags and countdowns: what every rule reads and writes.
+  const BoardCells& cells() const { return cells_; }
+  // Writes one cell from outside the rules (a test, a scene) and shows it at once.
+  void setCell(CellIndex at, int value);
+  void setCountDown(CellIndex at, int movesLeft) { cells_.countDowns[at] = movesLeft; }
+
+  // One step of a line; the changed cells show it at once.
   bool stepTowardFirst(const Line& lineOfTiles);
   bool stepTowardLast(const Line& lineOfTiles);
   void resetMergedFlags();
@@ -123,6 +133,7 @@ class BoardController : public tw::Shared<BoardController, tw::Sharing::latest> 
   // The sixteen cells in the snapshot's order: row by row from the top, each
   // row left to right, so tileValues[row * 4 + column].
   std::vector<TileCell*> cellsInSnapshotOrder() const;
+  TileCell* cellComponent(CellIndex at) const { return grid[at / 4u][at % 4u]; }
 
   // Leaving the board and ending the run (board/run_transition.cpp).
   tw::Sequence transition(std::string sceneName);
@@ -141,12 +152,15 @@ class BoardController : public tw::Shared<BoardController, tw::Sharing::latest> 
   void onQuitting() override;
 
  private:
-  bool mergeInto(TileCell& target, TileCell& source);
+  bool step(const Line& line, Toward toward);
+  void mergeMadeAt(CellIndex target);
+  // Restyles the cells whose value changed since they were last shown.
+  void showChangedCells();
+  void showCell(CellIndex at);
   void finishMove();
   tw::Sequence animatedMove(MoveDirection md);
-  tw::Sequence animateLineTowardFirst(Line line, int index);
-  tw::Sequence animateLineTowardLast(Line line, int index);
-  const std::vector<Line>& linesOf(MoveDirection md) const;
+  tw::Sequence animateLine(Line line, int index, Toward toward);
+  const std::array<Line, 4>& linesOf(MoveDirection md) const;
   tw::Sequence restoreAdventurer();
   bool holdsNumberTile() const;
   void saveRun();
@@ -156,6 +170,7 @@ class BoardController : public tw::Shared<BoardController, tw::Sharing::latest> 
     std::uint64_t id;
     std::string reason;
   };
+  BoardCells cells_;
   GameState state_ = GameState::Playing;  // Playing or WaitingForMoveToEnd; holds and the run's end lie over it
   std::vector<HoldEntry> holds_;
   std::uint64_t nextHold_ = 1;
@@ -164,7 +179,7 @@ class BoardController : public tw::Shared<BoardController, tw::Sharing::latest> 
   RunEnd endedHow_ = RunEnd::keeperFell;
   bool goldPaid_ = false;
   bool moveRunning_ = false;
-  bool linesBuilt_ = false;
+  bool startedUp_ = false;  // the scene's first start-up has run
   bool snapshotFound_ = false;  // the last loadSnapshot read a board file
   bool snapshotRead_ = false;   // the cells hold the run, so the notifications may save it
 };

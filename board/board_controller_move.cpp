@@ -1,14 +1,11 @@
 // How steps are strung into one move: all at once, or as an animation in which
 // the four lines advance side by side, one step each every `delay` seconds.
-#include <algorithm>
-#include <array>
-
 #include "board/board_controller.h"
 #include "platform/log.h"
 
 namespace tk {
 
-const std::vector<BoardController::Line>& BoardController::linesOf(MoveDirection md) const {
+const std::array<BoardController::Line, 4>& BoardController::linesOf(MoveDirection md) const {
   return md == MoveDirection::Left || md == MoveDirection::Right ? rows : columns;
 }
 
@@ -20,10 +17,11 @@ void BoardController::move(MoveDirection md) {
     startSequence(animatedMove(md));
     return;
   }
-  const auto& lines = linesOf(md);
-  const bool towardZero = md == MoveDirection::Left || md == MoveDirection::Up;
-  for (const Line& line : lines)
-    while (towardZero ? stepTowardFirst(line) : stepTowardLast(line)) moveMade = true;
+  const Toward toward = md == MoveDirection::Left || md == MoveDirection::Up ? Toward::first : Toward::last;
+  // The cells show the move once it is made: nothing draws between its steps.
+  for (const Line& line : linesOf(md))
+    while (step(line, toward)) moveMade = true;
+  showChangedCells();
   if (!moveMade) return;
   state_ = GameState::Playing;
   refreshEmptyCells();
@@ -36,17 +34,9 @@ tw::Sequence BoardController::animatedMove(MoveDirection md) {
   // the tiles still slide, but the board stays closed behind the game-over screen.
   moveRunning_ = true;
   state_ = GameState::WaitingForMoveToEnd;
-  const bool towardZero = md == MoveDirection::Left || md == MoveDirection::Up;
-  // Copy the lines: a start-up run by a merge's consequences must not pull
-  // them from under this loop. A board has four, copied in place.
-  const std::vector<Line>& from = linesOf(md);
-  std::array<Line, 4> lines{};
-  const std::size_t count = std::min(from.size(), lines.size());
-  std::copy_n(from.begin(), count, lines.begin());
-  for (std::size_t i = 0; i < count; ++i) {
-    const int index = static_cast<int>(i);
-    startSequence(towardZero ? animateLineTowardFirst(lines[i], index) : animateLineTowardLast(lines[i], index));
-  }
+  const Toward toward = md == MoveDirection::Left || md == MoveDirection::Up ? Toward::first : Toward::last;
+  const auto& lines = linesOf(md);
+  for (std::size_t i = 0; i < lines.size(); ++i) startSequence(animateLine(lines[i], static_cast<int>(i), toward));
   // Tested first in this very frame, so a move where nothing can happen ends at once.
   while (!(lineMoveComplete[0] && lineMoveComplete[1] && lineMoveComplete[2] && lineMoveComplete[3])) co_await tw::nextFrame();
   finishMove();
@@ -70,20 +60,11 @@ void BoardController::finishMove() {
   state_ = GameState::Playing;
 }
 
-tw::Sequence BoardController::animateLineTowardFirst(Line line, int index) {
+// Each step shows at once: a frame may be drawn before the next one.
+tw::Sequence BoardController::animateLine(Line line, int index, Toward toward) {
   auto& done = lineMoveComplete[static_cast<std::size_t>(index)];
   done = false;
-  while (stepTowardFirst(line)) {
-    moveMade = true;
-    co_await tw::seconds(delay);
-  }
-  done = true;
-}
-
-tw::Sequence BoardController::animateLineTowardLast(Line line, int index) {
-  auto& done = lineMoveComplete[static_cast<std::size_t>(index)];
-  done = false;
-  while (stepTowardLast(line)) {
+  while (toward == Toward::first ? stepTowardFirst(line) : stepTowardLast(line)) {
     moveMade = true;
     co_await tw::seconds(delay);
   }

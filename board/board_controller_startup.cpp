@@ -9,8 +9,8 @@ namespace tk {
 
 void BoardController::startUp() {
   if (auto* t = transitionAnim.get()) t->play("reverse");
-  // The first start-up of the scene is the one that builds the lines below.
-  const bool sceneOpens = !linesBuilt_;
+  // Later start-ups are restarts after no moves left.
+  const bool sceneOpens = !startedUp_;
   // The board's own music starts with the board, as the curtain lifts; a
   // slow fade out of the hub's track would leave the first seconds of the run
   // to the war room. A restart after no moves left fades, as any change of
@@ -18,14 +18,7 @@ void BoardController::startUp() {
   if (auto* music = MusicPlayer::instance()) music->playRandomTrack(sceneOpens ? TrackChange::hardCut : TrackChange::fade);
   // Sets snapshotFound_ when the board file held a run.
   loadSnapshot();
-  if (!linesBuilt_) {
-    // Built once: a second start-up after no moves left keeps these four and four.
-    linesBuilt_ = true;
-    columns.clear();
-    rows.clear();
-    for (std::size_t c = 0; c < 4; ++c) columns.push_back({grid[0][c], grid[1][c], grid[2][c], grid[3][c]});
-    for (std::size_t r = 0; r < 4; ++r) rows.push_back(grid[r]);
-  }
+  startedUp_ = true;
   // What is on the board decides, not the keeper's health: a board with a
   // number tile is the run, and comes back exactly as it was saved; a board
   // without one (a first start, a finished run) gets its two starting tiles.

@@ -39,8 +39,13 @@ void BoardController::loadSnapshot() {
   // Started afresh: the list may still hold cells from before the last move
   // that have since been filled, and a tile must never land on one of those.
   emptyCells.clear();
+  // The labels must show what the cells hold before one of them is read below.
+  showChangedCells();
   const auto cells = cellsInSnapshotOrder();
-  for (TileCell* t : cells) grid[static_cast<std::size_t>(t->gridRow)][static_cast<std::size_t>(t->gridColumn)] = t;
+  for (TileCell* t : cells) {
+    grid[static_cast<std::size_t>(t->gridRow)][static_cast<std::size_t>(t->gridColumn)] = t;
+    t->showsCellOf(*this, cellAt(t->gridRow, t->gridColumn));
+  }
 
   if (snapshot && snapshot->savedState != GameState::GameOver) {
     // An unfinished run comes back playable: one saved mid-move or under a
@@ -50,14 +55,15 @@ void BoardController::loadSnapshot() {
     state_ = GameState::Playing;
     for (std::size_t i = 0; i < cells.size(); ++i) {
       TileCell* t = cells[i];
+      const CellIndex at = cellAt(t->gridRow, t->gridColumn);
       const int value = snapshot->tileValues[i];
       t->setValue(value);
-      t->mergedThisTurn = false;
+      cells_.setMerged(at, false);
       if (value == -2) {
-        t->countDown = restoredCountdown;
+        cells_.countDowns[at] = restoredCountdown;
         if (t->numberLabel) t->numberLabel->text = std::to_string(restoredCountdown);
       }
-      if (value == 0) emptyCells.push_back(t);
+      if (value == 0) emptyCells.push_back(at);
     }
     startSequence(restoreAdventurer());
     return;
@@ -68,7 +74,7 @@ void BoardController::loadSnapshot() {
       t->setValue(-1);
     } else {
       t->setValue(0);
-      emptyCells.push_back(t);
+      emptyCells.push_back(cellAt(t->gridRow, t->gridColumn));
     }
   }
 }

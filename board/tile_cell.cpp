@@ -20,8 +20,39 @@ void TileCell::onEnabled() {
 
 void TileCell::onDisabled() { mergeSubscription_.reset(); }
 
+int TileCell::value() const {
+  const BoardController* board = board_.get();
+  return board ? board->cells().value(at_) : shown_;
+}
+
 void TileCell::setValue(int value) {
-  value_ = value;
+  if (BoardController* board = board_.get())
+    board->setCell(at_, value);  // which shows it here
+  else
+    show(value);
+}
+
+bool TileCell::mergedThisTurn() const {
+  const BoardController* board = board_.get();
+  return board && board->cells().mergedThisTurn(at_);
+}
+
+int TileCell::countDown() const {
+  const BoardController* board = board_.get();
+  return board ? board->cells().countDowns[at_] : 0;
+}
+
+void TileCell::setCountDown(int movesLeft) {
+  if (BoardController* board = board_.get()) board->setCountDown(at_, movesLeft);
+}
+
+void TileCell::showsCellOf(BoardController& board, CellIndex at) {
+  board_ = &board;
+  at_ = at;
+}
+
+void TileCell::show(int value) {
+  shown_ = value;
   if (value == 0) {
     hideFace();
     return;
@@ -38,7 +69,7 @@ void TileCell::hideFace() {
 }
 
 void TileCell::showFace() {
-  if (value_ <= 0) return;
+  if (shown_ <= 0) return;
   if (faceImage) faceImage->setEnabled(true);
   if (numberLabel) numberLabel->setEnabled(true);
 }
@@ -76,7 +107,7 @@ void TileCell::applyStyleIndex(int index) {
 }
 
 void TileCell::playMergeEffect() {
-  if (!mergedThisTurn) return;
+  if (!mergedThisTurn()) return;
   if (anim) anim->play("tileMerge");
   if (auto* board = BoardController::instance(); board && board->tileHitEffect) engine().instantiate(board->tileHitEffect, &gameObject());
 }

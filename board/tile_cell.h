@@ -1,8 +1,11 @@
 #pragma once
-// One board cell: holds a value (0 empty, a power of two, -1 plain blocker,
-// -2 countdown blocker) and shows it with the style the value picks.
+// One board cell on screen: shows a value (0 empty, a power of two, -1 plain
+// blocker, -2 countdown blocker) with the style the value picks. Once the
+// board has taken the cell into its grid the value, the merge flag and the
+// countdown are the board's (board/board_cells.h), and the cell is their view.
 #include <string>
 
+#include "board/board_cells.h"
 #include "platform/event.h"
 #include "platform/object.h"
 #include "platform/present/animator.h"
@@ -11,20 +14,27 @@
 
 namespace tk {
 
+class BoardController;
+
 class TileCell : public tw::Component {
  public:
-  bool mergedThisTurn = false;  // received a merge in the current move
-  int gridRow = 0;               // 0 is the top row
-  int gridColumn = 0;               // 0 is the left column
-  int countDown = 0;            // moves left before a countdown blocker fires
+  int gridRow = 0;     // 0 is the top row
+  int gridColumn = 0;  // 0 is the left column
   tw::Animator* anim = nullptr;
   tw::Label* numberLabel = nullptr;
   tw::Image* faceImage = nullptr;
 
-  int value() const { return value_; }
-  // 0 empties the cell; anything else restyles it and shows it.
+  int value() const;
+  // Writes the value (the board's cell, once on a board) and shows it.
   void setValue(int value);
+  bool mergedThisTurn() const;  // received a merge in the current move
+  int countDown() const;        // moves left before a countdown blocker fires
+  void setCountDown(int movesLeft);
 
+  // The board's cell `at` is the one this component shows from now on.
+  void showsCellOf(BoardController& board, CellIndex at);
+  // 0 empties the cell; anything else restyles it and shows it.
+  void show(int value);
   void hideFace();
   void showFace();
   void applyStyle(int num);
@@ -41,7 +51,9 @@ class TileCell : public tw::Component {
   void onDisabled() override;
 
  private:
-  int value_ = 0;
+  int shown_ = 0;  // the value the face shows (and the cell's own while on no board)
+  tw::Ref<BoardController> board_;
+  CellIndex at_ = 0;
   tw::Subscription mergeSubscription_;
 };
 

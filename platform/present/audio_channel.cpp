@@ -6,6 +6,9 @@ namespace tw {
 
 void AudioChannel::play() {
   playing_ = true;
+  // Asked on every free-voice search; the clip table is behind a lock.
+  startedClip_ = clip;
+  startedClipSeconds_ = clip.empty() ? 0.0f : engine().resources().clipSeconds(clip);
   startedAt_ = engine().clock().timeExact();
   ++plays_;
 }
@@ -17,7 +20,7 @@ float AudioChannel::time() const { return playing_ ? static_cast<float>(engine()
 bool AudioChannel::isPlaying() const {
   if (!playing_ || clip.empty()) return false;
   if (loop) return true;
-  const float length = engine().resources().clipSeconds(clip);
+  const float length = clip == startedClip_ ? startedClipSeconds_ : engine().resources().clipSeconds(clip);
   return length <= 0.0f || time() < length;
 }
 

@@ -45,6 +45,8 @@ class AudioChannel : public Component {
  private:
   bool playing_ = false;
   double startedAt_ = 0.0;
+  std::string startedClip_;  // the clip play() started, and its length then
+  float startedClipSeconds_ = 0.0f;
   std::uint64_t plays_ = 0;
   std::uint64_t oneShotTotal_ = 0;
   std::vector<OneShot> oneShots_;

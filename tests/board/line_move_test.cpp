@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "player/player_state.h"
 #include "shell/sound_effects.h"
@@ -39,6 +40,10 @@ const LineCase lineCases[] = {
     {"UpSlidesAndMergesTowardTheTop", MoveDirection::Up, {0, 2, 0, 2}, {4, 0, 0, 0}, {4}, 4},
     {"DownMergesTheBottomPairFirst", MoveDirection::Down, {4, 4, 2, 2}, {0, 0, 8, 4}, {4, 8}, 4},
     {"DownAgainstABlocker", MoveDirection::Down, {2, 0, 2, -1}, {0, 0, 4, -1}, {4}, 2},
+    // Past the last style a tile keeps its true value, and an edited file's odd values merge as they are.
+    {"MergePastTheLastStyle", MoveDirection::Left, {8192, 8192, 0, 0}, {16384, 0, 0, 0}, {16384}, 1},
+    {"TilesPastTheLastStyle", MoveDirection::Left, {16384, 16384, 2, 2}, {32768, 4, 0, 0}, {32768, 4}, 4},
+    {"ValuesAnEditedFileMayHold", MoveDirection::Left, {3, 3, 6, 0}, {6, 6, 0, 0}, {6}, 2},
 };
 
 class LineMove : public BoardTest, public ::testing::WithParamInterface<LineCase> {};
@@ -57,7 +62,7 @@ TEST_P(LineMove, RepeatedStepGivesTheLineAndItsMerges) {
   while (towardZero ? board().stepTowardFirst(line) : board().stepTowardLast(line)) ASSERT_LT(++steps, 20);
 
   Line4 after{};
-  for (std::size_t i = 0; i < 4; ++i) after[i] = line[i]->value();
+  for (std::size_t i = 0; i < 4; ++i) after[i] = board().cells().value(line[i]);
   EXPECT_EQ(after, tc.after);
   EXPECT_EQ(hits, tc.hits);
   EXPECT_EQ(merges, static_cast<int>(tc.hits.size())) << "Merge is raised once per merge";
@@ -72,13 +77,45 @@ TEST_P(LineMove, RepeatedStepGivesTheLineAndItsMerges) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, LineMove, ::testing::ValuesIn(lineCases), [](const auto& info) { return std::string(info.param.name); });
 
+// A merge's consequences run between two steps and may write the board (a boss
+// drops a blocker as it is hit): the rest of the line then meets that blocker,
+// in an instant move as in an animated one.
+TEST_F(BoardTest, BlockerDroppedByAMergeStopsTheRestOfItsLine) {
+  for (const float delay : {0.0f, 0.05f}) {
+    SCOPED_TRACE(delay);
+    board().delay = delay;
+    setGrid({{{}, {2, 2, 0, 4}, {}, {}}});
+    bool dropped = false;
+    auto drop = tk::BoardController::mergeMade.subscribe([&] {
+      if (!std::exchange(dropped, true)) board().setCell(tk::cellAt(1, 1), -2);
+    });
+    board().move(MoveDirection::Left);
+    frames(30);
+    const Grid now = grid();
+    EXPECT_EQ(now[1][0], 4);
+    EXPECT_EQ(now[1][1], -2);
+    EXPECT_EQ(now[1][2], 4) << "the 4 slid up to the blocker";
+    int tiles = 0;
+    for (const auto& row : now)
+      for (int v : row) tiles += v != 0;
+    EXPECT_EQ(tiles, 4) << "two tiles, the blocker and the new tile";
+  }
+}
+
 TEST_F(BoardTest, LinesShareTheGridsCells) {
   for (int r = 0; r < 4; ++r)
     for (int c = 0; c < 4; ++c) {
-      EXPECT_EQ(board().rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)], &cell(r, c));
-      EXPECT_EQ(board().columns[static_cast<std::size_t>(c)][static_cast<std::size_t>(r)], &cell(r, c));
+      const tk::CellIndex at = board().rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
+      EXPECT_EQ(board().columns[static_cast<std::size_t>(c)][static_cast<std::size_t>(r)], at);
+      EXPECT_EQ(board().cellComponent(at), &cell(r, c));
       EXPECT_EQ(cell(r, c).gridRow, r);
       EXPECT_EQ(cell(r, c).gridColumn, c);
+      // Written through the component, seen through the board, and back.
+      cell(r, c).setValue(8 << c);
+      EXPECT_EQ(board().cells().value(at), 8 << c);
+      board().setCell(at, 0);
+      EXPECT_EQ(cell(r, c).value(), 0);
+      EXPECT_FALSE(cell(r, c).faceImage->enabled());
     }
 }
 

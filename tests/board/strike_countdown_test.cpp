@@ -74,12 +74,12 @@ TEST_F(Blockers, CountdownBlockerShowsItsCountThenBlastsItsRowAndColumn) {
   fillBoard(2);
   TileCell* b = board()->grid[1][2];
   b->setValue(-2);
-  b->countDown = 3;
+  b->setCountDown(3);
   TileCell* other = board()->grid[1][0];
   other->setValue(-2);
-  other->countDown = 3;
+  other->setCountDown(3);
   board()->grid[3][0]->setValue(-1);
-  other->countDown = 5;  // would not fire on its own yet
+  other->setCountDown(5);  // would not fire on its own yet
 
   board()->blockersTakeTurn();
   EXPECT_EQ(b->numberLabel->text, "2");
@@ -93,7 +93,7 @@ TEST_F(Blockers, CountdownBlockerShowsItsCountThenBlastsItsRowAndColumn) {
       const bool inBlast = r == 1 || c == 2;
       EXPECT_EQ(v[r][c] == 0, inBlast) << r << "," << c;
     }
-  EXPECT_EQ(other->countDown, 0);
+  EXPECT_EQ(other->countDown(), 0);
   EXPECT_EQ(v[3][0], -1);  // a plain blocker outside the lines stays
   frames(1);
   std::size_t atBlocker = 0, fires = 0;
@@ -110,7 +110,7 @@ TEST_F(Blockers, EveryBlockerShrugsAfterAMoveAndAllGoWhenCleared) {
   fillBoard(0);
   board()->grid[0][0]->setValue(-1);
   board()->grid[2][1]->setValue(-2);
-  board()->grid[2][1]->countDown = 3;
+  board()->grid[2][1]->setCountDown(3);
   for (auto* cell : {board()->grid[0][0], board()->grid[2][1]}) cell->anim->clearRequests();
   board()->blockersTakeTurn();
   for (auto* cell : {board()->grid[0][0], board()->grid[2][1]})

@@ -98,7 +98,7 @@ TEST_F(RunStartUp, ARestoredCountdownBlockerFiresAfterThreeTurns) {
   previousLaunch(saved, woundedPlayer(90));
   launch();
   tk::TileCell& blocker = *board().grid[1][2];
-  EXPECT_EQ(blocker.countDown, 3);
+  EXPECT_EQ(blocker.countDown(), 3);
   EXPECT_EQ(blocker.numberLabel->text, "3");
   board().blockersTakeTurn();
   board().blockersTakeTurn();

@@ -1,0 +1,31 @@
+#pragma once
+// The board's list of empty cells, in the order it was refreshed: at most the
+// sixteen cells of the grid, so it lives in place and a move never allocates.
+#include <array>
+#include <cstddef>
+
+#include "board/board_cells.h"
+
+namespace tk {
+
+class EmptyCells {
+ public:
+  std::size_t size() const { return count_; }
+  bool empty() const { return count_ == 0; }
+  void clear() { count_ = 0; }
+  void push_back(CellIndex at) {
+    if (count_ < at_.size()) at_[count_++] = at;
+  }
+  CellIndex operator[](std::size_t i) const { return at_[i]; }
+  // Takes entry i out; the ones after it move up, keeping their order.
+  void erase(std::size_t i) {
+    for (std::size_t k = i + 1; k < count_; ++k) at_[k - 1] = at_[k];
+    --count_;
+  }
+
+ private:
+  std::array<CellIndex, 16> at_{};
+  std::size_t count_ = 0;
+};
+
+}  // namespace tk

@@ -13,6 +13,19 @@ double threadMs() {
   return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
+FrameStats::FrameStats() {
+  // The least of a few rounds: a round the thread was switched out in says nothing.
+  constexpr int reads = 200;
+  double least = 1.0;
+  for (int round = 0; round < 5; ++round) {
+    const double start = threadMs();
+    double last = start;
+    for (int i = 0; i < reads; ++i) last = threadMs();
+    least = std::min(least, (last - start) / reads);
+  }
+  readMs_ = least;
+}
+
 void FrameStats::print(std::FILE* out) const {
   if (update_.empty()) return;
   auto summary = [](std::vector<double> v) {
@@ -30,6 +43,8 @@ void FrameStats::print(std::FILE* out) const {
   std::fprintf(out, "  update  mean %.3f ms  p95 %.3f ms  max %.3f ms\n", u[0], u[1], u[2]);
   std::fprintf(out, "  paint   mean %.3f ms  p95 %.3f ms  max %.3f ms\n", p[0], p[1], p[2]);
   std::fprintf(out, "  total   mean %.3f ms  p95 %.3f ms  max %.3f ms\n", t[0], t[1], t[2]);
+  std::fprintf(out, "  (left out: the clock reads of this measuring, %.1f us a read, %.3f ms a frame)\n", readMs_ * 1e3,
+               measuringMs_ / static_cast<double>(total.size()));
 }
 
 }  // namespace tw::sfml

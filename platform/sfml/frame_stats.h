@@ -14,9 +14,18 @@ double threadMs();
 
 class FrameStats {
  public:
-  void add(double updateMs, double paintMs) {
-    update_.push_back(updateMs);
-    paint_.push_back(paintMs);
+  // Measures what one read of the thread's clock costs.
+  FrameStats();
+  // `driverClockReads`: how often the paint read the clock to time the driver.
+  // A read is a system call of about a microsecond that an unmeasured game
+  // does not make; each pair around a driver call leaves one read's cost in
+  // the paint, as do the two around the paint itself. That share is taken
+  // out, and printed.
+  void add(double updateMs, double paintMs, int driverClockReads) {
+    const double measuring = (driverClockReads / 2 + 1) * readMs_;
+    update_.push_back(updateMs - readMs_);
+    paint_.push_back(paintMs - measuring);
+    measuringMs_ += measuring + readMs_;
   }
   void firstFrameShown(double msSinceStart) { firstFrame_ = msSinceStart; }
   void print(std::FILE* out) const;
@@ -24,6 +33,8 @@ class FrameStats {
  private:
   std::vector<double> update_, paint_;
   double firstFrame_ = 0.0;
+  double readMs_ = 0.0;
+  double measuringMs_ = 0.0;
 };
 
 }  // namespace tw::sfml

@@ -361,7 +361,9 @@ void Painter::drawText(Canvas& c, const TextLayout& text, const sf::Transform& x
 void Painter::drawLabel(Canvas& c, const GameObject& o, const Label& label, const Node& n) {
   if (label.text.empty()) return;
   const Rect r = n.at.rect(o);
-  TextRequest req;
+  // One request reused for every label: assigning the text keeps its buffer,
+  // so a frame whose labels did not change allocates nothing here.
+  TextRequest& req = labelRequest_;
   req.text = label.text;
   req.fontSize = label.fontSize * std::fabs(n.at.scale.y);
   req.box = {r.width, r.height};

@@ -93,6 +93,7 @@ class Painter {
   std::vector<std::pair<const std::type_info*, Part>> parts_;
   std::unordered_map<const void*, CachedText> texts_;
   std::vector<Particle> particles_;
+  TextRequest labelRequest_;
   std::uint64_t paintCount_ = 0;
 };
 

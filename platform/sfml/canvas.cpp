@@ -22,7 +22,7 @@ void Canvas::inDriver(Call&& call) {
   const double start = threadMs();
   call();
   driverMs_ += threadMs() - start;
-  clockReads_ += 2;
+  ++timedCalls_;
 }
 
 void Canvas::clear(sf::Color color) {

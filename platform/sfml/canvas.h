@@ -43,13 +43,13 @@ class Canvas {
 
   std::size_t drawCalls() const { return drawCalls_; }
   // Time spent in the graphics driver (clearing, views, batches) since the
-  // last reset, and how many times the clock was read around it.
+  // last reset, and how many calls into it were timed.
   double driverMs() const { return driverMs_; }
-  int clockReads() const { return clockReads_; }
+  int timedCalls() const { return timedCalls_; }
   void resetStats() {
     drawCalls_ = 0;
     driverMs_ = 0.0;
-    clockReads_ = 0;
+    timedCalls_ = 0;
   }
 
  private:
@@ -68,7 +68,7 @@ class Canvas {
   float scale_ = 1.0f;
   std::size_t drawCalls_ = 0;
   double driverMs_ = 0.0;
-  int clockReads_ = 0;
+  int timedCalls_ = 0;
 };
 
 }  // namespace tw::sfml

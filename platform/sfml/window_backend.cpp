@@ -110,7 +110,6 @@ int runWindow(Engine& engine, const WindowOptions& options) {
   ScriptRunner runner(engine, std::cout);
   std::size_t nextStep = 0;
   int framesLeft = framesAfterScript;
-  // Made only when asked for: it times the clock it reads at start.
   std::optional<FrameStats> stats;
   if (wantStats) stats.emplace();
   const auto cpuMs = [&] { return wantStats ? threadMs() : 0.0; };
@@ -190,7 +189,7 @@ int runWindow(Engine& engine, const WindowOptions& options) {
       canvas.resetStats();
       canvas.clear(background);
       painter.paint(canvas);
-      if (stats) stats->add(updateMs, cpuMs() - paintStart - canvas.driverMs(), canvas.clockReads());
+      if (stats) stats->add(updateMs, cpuMs() - paintStart - canvas.driverMs(), canvas.timedCalls());
     }
 
     if (screenshot && done) {

@@ -16,6 +16,16 @@ std::string stem(std::string_view path) {
   return std::string(dot == std::string_view::npos ? file : file.substr(0, dot));
 }
 
+// The entry of a name, looked up under its lock; entries stay where they are
+// once registered, so the maker may run after the lock is let go.
+template <typename Entries>
+const typename Entries::mapped_type& entryOf(const Entries& entries, std::mutex& mutex, std::string_view name, const char* what) {
+  std::lock_guard lock(mutex);
+  auto it = entries.find(name);
+  if (it == entries.end()) throw std::out_of_range(std::string("no ") + what + " named " + std::string(name));
+  return it->second;
+}
+
 }  // namespace
 
 Resources::Resources() {
@@ -79,6 +89,8 @@ const ImageData& Resources::image(std::string_view key) {
   return *entry->made;
 }
 
+ImageData Resources::makeImage(std::string_view key) const { return entryOf(textures_, textureMutex_, key, "texture").make(); }
+
 std::vector<std::string> Resources::textureKeys() const {
   std::vector<std::string> keys;
   for (const auto& [key, entry] : textures_) keys.push_back(key);
@@ -112,6 +124,8 @@ const SoundData& Resources::sound(std::string_view name) {
   std::call_once(*entry->once, [entry] { entry->made = std::make_shared<SoundData>(entry->make()); });
   return *entry->made;
 }
+
+SoundData Resources::makeSound(std::string_view name) const { return entryOf(clips_, clipMutex_, name, "clip").make(); }
 
 std::vector<std::string> Resources::clipNames() const {
   std::lock_guard lock(clipMutex_);

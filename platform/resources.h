@@ -75,6 +75,9 @@ class Resources {
   // Makes the pixels on first use; later calls return the cached image.
   // Thread-safe: the window backend paints textures in the background.
   const ImageData& image(std::string_view key);
+  // Makes the pixels afresh and hands them over without keeping a copy, for a
+  // caller that keeps its own (the window keeps textures, not pixels).
+  ImageData makeImage(std::string_view key) const;
   std::vector<std::string> textureKeys() const;
 
   // Sound clips by name; `seconds` is the length, known without synthesis.
@@ -83,6 +86,8 @@ class Resources {
   float clipSeconds(std::string_view name) const;
   // Thread-safe: the window backend may synthesise clips in the background.
   const SoundData& sound(std::string_view name);
+  // Synthesises the clip afresh without keeping it, like makeImage.
+  SoundData makeSound(std::string_view name) const;
   std::vector<std::string> clipNames() const;
 
  private:

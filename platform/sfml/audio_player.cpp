@@ -20,7 +20,9 @@ float sfVolume(const AudioChannel& ch, float scale = 1.0f) {
 
 }  // namespace
 
-AudioPlayer::AudioPlayer(Resources& resources) : resources_(resources), worker_([this] { work(); }) {
+AudioPlayer::AudioPlayer(Resources& resources) : resources_(resources), worker_([this] { work(); }) {}
+
+void AudioPlayer::prepareEffects() {
   // The first merge's thump must not wait for its synthesis, nor be late for
   // its chime: effects are short, so every one is made before it is asked for.
   for (const std::string& name : resources_.clipNames())
@@ -50,7 +52,8 @@ void AudioPlayer::work() {
       clip = std::move(queue_.front());
       queue_.pop_front();
     }
-    const SoundData& data = resources_.sound(clip);
+    // The buffer keeps the samples; the resources need not keep a copy too.
+    const SoundData data = resources_.makeSound(clip);
     auto made = std::make_shared<sf::SoundBuffer>();
     if (data.samples.empty() || data.channels <= 0 ||
         !made->loadFromSamples(data.samples.data(), data.samples.size(), static_cast<unsigned>(data.channels),

@@ -33,6 +33,9 @@ class AudioPlayer {
   AudioPlayer& operator=(const AudioPlayer&) = delete;
 
   void update(Engine& engine);
+  // Makes every effect ahead of its first use (once the first frame is up, so
+  // the synthesis does not compete with it for the processor).
+  void prepareEffects();
 
  private:
   struct Slot {

@@ -13,6 +13,22 @@ sf::Color toSf(Color c) {
   return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
 }
 
+template <typename Call>
+void Canvas::inDriver(Call&& call) {
+  if (timing_ == DriverTiming::off) {
+    call();
+    return;
+  }
+  const double start = threadMs();
+  call();
+  driverMs_ += threadMs() - start;
+  ++timedCalls_;
+}
+
+void Canvas::clear(sf::Color color) {
+  inDriver([&] { target_.clear(color); });
+}
+
 void Canvas::setWindowSize(unsigned width, unsigned height) {
   flush();
   width_ = std::max(1u, width);
@@ -38,9 +54,7 @@ void Canvas::applyView() {
   const float top = h - (offY + (area.y + area.height) * scale_);
   sf::View view(sf::FloatRect(area.x, area.y + area.height, area.width, -area.height));
   view.setViewport({left / w, top / h, area.width * scale_ / w, area.height * scale_ / h});
-  const double start = threadMs();
-  target_.setView(view);
-  driverMs_ += threadMs() - start;
+  inDriver([&] { target_.setView(view); });
 }
 
 void Canvas::setClip(const std::optional<Rect>& clip) {
@@ -74,9 +88,7 @@ void Canvas::flush() {
   sf::RenderStates states;
   states.texture = texture_;
   states.shader = shader_;
-  const double start = threadMs();
-  target_.draw(vertices_.data(), vertices_.size(), sf::Triangles, states);
-  driverMs_ += threadMs() - start;
+  inDriver([&] { target_.draw(vertices_.data(), vertices_.size(), sf::Triangles, states); });
   vertices_.clear();
   ++drawCalls_;
 }

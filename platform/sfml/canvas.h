@@ -13,9 +13,17 @@ namespace tw::sfml {
 
 sf::Color toSf(Color c);
 
+// Whether the canvas times what it hands to the graphics driver. Reading a
+// thread's processor clock is a system call of about a microsecond, paid at
+// every batch, so a game nobody measures does not read it.
+enum class DriverTiming { off, measured };
+
 class Canvas {
  public:
-  explicit Canvas(sf::RenderTarget& target) : target_(target) {}
+  explicit Canvas(sf::RenderTarget& target, DriverTiming timing = DriverTiming::off) : target_(target), timing_(timing) {}
+
+  // Starts a picture: the whole target in one colour (the driver's work, timed as such).
+  void clear(sf::Color color);
 
   // The window's size in pixels; the scene is fitted inside it, aspect kept.
   void setWindowSize(unsigned width, unsigned height);
@@ -34,16 +42,23 @@ class Canvas {
   void flush();
 
   std::size_t drawCalls() const { return drawCalls_; }
-  // Time spent handing batches to the graphics driver since the last reset.
+  // Time spent in the graphics driver (clearing, views, batches) since the
+  // last reset, and how many calls into it were timed.
   double driverMs() const { return driverMs_; }
+  int timedCalls() const { return timedCalls_; }
   void resetStats() {
     drawCalls_ = 0;
     driverMs_ = 0.0;
+    timedCalls_ = 0;
   }
 
  private:
   void applyView();
+  // Runs one call into the driver, timed when the canvas is measured.
+  template <typename Call>
+  void inDriver(Call&& call);
   sf::RenderTarget& target_;
+  DriverTiming timing_;
   std::vector<sf::Vertex> vertices_;
   const sf::Texture* texture_ = nullptr;
   const sf::Shader* shader_ = nullptr;
@@ -53,6 +68,7 @@ class Canvas {
   float scale_ = 1.0f;
   std::size_t drawCalls_ = 0;
   double driverMs_ = 0.0;
+  int timedCalls_ = 0;
 };
 
 }  // namespace tw::sfml

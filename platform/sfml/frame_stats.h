@@ -14,15 +14,23 @@ double threadMs();
 
 class FrameStats {
  public:
-  void add(double updateMs, double paintMs) {
+  // `timedDriverCalls`: how many driver calls the paint timed. Reading the
+  // thread's clock is a system call of about a microsecond that an unmeasured
+  // game does not make; the pair around each timed call leaves one read's cost
+  // in the paint, as the pairs around the update and the paint leave one each.
+  // That share is taken out when the figures are printed, and said.
+  void add(double updateMs, double paintMs, int timedDriverCalls) {
     update_.push_back(updateMs);
     paint_.push_back(paintMs);
+    reads_.push_back(timedDriverCalls + 1);
   }
   void firstFrameShown(double msSinceStart) { firstFrame_ = msSinceStart; }
+  // Measures a clock read (here, so the start-up does not pay for it) and prints.
   void print(std::FILE* out) const;
 
  private:
   std::vector<double> update_, paint_;
+  std::vector<int> reads_;  // clock reads left in each frame's paint
   double firstFrame_ = 0.0;
 };
 

@@ -23,13 +23,9 @@ Color operator*(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a
 Color withAlpha(Color c, float a) { return {c.r, c.g, c.b, c.a * a}; }
 
 // The object's rectangle turned by its own rotation around its position.
-sf::Transform ownTransform(const GameObject& o, const sf::Transform& xf) {
+sf::Transform ownTransform(const Placement& at, const sf::Transform& xf) {
   sf::Transform t = xf;
-  const float r = o.rotation();
-  if (r != 0.0f) {
-    const Vec3 p = o.position();
-    t.rotate(r, p.x, p.y);
-  }
+  if (at.rotation != 0.0f) t.rotate(at.rotation, at.position.x, at.position.y);
   return t;
 }
 
@@ -101,20 +97,77 @@ void drawSliced(Canvas& c, const Rect& r, const sf::FloatRect& uv, const SliceBo
 
 }  // namespace
 
+Placement Placement::of(const GameObject& o, const Placement* parent) {
+  const Transform& t = o.transform;
+  if (!parent) return {t.localPosition, t.localScale, t.localRotation + 0.0f};
+  // The same sums as GameObject's, in the same order, so the picture does not move by a bit.
+  const Vec2 s = parent->scale;
+  const float r = parent->rotation * 3.14159265f / 180.0f;
+  const float lx = t.localPosition.x * s.x, ly = t.localPosition.y * s.y;
+  const Vec3 p = parent->position;
+  return {{p.x + lx * std::cos(r) - ly * std::sin(r), p.y + lx * std::sin(r) + ly * std::cos(r), p.z + t.localPosition.z},
+          {t.localScale.x * s.x, t.localScale.y * s.y},
+          t.localRotation + parent->rotation};
+}
+
+Rect Placement::rect(const GameObject& o) const {
+  const float w = o.transform.size.x * std::fabs(scale.x), h = o.transform.size.y * std::fabs(scale.y);
+  return {position.x - w * o.transform.pivot.x, position.y - h * o.transform.pivot.y, w, h};
+}
+
+Painter::Part Painter::partOf(const Component& c) {
+  // A scene has a dozen or two component types: a short list beats hashing names.
+  const std::type_info* type = &typeid(c);
+  for (const auto& [known, part] : parts_)
+    if (known == type) return part;
+  const Component* p = &c;
+  const Part part = dynamic_cast<const Image*>(p)             ? Part::image
+                    : dynamic_cast<const SpriteRenderer*>(p)  ? Part::sprite
+                    : dynamic_cast<const Bar*>(p)             ? Part::bar
+                    : dynamic_cast<const Toggle*>(p)          ? Part::toggle
+                    : dynamic_cast<const TextInput*>(p)       ? Part::textInput
+                    : dynamic_cast<const Label*>(p)           ? Part::label
+                    : dynamic_cast<const ScrollContent*>(p)   ? Part::scroll
+                    : dynamic_cast<const ParticleEmitter*>(p) ? Part::particles
+                    : dynamic_cast<const Animator*>(p)        ? Part::animator
+                    : dynamic_cast<const Button*>(p)          ? Part::button
+                                                              : Part::none;
+  parts_.emplace_back(type, part);
+  return part;
+}
+
+// The first live component of a part, as GameObject::getComponent finds it.
+template <typename T>
+const T* Painter::first(const GameObject& o, Part part) {
+  for (const auto& c : o.components())
+    if (!c->destroyed() && partOf(*c) == part) return static_cast<const T*>(c.get());
+  return nullptr;
+}
+
 const Painter::Node& Painter::node(const GameObject& o) {
-  if (auto it = nodes_.find(&o); it != nodes_.end()) return it->second;
-  Node n;
+  Node& n = nodes_[&o];
+  if (n.painted == paintCount_) return n;
   if (const GameObject* parent = o.parent()) {
-    n = node(*parent);
-    if (auto* scroll = parent->getComponent<ScrollContent>(); scroll && scroll->isActiveAndEnabled()) {
-      n.clip = intersect(n.clip, bounds(transformed(rectQuad(parent->worldRect()), ownTransform(*parent, n.xf))));
+    const Node& above = node(*parent);
+    n.xf = above.xf;
+    n.tint = above.tint;
+    n.clip = above.clip;
+    n.at = Placement::of(o, &above.at);
+    if (auto* scroll = first<ScrollContent>(*parent, Part::scroll); scroll && scroll->isActiveAndEnabled()) {
+      n.clip = intersect(n.clip, bounds(transformed(rectQuad(above.at.rect(*parent)), ownTransform(above.at, n.xf))));
       n.xf.translate(-scroll->scroll.x, scroll->scroll.y);
     }
+  } else {
+    n.xf = sf::Transform();
+    n.tint = Color::white();
+    n.clip.reset();
+    n.at = Placement::of(o, nullptr);
   }
+  n.painted = paintCount_;
   n.frame = 0;
-  if (auto* anim = o.getComponent<Animator>(); anim && anim->isActiveAndEnabled() && anim->controller) {
+  if (auto* anim = first<Animator>(o, Part::animator); anim && anim->isActiveAndEnabled() && anim->controller) {
     const AnimationPose pose = anim->pose();
-    const Vec3 p = o.position();
+    const Vec3 p = n.at.position;
     n.xf.translate(pose.offset.x, pose.offset.y);
     if (pose.rotation != 0.0f) n.xf.rotate(pose.rotation, p.x, p.y);
     if (pose.scale.x != 1.0f || pose.scale.y != 1.0f) n.xf.scale(pose.scale.x, pose.scale.y, p.x, p.y);
@@ -122,21 +175,22 @@ const Painter::Node& Painter::node(const GameObject& o) {
     n.tint.a *= pose.alpha;
     n.frame = pose.frame;
   }
-  if (auto* button = o.getComponent<Button>(); button && button->isActiveAndEnabled()) {
+  if (auto* button = first<Button>(o, Part::button); button && button->isActiveAndEnabled()) {
     const Color look = !button->interactable ? button->disabledTint : button->pressed ? button->pressedTint : button->normalTint;
     n.tint = n.tint * look;
     if (button->pressed && button->interactable) {
       // A pressed button sinks a little under the finger.
-      const Rect r = o.worldRect();
+      const Rect r = n.at.rect(o);
       n.xf.scale(0.96f, 0.96f, r.x + r.width * 0.5f, r.y + r.height * 0.5f);
     }
   }
-  return nodes_.emplace(&o, n).first->second;
+  return n;
 }
 
 void Painter::paint(Canvas& canvas) {
   ++paintCount_;
-  nodes_.clear();
+  // Objects gone from the scene are let go now and then; the rest keep their slot.
+  if (paintCount_ % 256 == 0) std::erase_if(nodes_, [&](const auto& entry) { return entry.second.painted + 1 < paintCount_; });
   for (const PaintItem& item : paintOrder(engine_)) {
     const GameObject& o = *item.object;
     const Node& n = node(o);
@@ -144,16 +198,21 @@ void Painter::paint(Canvas& canvas) {
     canvas.setClip(n.clip);
     if (n.clip && (n.clip->width <= 0 || n.clip->height <= 0)) continue;
     for (const auto& comp : o.components()) {
-      Component* c = comp.get();
+      const Component* c = comp.get();
       if (c->destroyed() || !c->enabled()) continue;
-      if (auto* image = dynamic_cast<Image*>(c)) drawImage(canvas, o, *image, n);
-      else if (auto* sprite = dynamic_cast<SpriteRenderer*>(c)) drawSprite(canvas, o, *sprite, n);
-      else if (auto* bar = dynamic_cast<Bar*>(c)) drawBar(canvas, o, *bar, n);
-      else if (auto* toggle = dynamic_cast<Toggle*>(c)) drawToggle(canvas, o, *toggle, n);
-      else if (auto* input = dynamic_cast<TextInput*>(c)) drawTextInput(canvas, o, *input, n);
-      else if (auto* label = dynamic_cast<Label*>(c)) drawLabel(canvas, o, *label, n);
-      else if (auto* scroll = dynamic_cast<ScrollContent*>(c)) drawScrollIndicator(canvas, o, *scroll, n);
-      else if (auto* emitter = dynamic_cast<ParticleEmitter*>(c)) drawParticles(canvas, *emitter, n);
+      switch (partOf(*c)) {
+        case Part::image: drawImage(canvas, o, *static_cast<const Image*>(c), n); break;
+        case Part::sprite: drawSprite(canvas, o, *static_cast<const SpriteRenderer*>(c), n); break;
+        case Part::bar: drawBar(canvas, o, *static_cast<const Bar*>(c), n); break;
+        case Part::toggle: drawToggle(canvas, o, *static_cast<const Toggle*>(c), n); break;
+        case Part::textInput: drawTextInput(canvas, o, *static_cast<const TextInput*>(c), n); break;
+        case Part::label: drawLabel(canvas, o, *static_cast<const Label*>(c), n); break;
+        case Part::scroll: drawScrollIndicator(canvas, o, *static_cast<const ScrollContent*>(c), n); break;
+        case Part::particles: drawParticles(canvas, *static_cast<const ParticleEmitter*>(c), n); break;
+        case Part::animator:
+        case Part::button:
+        case Part::none: break;
+      }
     }
   }
   canvas.flush();
@@ -163,9 +222,9 @@ void Painter::paint(Canvas& canvas) {
 }
 
 void Painter::drawImage(Canvas& c, const GameObject& o, const Image& image, const Node& n) {
-  Rect r = o.worldRect();
+  Rect r = n.at.rect(o);
   if (r.width <= 0 || r.height <= 0) return;
-  const sf::Transform xf = ownTransform(o, n.xf);
+  const sf::Transform xf = ownTransform(n.at, n.xf);
   const sf::Color color = toSf(image.color * n.tint);
   if (color.a == 0) return;
   const float fill = std::clamp(image.fillAmount, 0.0f, 1.0f);
@@ -224,7 +283,7 @@ void Painter::drawImage(Canvas& c, const GameObject& o, const Image& image, cons
     drawSliced(c, r, {u0, v0, u1 - u0, v1 - v0}, image.slice, xf, color);
     return;
   }
-  if (o.lossyScale().x < 0) std::swap(u0, u1);
+  if (n.at.scale.x < 0) std::swap(u0, u1);
   texturedQuad(c, transformed(rectQuad(r), xf), u0, v0, u1, v1, color);
 }
 
@@ -236,11 +295,11 @@ void Painter::drawSprite(Canvas& c, const GameObject& o, const SpriteRenderer& s
   const sf::Color color = toSf(sr.color * n.tint);
   if (color.a == 0) return;
   const PixelRect px = frameRect(sr.sprite, n.frame, texture->getSize());
-  Rect r = o.worldRect();
+  Rect r = n.at.rect(o);
   if (r.width <= 0 || r.height <= 0) {
     // Without a size of its own a figure shows at one scene unit per pixel.
-    const Vec2 s = o.lossyScale();
-    const Vec3 p = o.position();
+    const Vec2 s = n.at.scale;
+    const Vec3 p = n.at.position;
     const float w = static_cast<float>(px.width) * std::fabs(s.x), h = static_cast<float>(px.height) * std::fabs(s.y);
     r = {p.x - w * o.transform.pivot.x, p.y - h * o.transform.pivot.y, w, h};
   }
@@ -255,7 +314,7 @@ void Painter::drawSprite(Canvas& c, const GameObject& o, const SpriteRenderer& s
     v0 += dv;
     v1 += dv;
   }
-  if (sr.flipX != (o.lossyScale().x < 0)) std::swap(u0, u1);
+  if (sr.flipX != (n.at.scale.x < 0)) std::swap(u0, u1);
 
   sf::Shader* shader = sr.material.shader.empty() ? nullptr : shaders_.find(sr.material.shader);
   const sf::Texture* second = nullptr;
@@ -271,7 +330,7 @@ void Painter::drawSprite(Canvas& c, const GameObject& o, const SpriteRenderer& s
   } else {
     c.setTexture(texture);
   }
-  texturedQuad(c, transformed(rectQuad(r), ownTransform(o, n.xf)), u0, v0, u1, v1, color);
+  texturedQuad(c, transformed(rectQuad(r), ownTransform(n.at, n.xf)), u0, v0, u1, v1, color);
 }
 
 const TextLayout& Painter::layout(const void* owner, const TextRequest& request) {
@@ -301,10 +360,12 @@ void Painter::drawText(Canvas& c, const TextLayout& text, const sf::Transform& x
 
 void Painter::drawLabel(Canvas& c, const GameObject& o, const Label& label, const Node& n) {
   if (label.text.empty()) return;
-  const Rect r = o.worldRect();
-  TextRequest req;
+  const Rect r = n.at.rect(o);
+  // One request reused for every label: assigning the text keeps its buffer,
+  // so a frame whose labels did not change allocates nothing here.
+  TextRequest& req = labelRequest_;
   req.text = label.text;
-  req.fontSize = label.fontSize * std::fabs(o.lossyScale().y);
+  req.fontSize = label.fontSize * std::fabs(n.at.scale.y);
   req.box = {r.width, r.height};
   req.align = label.align;
   req.wrap = label.wrap;
@@ -318,18 +379,18 @@ void Painter::drawLabel(Canvas& c, const GameObject& o, const Label& label, cons
   req.pixelsPerUnit = c.pixelsPerUnit();
   const TextLayout& text = layout(&label, req);
   // A zero extent means the label is placed by its pivot alone.
-  const Vec3 p = o.position();
+  const Vec3 p = n.at.position;
   const float x = r.width > 0 ? r.x : p.x - text.box.x * o.transform.pivot.x;
   const float y = r.height > 0 ? r.y : p.y - text.box.y * o.transform.pivot.y;
-  sf::Transform xf = ownTransform(o, n.xf);
+  sf::Transform xf = ownTransform(n.at, n.xf);
   xf.translate(x, y);
   drawText(c, text, xf, n.tint);
 }
 
 void Painter::drawBar(Canvas& c, const GameObject& o, const Bar& bar, const Node& n) {
-  const Rect r = o.worldRect();
+  const Rect r = n.at.rect(o);
   if (r.width <= 0 || r.height <= 0) return;
-  const sf::Transform xf = ownTransform(o, n.xf);
+  const sf::Transform xf = ownTransform(n.at, n.xf);
   const float thick = bar.vertical ? r.width : r.height;
   const float radius = thick * 0.5f;
   fillRoundedRect(c, xf, r, radius, toSf(bar.backColor * n.tint));
@@ -357,9 +418,9 @@ void Painter::drawBar(Canvas& c, const GameObject& o, const Bar& bar, const Node
 }
 
 void Painter::drawToggle(Canvas& c, const GameObject& o, const Toggle& toggle, const Node& n) {
-  const Rect r = o.worldRect();
+  const Rect r = n.at.rect(o);
   if (r.width <= 0 || r.height <= 0) return;
-  const sf::Transform xf = ownTransform(o, n.xf);
+  const sf::Transform xf = ownTransform(n.at, n.xf);
   // A switch at the right end of the toggle's area; a label beside it stays readable.
   const float h = std::min(r.height, 56.0f), w = std::min(r.width, h * 1.8f);
   const Rect track{r.x + r.width - w, r.y + (r.height - h) * 0.5f, w, h};
@@ -372,9 +433,9 @@ void Painter::drawToggle(Canvas& c, const GameObject& o, const Toggle& toggle, c
 }
 
 void Painter::drawTextInput(Canvas& c, const GameObject& o, const TextInput& input, const Node& n) {
-  const Rect r = o.worldRect();
+  const Rect r = n.at.rect(o);
   if (r.width <= 0 || r.height <= 0) return;
-  const sf::Transform xf = ownTransform(o, n.xf);
+  const sf::Transform xf = ownTransform(n.at, n.xf);
   const float radius = std::min(14.0f, r.height * 0.3f);
   const Color border = input.focused ? Color{0.98f, 0.78f, 0.3f, 1.0f} : Color{0.25f, 0.22f, 0.28f, 1.0f};
   fillRoundedRect(c, xf, r, radius, toSf(border * n.tint));
@@ -406,13 +467,13 @@ void Painter::drawTextInput(Canvas& c, const GameObject& o, const TextInput& inp
 }
 
 void Painter::drawScrollIndicator(Canvas& c, const GameObject& o, const ScrollContent& scroll, const Node& n) {
-  const Rect r = o.worldRect();
+  const Rect r = n.at.rect(o);
   if (!scroll.vertical || scroll.contentSize.y <= r.height || r.height <= 0) return;
   const float visible = r.height / scroll.contentSize.y;
   const float h = std::max(24.0f, r.height * visible);
   const float maxScroll = scroll.contentSize.y - r.height;
   const float y = r.y + (r.height - h) * (1.0f - std::clamp(scroll.scroll.y / maxScroll, 0.0f, 1.0f));
-  fillRoundedRect(c, ownTransform(o, n.xf), {r.x + r.width - 8.0f, y, 5.0f, h}, 2.5f,
+  fillRoundedRect(c, ownTransform(n.at, n.xf), {r.x + r.width - 8.0f, y, 5.0f, h}, 2.5f,
                   toSf(withAlpha(Color{1, 1, 1, 0.35f}, n.tint.a)));
 }
 

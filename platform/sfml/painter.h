@@ -4,6 +4,8 @@
 // object and everything under it; scroll content moves and clips its children.
 #include <cstdint>
 #include <optional>
+#include <typeinfo>
+#include <utility>
 #include <unordered_map>
 #include <vector>
 
@@ -19,6 +21,7 @@
 #include "platform/sfml/texture_cache.h"
 
 namespace tw {
+class Component;
 class Engine;
 class GameObject;
 class Image;
@@ -31,6 +34,17 @@ class ScrollContent;
 }  // namespace tw
 
 namespace tw::sfml {
+
+// Where an object sits in the scene. Worked out from its parent's placement in
+// the same steps GameObject takes, so a frame pays once per object instead of
+// once per ancestor at every question.
+struct Placement {
+  Vec3 position;
+  Vec2 scale{1.0f, 1.0f};
+  float rotation = 0.0f;
+  static Placement of(const GameObject& o, const Placement* parent);
+  Rect rect(const GameObject& o) const;
+};
 
 class Painter {
  public:
@@ -45,7 +59,11 @@ class Painter {
     Color tint = Color::white();
     std::optional<Rect> clip;
     int frame = 0;
+    Placement at;
+    std::uint64_t painted = 0;  // the paint this node was worked out for
   };
+  // What a component is to the painter, found once per component type.
+  enum class Part : std::uint8_t { none, image, sprite, bar, toggle, textInput, label, scroll, particles, animator, button };
   struct CachedText {
     TextRequest request;
     TextLayout layout;
@@ -53,6 +71,9 @@ class Painter {
   };
 
   const Node& node(const GameObject& o);
+  Part partOf(const Component& c);
+  template <typename T>
+  const T* first(const GameObject& o, Part part);
   void drawImage(Canvas& c, const GameObject& o, const Image& image, const Node& n);
   void drawSprite(Canvas& c, const GameObject& o, const SpriteRenderer& sprite, const Node& n);
   void drawLabel(Canvas& c, const GameObject& o, const Label& label, const Node& n);
@@ -69,8 +90,10 @@ class Painter {
   TextureCache textures_;
   Shaders shaders_;
   std::unordered_map<const GameObject*, Node> nodes_;
+  std::vector<std::pair<const std::type_info*, Part>> parts_;
   std::unordered_map<const void*, CachedText> texts_;
   std::vector<Particle> particles_;
+  TextRequest labelRequest_;
   std::uint64_t paintCount_ = 0;
 };
 

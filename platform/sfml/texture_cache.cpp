@@ -24,10 +24,10 @@ void TextureCache::work() {
     queue_.pop_front();
     busy_ = true;
     lock.unlock();
-    resources_.image(key);  // paints once; later calls return the same pixels
+    ImageData image = resources_.makeImage(key);
     lock.lock();
     busy_ = false;
-    painted_.insert(std::move(key));
+    painted_.insert_or_assign(std::move(key), std::move(image));
     idle_.notify_all();
   }
 }
@@ -41,6 +41,7 @@ const sf::Texture* TextureCache::get(std::string_view key) {
     textures_.emplace(std::string(key), nullptr);
     return nullptr;
   }
+  ImageData image;
   {
     std::lock_guard lock(mutex_);
     if (auto p = painted_.find(key); p == painted_.end()) {
@@ -50,10 +51,10 @@ const sf::Texture* TextureCache::get(std::string_view key) {
       }
       return nullptr;
     } else {
+      image = std::move(p->second);
       painted_.erase(p);
     }
   }
-  const ImageData& image = resources_.image(key);
   auto texture = std::make_unique<sf::Texture>();
   if (image.width > 0 && image.height > 0 && texture->create(static_cast<unsigned>(image.width), static_cast<unsigned>(image.height))) {
     texture->update(image.rgba.data());

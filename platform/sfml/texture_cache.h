@@ -2,7 +2,8 @@
 // Textures of the resources, uploaded to the graphics card on first draw and
 // kept by key. The pixels are painted by code, which takes over a second for
 // the whole board screen; a worker thread paints them so the first frame shows
-// at once and pictures appear as they are ready.
+// at once and pictures appear as they are ready. The pixels are let go once
+// they are on the card: nothing keeps a second copy of a picture.
 #include <condition_variable>
 #include <deque>
 #include <map>
@@ -15,9 +16,7 @@
 
 #include <SFML/Graphics/Texture.hpp>
 
-namespace tw {
-class Resources;
-}
+#include "platform/resources.h"
 
 namespace tw::sfml {
 
@@ -48,7 +47,7 @@ class TextureCache {
   mutable std::mutex mutex_;
   std::condition_variable wake_, idle_;
   std::deque<std::string> queue_;
-  std::set<std::string, std::less<>> painted_;
+  std::map<std::string, ImageData, std::less<>> painted_;  // waiting for their upload
   bool busy_ = false;
   bool stopping_ = false;
   std::thread worker_;

@@ -21,6 +21,7 @@
 #include "platform/sfml/frame_stats.h"
 #include "platform/sfml/input_feed.h"
 #include "platform/sfml/painter.h"
+#include "platform/sfml/screen_capture.h"
 #include "platform/sfml/script_steps.h"
 #include "platform/sfml/sound_device.h"
 #include "platform/ui/pointer_dispatch.h"
@@ -51,6 +52,8 @@ void scrollWith(Engine& engine, const WheelScroll& wheel) {
       return;
     }
 }
+
+const sf::Color background(12, 10, 16);
 
 bool haveDisplay() { return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY"); }
 
@@ -93,14 +96,11 @@ int runWindow(Engine& engine, const WindowOptions& options) {
   const sf::Vector2u size = windowSize(engine, screenshot);
   sf::RenderWindow window(sf::VideoMode(size.x, size.y), options.title, sf::Style::Default);
   window.setKeyRepeatEnabled(false);
-  if (options.iconTexture && engine.resources().hasTexture(*options.iconTexture)) {
-    const ImageData& icon = engine.resources().image(*options.iconTexture);
-    window.setIcon(static_cast<unsigned>(icon.width), static_cast<unsigned>(icon.height), icon.rgba.data());
-  }
   if (!screenshot) window.setFramerateLimit(60);
   const sf::Vector2u actual = window.getSize();
   engine.setScreenSize(static_cast<int>(actual.x), static_cast<int>(actual.y));
-  Canvas canvas(window);
+  const bool wantStats = std::getenv("TALLOWICK_FRAME_STATS") != nullptr;
+  Canvas canvas(window, wantStats ? DriverTiming::measured : DriverTiming::off);
   canvas.setWindowSize(actual.x, actual.y);
 
   Painter painter(engine, fonts);
@@ -110,11 +110,12 @@ int runWindow(Engine& engine, const WindowOptions& options) {
   ScriptRunner runner(engine, std::cout);
   std::size_t nextStep = 0;
   int framesLeft = framesAfterScript;
-  const bool wantStats = std::getenv("TALLOWICK_FRAME_STATS") != nullptr;
-  FrameStats stats;
+  std::optional<FrameStats> stats;
+  if (wantStats) stats.emplace();
+  const auto cpuMs = [&] { return wantStats ? threadMs() : 0.0; };
   bool firstShown = false;
   // What a screenshot falls back on when the run ends before a new scene started.
-  sf::Texture lastShown;
+  ScreenCapture lastShown;
   int status = 0;
   auto lastFrame = Clock::now();
 
@@ -141,7 +142,7 @@ int runWindow(Engine& engine, const WindowOptions& options) {
       break;
     }
 
-    const double updateStart = threadMs();
+    const double updateStart = cpuMs();
     const bool scripted = nextStep < steps.size();
     if (scripted) {
       // Lines that take no frame (pause, focus, dump) run with the next one.
@@ -173,7 +174,7 @@ int runWindow(Engine& engine, const WindowOptions& options) {
       engine.frame(dt);
     }
     audio.update(engine);
-    const double updateMs = threadMs() - updateStart;
+    const double updateMs = cpuMs() - updateStart;
 
     // A scene loaded at the end of this frame has not started yet: its cells,
     // bars and labels still hold what the builder gave them. The last picture
@@ -184,33 +185,31 @@ int runWindow(Engine& engine, const WindowOptions& options) {
     const bool done = leaving || (fixedStep && nextStep >= steps.size() && framesLeft <= 0);
 
     if (drawable) {
-      const double paintStart = threadMs();
+      const double paintStart = cpuMs();
       canvas.resetStats();
-      window.clear(sf::Color(12, 10, 16));
+      canvas.clear(background);
       painter.paint(canvas);
-      const double paintMs = threadMs() - paintStart - canvas.driverMs();
-      if (wantStats) stats.add(updateMs, paintMs);
+      if (stats) stats->add(updateMs, cpuMs() - paintStart - canvas.driverMs(), canvas.timedCalls());
     }
 
     if (screenshot && done) {
       // A screenshot shows every picture: wait for those still being painted.
       for (int round = 0; drawable && round < 8 && painter.textures().pending(); ++round) {
         painter.textures().waitUntilPainted();
-        window.clear(sf::Color(12, 10, 16));
+        canvas.clear(background);
         painter.paint(canvas);
       }
       // Leaving before the new scene started, the screen still shows the last picture.
-      if (drawable || lastShown.getSize().x == 0) {
-        if (!drawable) window.clear(sf::Color(12, 10, 16));
-        if (lastShown.create(window.getSize().x, window.getSize().y)) lastShown.update(window);
+      if (drawable || lastShown.empty()) {
+        if (!drawable) canvas.clear(background);
+        lastShown.take(window);
       }
-      if (!lastShown.copyToImage().saveToFile(*options.screenshotPath)) {
+      if (!lastShown.save(*options.screenshotPath)) {
         std::cerr << "tallowick: cannot write the screenshot " << *options.screenshotPath << "\n";
         status = 1;
       }
     } else if (screenshot && drawable) {
-      if (lastShown.getSize() != window.getSize()) lastShown.create(window.getSize().x, window.getSize().y);
-      lastShown.update(window);
+      lastShown.take(window);
     }
     if (!drawable) {  // leaving: nothing new to show
       engine.quit();
@@ -219,7 +218,13 @@ int runWindow(Engine& engine, const WindowOptions& options) {
     window.display();
     if (!firstShown) {
       firstShown = true;
-      stats.firstFrameShown(msSince(started));
+      if (stats) stats->firstFrameShown(msSince(started));
+      // Work the first picture does not need waits until it is on screen.
+      if (options.iconTexture && engine.resources().hasTexture(*options.iconTexture)) {
+        const ImageData icon = engine.resources().makeImage(*options.iconTexture);
+        window.setIcon(static_cast<unsigned>(icon.width), static_cast<unsigned>(icon.height), icon.rgba.data());
+      }
+      audio.prepareEffects();
     }
     if (done && (screenshot || engine.quitRequested() || runner.finished())) {
       engine.quit();
@@ -227,7 +232,7 @@ int runWindow(Engine& engine, const WindowOptions& options) {
     }
     // A script without a screenshot hands over to the player when it ends.
   }
-  if (wantStats) stats.print(stderr);
+  if (stats) stats->print(stderr);
   window.close();
   return status;
 }

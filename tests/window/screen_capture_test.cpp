@@ -1,0 +1,76 @@
+#include "platform/sfml/screen_capture.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include <SFML/Graphics.hpp>
+#include <unistd.h>
+
+namespace {
+
+// The driver hands the window's rows over bottom first; a screenshot must still
+// come out the right way up, however often it is taken and saved.
+class ScreenCaptureTest : public ::testing::Test {
+ protected:
+  void SetUp() override { window.create(sf::VideoMode(64, 48), "capture"); }
+  void TearDown() override {
+    std::error_code ec;
+    std::filesystem::remove(path, ec);
+  }
+
+  // Blue, with a red band across the top eighth and a green square bottom right.
+  void draw() {
+    window.clear(sf::Color::Blue);
+    sf::RectangleShape band({64.0f, 6.0f});
+    band.setFillColor(sf::Color::Red);
+    window.draw(band);
+    sf::RectangleShape corner({8.0f, 8.0f});
+    corner.setPosition(56.0f, 40.0f);
+    corner.setFillColor(sf::Color::Green);
+    window.draw(corner);
+  }
+
+  sf::Image saved() {
+    sf::Image image;
+    EXPECT_TRUE(capture.save(path));
+    EXPECT_TRUE(image.loadFromFile(path));
+    return image;
+  }
+
+  static void expectUpright(const sf::Image& image) {
+    ASSERT_EQ(image.getSize(), sf::Vector2u(64, 48));
+    EXPECT_EQ(image.getPixel(2, 1), sf::Color::Red);
+    EXPECT_EQ(image.getPixel(2, 46), sf::Color::Blue);
+    EXPECT_EQ(image.getPixel(60, 44), sf::Color::Green);
+    EXPECT_EQ(image.getPixel(3, 44), sf::Color::Blue);
+  }
+
+  sf::RenderWindow window;
+  tw::sfml::ScreenCapture capture;
+  std::string path = (std::filesystem::temp_directory_path() / ("tallowick-capture-" + std::to_string(::getpid()) + ".png")).string();
+};
+
+TEST_F(ScreenCaptureTest, SavesWhatWasDrawnTheRightWayUp) {
+  EXPECT_TRUE(capture.empty());
+  draw();
+  capture.take(window);
+  EXPECT_FALSE(capture.empty());
+  expectUpright(saved());
+}
+
+TEST_F(ScreenCaptureTest, StaysUprightWhenSavedTwiceOrTakenAgain) {
+  draw();
+  capture.take(window);
+  expectUpright(saved());
+  expectUpright(saved());
+  window.display();
+  draw();
+  capture.take(window);
+  expectUpright(saved());
+}
+
+TEST_F(ScreenCaptureTest, NothingTakenSavesNothing) { EXPECT_FALSE(capture.save(path)); }
+
+}  // namespace

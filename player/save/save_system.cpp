@@ -17,22 +17,22 @@ using save::SaveKind;
 
 std::string_view literalOf(SaveKind kind) { return save::saveFileInfo(kind).literal; }
 
+// The record's bytes are taken now, on the caller's thread; the folder's
+// writer puts them on disk, and a failure is logged when the folder reports
+// its writes.
 template <class T>
 bool saveFile(SaveKind kind, const T& record) {
   tw::DataFolder& folder = tw::DataFolder::current();
   // A folder that cannot hold files was reported once when the game started.
   if (folder.problem()) return false;
   const std::string_view literal = literalOf(kind);
-  const bool hadFile = folder.exists(literal);
-  std::string error;
   try {
-    const std::vector<std::uint8_t> bytes = save::encodeRecord(record);
-    if (folder.replace(literal, bytes, &error)) return true;
+    folder.replaceSoon(literal, save::encodeRecord(record));
+    return true;
   } catch (const std::exception& e) {
-    error = e.what();
+    folder.reportFailedSave(literal, e.what());
+    return false;
   }
-  tw::log::error("Could not save " + folder.fullPath(literal) + ": " + error + (hadFile ? ". The previous file is kept." : "."));
-  return false;
 }
 
 std::string joined(const std::vector<std::string>& names) {

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <exception>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -143,11 +144,24 @@ bool DataFolder::replace(std::string_view literal, std::span<const std::uint8_t>
   return fail(error, std::move(outcome.error));
 }
 
-void DataFolder::replaceSoon(std::string_view literal, std::vector<std::uint8_t> bytes) {
+void DataFolder::replaceSoon(std::string_view literal, FileWriter::Bytes bytes) {
   if (!writer_)
     writer_ = std::make_unique<FileWriter>(
-        [this](const std::string& name, std::span<const std::uint8_t> b) { return replaceNow(name, b); });
+        [this](const std::string& name, const FileWriter::Bytes& b) { return encodeAndReplace(name, b); });
   writer_->post(std::string(literal), std::move(bytes));
+}
+
+void DataFolder::replaceSoon(std::string_view literal, std::vector<std::uint8_t> bytes) {
+  replaceSoon(literal, [b = std::move(bytes)] { return b; });
+}
+
+FileWriteOutcome DataFolder::encodeAndReplace(const std::string& literal, const FileWriter::Bytes& bytes) {
+  try {
+    return replaceNow(literal, bytes());
+  } catch (const std::exception& e) {
+    // The old file stays as it was, and so does any copy still to be kept.
+    return {literal, false, anythingAt(fullPath(literal)), e.what(), std::nullopt};
+  }
 }
 
 void DataFolder::reportFinishedWrites() {
@@ -165,10 +179,6 @@ void DataFolder::report(const FileWriteOutcome& outcome) {
   if (outcome.keptCopyAs) log::info("Kept a copy of " + target + " as " + *outcome.keptCopyAs + " before replacing it.");
   if (!outcome.written)
     log::error("Could not save " + target + ": " + outcome.error + (outcome.hadFile ? ". The previous file is kept." : "."));
-}
-
-void DataFolder::reportFailedSave(std::string_view literal, const std::string& error) {
-  report({std::string(literal), false, exists(literal), error, std::nullopt});
 }
 
 std::size_t DataFolder::writes() const {

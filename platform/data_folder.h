@@ -65,17 +65,18 @@ class DataFolder {
   // file). On failure the old file is untouched, no temporary file is left,
   // and `error` (if given) says why.
   bool replace(std::string_view literal, std::span<const std::uint8_t> bytes, std::string* error = nullptr);
-  // The same on the writer thread: returns at once. Bytes handed over for a
-  // file whose earlier bytes still wait replace them. A failure is logged
-  // when the outcome is reported: "Could not save <path>: <why>", ending
-  // ". The previous file is kept." when a file was there.
+  // The same on the writer thread: returns at once. `bytes` is called there
+  // (it holds its own copy of what it encodes); one that throws fails the
+  // save. A file handed over again while its earlier bytes still wait
+  // replaces them. A failure is logged when the outcome is reported: "Could
+  // not save <path>: <why>", ending ". The previous file is kept." when a
+  // file was there.
+  void replaceSoon(std::string_view literal, FileWriter::Bytes bytes);
   void replaceSoon(std::string_view literal, std::vector<std::uint8_t> bytes);
   // Logs what the writes finished since the last report came to; never waits.
   void reportFinishedWrites();
   // Waits until every queued write is done, then logs what they came to.
   void finishWrites();
-  // Logs a save that failed before it reached the folder, as a failed write is logged.
-  void reportFailedSave(std::string_view literal, const std::string& error);
   // How many files have been written, once the queued writes are done: the
   // game's disk traffic.
   std::size_t writes() const;
@@ -105,6 +106,7 @@ class DataFolder {
  private:
   // The writer's work, also done at once by replace(); logs nothing.
   FileWriteOutcome replaceNow(const std::string& literal, std::span<const std::uint8_t> bytes);
+  FileWriteOutcome encodeAndReplace(const std::string& literal, const FileWriter::Bytes& bytes);
   // The copy asked for by keepBeforeReplacing; false with `error` set when it
   // cannot be kept.
   bool keepPendingCopy(const std::string& literal, std::optional<std::string>& keptAs, std::string* error);

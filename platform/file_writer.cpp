@@ -17,7 +17,7 @@ FileWriter::~FileWriter() {
   thread_.join();
 }
 
-void FileWriter::post(std::string name, std::vector<std::uint8_t> bytes) {
+void FileWriter::post(std::string name, Bytes bytes) {
   {
     std::lock_guard lock(mutex_);
     auto waiting = std::find_if(queue_.begin(), queue_.end(), [&](const Job& j) { return j.name == name; });

@@ -1,9 +1,12 @@
 #pragma once
 // Writes files on a thread of its own, so that a save costs the frame no more
-// than handing over its bytes. Files are written one at a time in the order
-// they were handed over; a file handed over again while its earlier bytes
-// still wait takes their place in the queue (the newer bytes hold everything
-// the older ones did), so a burst of saves of one file costs one write.
+// than handing over a snapshot of what to write: the bytes, or a function
+// that makes them from its own copy of the data (encoding six save files
+// takes longer than copying their records). Files are written one at a time
+// in the order they were handed over; a file handed over again while its
+// earlier snapshot still waits takes its place in the queue (the newer one
+// holds everything the older one did), so a burst of saves of one file costs
+// one write.
 //
 // The thread logs nothing: what each write came to is kept until the owner
 // takes it, on the thread that reports to the player.
@@ -31,15 +34,17 @@ struct FileWriteOutcome {
 
 class FileWriter {
  public:
+  // The file's bytes, made on the writer's thread; it may throw.
+  using Bytes = std::function<std::vector<std::uint8_t>()>;
   // Runs on the writer's thread, one call at a time.
-  using Write = std::function<FileWriteOutcome(const std::string& name, std::span<const std::uint8_t> bytes)>;
+  using Write = std::function<FileWriteOutcome(const std::string& name, const Bytes& bytes)>;
 
   explicit FileWriter(Write write);
   ~FileWriter();  // writes what is queued, then stops
   FileWriter(const FileWriter&) = delete;
   FileWriter& operator=(const FileWriter&) = delete;
 
-  void post(std::string name, std::vector<std::uint8_t> bytes);
+  void post(std::string name, Bytes bytes);
   // Waits until no write of `name` is queued or under way.
   void waitFor(std::string_view name);
   // Waits until every write posted so far is done.
@@ -50,7 +55,7 @@ class FileWriter {
  private:
   struct Job {
     std::string name;
-    std::vector<std::uint8_t> bytes;
+    Bytes bytes;
   };
 
   void run();

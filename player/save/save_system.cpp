@@ -17,22 +17,16 @@ using save::SaveKind;
 
 std::string_view literalOf(SaveKind kind) { return save::saveFileInfo(kind).literal; }
 
-// The record's bytes are taken now, on the caller's thread; the folder's
-// writer puts them on disk, and a failure is logged when the folder reports
-// its writes.
+// A copy of the record is taken now; the folder's writer thread encodes it and
+// puts it on disk (six encodings cost a frame more than six copies), and a
+// failure of either is logged when the folder reports its writes.
 template <class T>
 bool saveFile(SaveKind kind, const T& record) {
   tw::DataFolder& folder = tw::DataFolder::current();
   // A folder that cannot hold files was reported once when the game started.
   if (folder.problem()) return false;
-  const std::string_view literal = literalOf(kind);
-  try {
-    folder.replaceSoon(literal, save::encodeRecord(record));
-    return true;
-  } catch (const std::exception& e) {
-    folder.reportFailedSave(literal, e.what());
-    return false;
-  }
+  folder.replaceSoon(literalOf(kind), [record] { return save::encodeRecord(record); });
+  return true;
 }
 
 std::string joined(const std::vector<std::string>& names) {

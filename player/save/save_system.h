@@ -1,7 +1,7 @@
 #pragma once
-// The six save files. Stateless: a save encodes its record at once and hands
-// the bytes to the data folder's writer thread, so the frame never waits on
-// the disk; a load waits for any save of its file still queued, then reads
+// The six save files. Stateless: a save hands a copy of its record to the
+// data folder's writer thread, which encodes and writes it, so the frame
+// never waits on the disk; a load waits for any save of its file still queued, then reads
 // one object graph. Saves replace their file atomically (a crash or a full
 // disk never leaves half a file); a failed save writes an error line when the
 // folder reports its writes and leaves the previous file as it was.
@@ -33,8 +33,8 @@ class SaveSystem {
   SaveSystem() = delete;
 
   // "/player.dat". Saves return whether the record was handed to the writer
-  // (or, under a PlayerSaveHold, will be); false for a folder that cannot
-  // hold files or a record that cannot be encoded.
+  // (or, under a PlayerSaveHold, will be): false only for a folder that
+  // cannot hold files.
   static bool saveData(const Player& player);
 
   // While one is alive, saveData writes nothing at once: the last record it

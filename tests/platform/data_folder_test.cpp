@@ -9,6 +9,7 @@
 #include <future>
 #include <iterator>
 #include <regex>
+#include <stdexcept>
 #include <thread>
 
 #include "platform/data_folder.h"
@@ -244,6 +245,22 @@ TEST_F(DataFolderTest, AQueuedSaveThatFailsIsLoggedOnlyWhenReportedOnTheReportin
   EXPECT_EQ(loggedOn, std::vector<std::thread::id>(2, std::this_thread::get_id()));
   EXPECT_EQ(contentOf(root_ / "player.dat"), "old");
   EXPECT_EQ(names(), std::vector<std::string>{"player.dat"});
+}
+
+TEST_F(DataFolderTest, BytesThatCannotBeMadeFailTheSaveAndKeepTheOldFileAndItsPendingCopy) {
+  write(root_ / "player.dat", "as the file was");
+  folder_.keepBeforeReplacing("/player.dat", "lossy");
+  tw::log::Capture log;
+  folder_.replaceSoon("/player.dat", [] () -> std::vector<std::uint8_t> { throw std::length_error("too many records"); });
+  folder_.finishWrites();
+  EXPECT_EQ(log.lines(), (std::vector<tw::log::Line>{{tw::log::Level::error, "Could not save " + folder_.fullPath("/player.dat") +
+                                                                               ": too many records. The previous file is kept."}}));
+  EXPECT_EQ(names(), std::vector<std::string>{"player.dat"});
+  EXPECT_EQ(contentOf(root_ / "player.dat"), "as the file was");
+
+  folder_.replaceSoon("/player.dat", bytesOf("saved"));
+  folder_.finishWrites();
+  EXPECT_EQ(names().size(), 2u) << "the copy is still kept before the first replace";
 }
 
 TEST_F(DataFolderTest, AQueuedSaveKeepsTheOldFileOnceAndSaysSoWhenReported) {

@@ -16,14 +16,17 @@ namespace {
 
 using namespace std::chrono_literals;
 
-std::vector<std::uint8_t> bytesOf(std::string_view text) { return {text.begin(), text.end()}; }
+tw::FileWriter::Bytes bytesOf(std::string text) {
+  return [text] { return std::vector<std::uint8_t>(text.begin(), text.end()); };
+}
 
 // A write function that records what it wrote ("a=1") and, while held,
 // blocks in the middle of writing the name it is told to hold.
 class Recorder {
  public:
   tw::FileWriter::Write write() {
-    return [this](const std::string& name, std::span<const std::uint8_t> bytes) {
+    return [this](const std::string& name, const tw::FileWriter::Bytes& make) {
+      const std::vector<std::uint8_t> bytes = make();
       std::unique_lock lock(mutex_);
       entered_.push_back(name);
       changed_.notify_all();

@@ -139,7 +139,7 @@ void DataFolder::waitForWrites(std::optional<std::string_view> literal) const {
 bool DataFolder::replace(std::string_view literal, std::span<const std::uint8_t> bytes, std::string* error) {
   waitForWrites();
   FileWriteOutcome outcome = replaceNow(std::string(literal), bytes);
-  if (outcome.keptCopyAs) report({outcome.name, true, true, {}, outcome.keptCopyAs});
+  reportKeptCopy(outcome);
   if (outcome.written) return true;
   return fail(error, std::move(outcome.error));
 }
@@ -174,11 +174,16 @@ void DataFolder::finishWrites() {
   reportFinishedWrites();
 }
 
+void DataFolder::reportKeptCopy(const FileWriteOutcome& outcome) {
+  if (outcome.keptCopyAs)
+    log::info("Kept a copy of " + fullPath(outcome.name) + " as " + *outcome.keptCopyAs + " before replacing it.");
+}
+
 void DataFolder::report(const FileWriteOutcome& outcome) {
-  const std::string target = fullPath(outcome.name);
-  if (outcome.keptCopyAs) log::info("Kept a copy of " + target + " as " + *outcome.keptCopyAs + " before replacing it.");
+  reportKeptCopy(outcome);
   if (!outcome.written)
-    log::error("Could not save " + target + ": " + outcome.error + (outcome.hadFile ? ". The previous file is kept." : "."));
+    log::error("Could not save " + fullPath(outcome.name) + ": " + outcome.error +
+               (outcome.hadFile ? ". The previous file is kept." : "."));
 }
 
 std::size_t DataFolder::writes() const {

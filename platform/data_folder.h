@@ -10,7 +10,8 @@
 // reads take only a regular file of bounded size and never wait on a pipe.
 //
 // Saves are written on a thread of the folder's own (platform/file_writer.h),
-// so a frame never waits on the disk: replaceSoon() hands over the bytes and
+// so a frame never waits on the disk: replaceSoon() hands over a snapshot of
+// the file (its bytes, or a copy of the record the writer encodes) and
 // returns. Everything that looks at a file (exists, read, moveAside) first
 // waits until no write of it is queued, so it always sees the last save.
 // What the writes came to is logged on the thread that asks for it, never on
@@ -111,6 +112,7 @@ class DataFolder {
   // cannot be kept.
   bool keepPendingCopy(const std::string& literal, std::optional<std::string>& keptAs, std::string* error);
   void report(const FileWriteOutcome& outcome);
+  void reportKeptCopy(const FileWriteOutcome& outcome);
   // Waits for the writer: until `literal` is not queued, or with nothing until it is idle.
   void waitForWrites(std::optional<std::string_view> literal = std::nullopt) const;
 

@@ -66,6 +66,7 @@ void FileWriter::run() {
     } catch (const std::exception& e) {  // out of memory, say: the file stays as it was
       outcome = {job.name, false, false, e.what(), std::nullopt};
     }
+    job.bytes = nullptr;  // its copy of the data goes before the lock is taken again
     lock.lock();
     outcomes_.push_back(std::move(outcome));
     writing_.reset();

@@ -1,5 +1,8 @@
 #include "platform/file_writer.h"
 
+#include <pthread.h>
+#include <sched.h>
+
 #include <algorithm>
 #include <exception>
 #include <utility>
@@ -52,6 +55,11 @@ std::vector<FileWriteOutcome> FileWriter::takeOutcomes() {
 }
 
 void FileWriter::run() {
+  // A batch thread gets its fair share of the processor but never takes it
+  // from the thread that just woke it: handing over a save would otherwise
+  // let the writer run its encoding in the middle of the game's frame.
+  const sched_param batch{};
+  pthread_setschedparam(pthread_self(), SCHED_BATCH, &batch);
   std::unique_lock lock(mutex_);
   for (;;) {
     wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });

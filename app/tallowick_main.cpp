@@ -233,7 +233,10 @@ int main(int argc, char** argv) {
   window.frames = a.frames;
   window.scriptPath = a.script;
   window.iconTexture = std::string(tk::art::key::appIcon);
-  return tw::sfml::runWindow(engine, window);
+  const int status = tw::sfml::runWindow(engine, window);
+  // Whatever way the window ended, the saves it made reach the disk before the game goes.
+  engine.dataFolder().finishWrites();
+  return status;
 #else
   return fail("this build has no window; use --headless");
 #endif

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <exception>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -34,6 +35,12 @@ bool fail(std::string* error, std::string text) {
 }
 
 std::string systemError() { return std::strerror(errno); }
+
+// Whether anything at all is at the path; a link is not followed.
+bool anythingAt(const std::string& path) {
+  struct stat st {};
+  return ::lstat(path.c_str(), &st) == 0;
+}
 
 // ".corrupt-20240501-093000" for the tag "corrupt", at the present time in UTC.
 std::string stampedSuffix(std::string_view tag) {
@@ -117,19 +124,85 @@ void DataFolder::setCurrent(DataFolder* folder) { currentFolder = folder; }
 std::string DataFolder::fullPath(std::string_view literal) const { return path_ + std::string(literal); }
 
 bool DataFolder::exists(std::string_view literal) const {
-  struct stat st {};
-  return ::lstat(fullPath(literal).c_str(), &st) == 0;
+  waitForWrites(literal);
+  return anythingAt(fullPath(literal));
+}
+
+DataFolder::~DataFolder() { finishWrites(); }
+
+void DataFolder::waitForWrites(std::optional<std::string_view> literal) const {
+  if (!writer_) return;
+  if (literal) writer_->waitFor(*literal);
+  else writer_->finish();
 }
 
 bool DataFolder::replace(std::string_view literal, std::span<const std::uint8_t> bytes, std::string* error) {
+  waitForWrites();
+  FileWriteOutcome outcome = replaceNow(std::string(literal), bytes);
+  reportKeptCopy(outcome);
+  if (outcome.written) return true;
+  return fail(error, std::move(outcome.error));
+}
+
+void DataFolder::replaceSoon(std::string_view literal, FileWriter::Bytes bytes) {
+  if (!writer_)
+    writer_ = std::make_unique<FileWriter>(
+        [this](const std::string& name, const FileWriter::Bytes& b) { return encodeAndReplace(name, b); });
+  writer_->post(std::string(literal), std::move(bytes));
+}
+
+void DataFolder::replaceSoon(std::string_view literal, std::vector<std::uint8_t> bytes) {
+  replaceSoon(literal, [b = std::move(bytes)] { return b; });
+}
+
+FileWriteOutcome DataFolder::encodeAndReplace(const std::string& literal, const FileWriter::Bytes& bytes) {
+  try {
+    return replaceNow(literal, bytes());
+  } catch (const std::exception& e) {
+    // The old file stays as it was, and so does any copy still to be kept.
+    return {literal, false, anythingAt(fullPath(literal)), e.what(), std::nullopt};
+  }
+}
+
+void DataFolder::reportFinishedWrites() {
+  if (!writer_) return;
+  for (const FileWriteOutcome& outcome : writer_->takeOutcomes()) report(outcome);
+}
+
+void DataFolder::finishWrites() {
+  waitForWrites();
+  reportFinishedWrites();
+}
+
+void DataFolder::reportKeptCopy(const FileWriteOutcome& outcome) {
+  if (outcome.keptCopyAs)
+    log::info("Kept a copy of " + fullPath(outcome.name) + " as " + *outcome.keptCopyAs + " before replacing it.");
+}
+
+void DataFolder::report(const FileWriteOutcome& outcome) {
+  reportKeptCopy(outcome);
+  if (!outcome.written)
+    log::error("Could not save " + fullPath(outcome.name) + ": " + outcome.error +
+               (outcome.hadFile ? ". The previous file is kept." : "."));
+}
+
+std::size_t DataFolder::writes() const {
+  waitForWrites();
+  return writes_;
+}
+
+FileWriteOutcome DataFolder::replaceNow(const std::string& literal, std::span<const std::uint8_t> bytes) {
   const std::string target = fullPath(literal);
-  if (auto pending = pendingCopies_.find(literal); pending != pendingCopies_.end() && !keepPendingCopy(pending->first, error))
-    return false;
+  FileWriteOutcome outcome{literal, false, anythingAt(target), {}, std::nullopt};
+  if (pendingCopies_.contains(literal) && !keepPendingCopy(literal, outcome.keptCopyAs, &outcome.error)) return outcome;
   // A fresh name each time, made with O_EXCL: whatever is planted at a name
   // (a link, a pipe) makes mkstemp choose another instead of opening it.
   std::string temp = target + ".tmp-XXXXXX";
   const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
-  if (fd < 0) return fail(error, "cannot create a temporary file for " + target + ": " + systemError());
+  if (fd < 0) {
+    outcome.error = "cannot create a temporary file for " + target + ": " + systemError();
+    return outcome;
+  }
   std::string failure;
   if (!writeAll(fd, bytes))
     failure = "cannot write " + temp + ": " + systemError();
@@ -138,18 +211,22 @@ bool DataFolder::replace(std::string_view literal, std::span<const std::uint8_t>
   if (::close(fd) != 0 && failure.empty()) failure = "cannot close " + temp + ": " + systemError();
   if (failure.empty() && ::rename(temp.c_str(), target.c_str()) == 0) {
     ++writes_;
-    return true;
+    outcome.written = true;
+    return outcome;
   }
   if (failure.empty()) failure = "cannot replace " + target + ": " + systemError();
   ::unlink(temp.c_str());
-  return fail(error, failure);
+  outcome.error = std::move(failure);
+  return outcome;
 }
 
 std::optional<std::vector<std::uint8_t>> DataFolder::read(std::string_view literal, std::size_t maxBytes, std::string* error) const {
+  waitForWrites(literal);
   return readFileBytes(fullPath(literal), maxBytes, FileKinds::regularOnly, error);
 }
 
 std::optional<std::string> DataFolder::moveAside(std::string_view literal, std::string_view tag, std::string* error) {
+  waitForWrites(literal);
   const std::string from = fullPath(literal);
   const std::string base = from + stampedSuffix(tag);
   for (int attempt = 1; attempt <= kAsideAttempts; ++attempt) {
@@ -170,13 +247,14 @@ std::optional<std::string> DataFolder::moveAside(std::string_view literal, std::
 }
 
 void DataFolder::keepBeforeReplacing(std::string_view literal, std::string_view tag) {
+  waitForWrites();  // the writer reads the list
   pendingCopies_.try_emplace(std::string(literal), std::string(tag));
 }
 
-bool DataFolder::keepPendingCopy(std::string literal, std::string* error) {
+bool DataFolder::keepPendingCopy(const std::string& literal, std::optional<std::string>& keptAs, std::string* error) {
   const std::string from = fullPath(literal);
   const std::string base = from + stampedSuffix(pendingCopies_.at(literal));
-  if (!exists(literal)) {
+  if (!anythingAt(from)) {
     pendingCopies_.erase(literal);  // gone already: nothing left to lose
     return true;
   }
@@ -188,18 +266,19 @@ bool DataFolder::keepPendingCopy(std::string literal, std::string* error) {
     if (!kept) {
       // A file system without hard links gets a copy.
       std::string why;
-      auto bytes = read(literal, std::size_t{1} << 40, &why);
+      auto bytes = readFileBytes(from, std::size_t{1} << 40, FileKinds::regularOnly, &why);
       if (!bytes || !writeNewFile(to, *bytes, &why))
         return fail(error, "cannot keep a copy of " + from + " before replacing it: " + why);
     }
     pendingCopies_.erase(literal);
-    log::info("Kept a copy of " + from + " as " + to + " before replacing it.");
+    keptAs = to;
     return true;
   }
   return fail(error, "no free name to keep a copy of " + from);
 }
 
 std::vector<std::string> DataFolder::removeLeftoverTemporaries() {
+  waitForWrites();  // a queued save's temporary file is no leftover
   std::vector<std::string> removed;
   std::error_code ec;
   for (auto it = std::filesystem::directory_iterator(path_, ec); !ec && it != std::filesystem::directory_iterator();

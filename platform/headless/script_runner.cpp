@@ -70,6 +70,9 @@ void ScriptRunner::step() {
   }
   if (engine_.quitRequested()) finished_ = true;
   heedShutdown();
+  // The frame's saves are on disk, and their failures logged, before the
+  // next frame: the log reads the same every run.
+  engine_.dataFolder().finishWrites();
 }
 
 // SIGINT and SIGTERM end a scripted run the way closing the window ends a
@@ -86,6 +89,14 @@ void ScriptRunner::frameWithTouch(int finger, int phase, float x, float y) {
 }
 
 bool ScriptRunner::runLine(const std::string& raw, std::string& error) {
+  const bool good = runCommand(raw, error);
+  // Lines that take no frame save too (pause, focus, quit); a dump shows
+  // only what is already on disk.
+  engine_.dataFolder().finishWrites();
+  return good;
+}
+
+bool ScriptRunner::runCommand(const std::string& raw, std::string& error) {
   const std::string line = trim(raw);
   if (line.empty() || line[0] == '#') return true;
   std::istringstream in(line);
@@ -248,6 +259,7 @@ bool ScriptRunner::runLine(const std::string& raw, std::string& error) {
   }
   if (cmd == "dump") {
     if (!need(0)) return false;
+    engine_.dataFolder().finishWrites();
     out_ << "dump " << engine_.extension<DumpSections>().text(engine_) << "\n";
     out_.flush();
     return true;
@@ -273,6 +285,7 @@ std::optional<ScriptError> ScriptRunner::run(std::istream& script) {
     engine_.quit();
     finished_ = true;
   }
+  engine_.dataFolder().finishWrites();  // what quitting saved
   return std::nullopt;
 }
 

@@ -9,7 +9,8 @@
 //   net on|off | quit | dump | # comment
 // and whatever lines the game adds (ScriptCommands). At the end of every frame
 // the runner waits for the network's answers, so they arrive on the same frame
-// every run.
+// every run, and for the data folder's writes, so a failed save is logged on
+// the same frame every run and a dump shows what is on disk.
 #include <functional>
 #include <iosfwd>
 #include <optional>
@@ -38,6 +39,7 @@ class ScriptRunner {
   bool finished() const { return finished_; }
 
  private:
+  bool runCommand(const std::string& line, std::string& error);
   void frameWithTouch(int finger, int phase, float x, float y);
   void heedShutdown();
   Engine& engine_;

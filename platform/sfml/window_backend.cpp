@@ -174,6 +174,8 @@ int runWindow(Engine& engine, const WindowOptions& options) {
       engine.frame(dt);
     }
     audio.update(engine);
+    // The saves' failures reach the log a frame or so after the save, without waiting on the disk.
+    engine.dataFolder().reportFinishedWrites();
     const double updateMs = cpuMs() - updateStart;
 
     // A scene loaded at the end of this frame has not started yet: its cells,

@@ -17,22 +17,16 @@ using save::SaveKind;
 
 std::string_view literalOf(SaveKind kind) { return save::saveFileInfo(kind).literal; }
 
+// A copy of the record is taken now; the folder's writer thread encodes it and
+// puts it on disk (six encodings cost a frame more than six copies), and a
+// failure of either is logged when the folder reports its writes.
 template <class T>
 bool saveFile(SaveKind kind, const T& record) {
   tw::DataFolder& folder = tw::DataFolder::current();
   // A folder that cannot hold files was reported once when the game started.
   if (folder.problem()) return false;
-  const std::string_view literal = literalOf(kind);
-  const bool hadFile = folder.exists(literal);
-  std::string error;
-  try {
-    const std::vector<std::uint8_t> bytes = save::encodeRecord(record);
-    if (folder.replace(literal, bytes, &error)) return true;
-  } catch (const std::exception& e) {
-    error = e.what();
-  }
-  tw::log::error("Could not save " + folder.fullPath(literal) + ": " + error + (hadFile ? ". The previous file is kept." : "."));
-  return false;
+  folder.replaceSoon(literalOf(kind), [record] { return save::encodeRecord(record); });
+  return true;
 }
 
 std::string joined(const std::vector<std::string>& names) {

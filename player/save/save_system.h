@@ -1,8 +1,10 @@
 #pragma once
-// The six save files. Stateless: each call opens its file, writes or reads one
-// object graph and closes it before it returns. Saves replace their file
-// atomically (a crash or a full disk never leaves half a file); a failed save
-// writes an error line and leaves the previous file as it was.
+// The six save files. Stateless: a save hands a copy of its record to the
+// data folder's writer thread, which encodes and writes it, so the frame
+// never waits on the disk; a load waits for any save of its file still queued, then reads
+// one object graph. Saves replace their file atomically (a crash or a full
+// disk never leaves half a file); a failed save writes an error line when the
+// folder reports its writes and leaves the previous file as it was.
 //
 // Loads return nothing for a missing file, after the file's own diagnostic
 // line. A file that exists but cannot be read (larger than a save may be, not
@@ -30,8 +32,9 @@ class SaveSystem {
  public:
   SaveSystem() = delete;
 
-  // "/player.dat". Saves return whether the file was written (or, under a
-  // PlayerSaveHold, will be).
+  // "/player.dat". Saves return whether the record was handed to the writer
+  // (or, under a PlayerSaveHold, will be): false only for a folder that
+  // cannot hold files.
   static bool saveData(const Player& player);
 
   // While one is alive, saveData writes nothing at once: the last record it

@@ -87,8 +87,10 @@ TEST_F(MinionHubTest, TappingAnOwnedRowTwiceOpensThenClosesItsTooltipAndSavesBot
   openPanel();
   const auto file = dataDir() / "minion.dat";
   for (bool opens : {true, false}) {
+    engine().dataFolder().finishWrites();
     std::filesystem::remove(file);
     tapRow("Rattles");
+    engine().dataFolder().finishWrites();
     EXPECT_TRUE(std::filesystem::exists(file));
     EXPECT_EQ(row("Rattles")->tooltip() != nullptr, opens);
   }

@@ -178,7 +178,7 @@ class BoardFight : public tktest::EngineTest {
       for (int i = 0; i < 4; ++i) {
         tk::TileCell* corner = board()->grid[static_cast<std::size_t>(i / 2 * 3)][static_cast<std::size_t>(i % 2 * 3)];
         corner->setValue(-2);
-        corner->countDown = 1;
+        corner->setCountDown(1);
       }
       board()->refreshEmptyCells();
       playMove(tw::Key::W, 1);
@@ -221,7 +221,7 @@ TEST_F(BoardFight, ThousandMovesAfterWarmUpAllocateNothing) {
     const int sessions = tk::PlayerState::instance()->player.sessionCount;
     int armed = 0;
     for (auto& row : board()->grid)
-      for (const tk::TileCell* cell : row) armed += cell->value() == -2 && cell->countDown == 1;
+      for (const tk::TileCell* cell : row) armed += cell->value() == -2 && cell->countDown() == 1;
     const std::size_t before = counted;
     counting = true;
     playMove();

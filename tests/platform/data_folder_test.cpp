@@ -9,6 +9,7 @@
 #include <future>
 #include <iterator>
 #include <regex>
+#include <stdexcept>
 #include <thread>
 
 #include "platform/data_folder.h"
@@ -197,6 +198,96 @@ TEST_F(DataFolderTest, KeepsTheOldFileOnceBeforeItIsFirstReplaced) {
   EXPECT_TRUE(log.contains(tw::log::Level::info,
                            "Kept a copy of " + folder_.fullPath("/player.dat") + " as " + (root_ / all[1]).string() +
                                " before replacing it."));
+}
+
+TEST_F(DataFolderTest, QueuedSavesAreSeenByEverythingThatLooksAtTheFile) {
+  folder_.replaceSoon("/player.dat", bytesOf("one"));
+  folder_.replaceSoon("/player.dat", bytesOf("two"));
+  folder_.replaceSoon("/meta.dat", bytesOf("list"));
+  EXPECT_TRUE(folder_.exists("/meta.dat"));
+  const auto read = folder_.read("/player.dat", 100);
+  ASSERT_TRUE(read);
+  EXPECT_EQ(std::string(read->begin(), read->end()), "two");
+  EXPECT_TRUE(folder_.removeLeftoverTemporaries().empty()) << "a queued save's temporary file is no leftover";
+
+  // Setting a file aside takes what the queue last gave it, and the queue
+  // writes nothing after.
+  folder_.replaceSoon("/minion.dat", bytesOf("queued"));
+  const auto aside = folder_.moveAside("/minion.dat", "corrupt");
+  ASSERT_TRUE(aside);
+  EXPECT_EQ(contentOf(*aside), "queued");
+  folder_.finishWrites();
+  EXPECT_FALSE(fs::exists(root_ / "minion.dat"));
+  EXPECT_EQ(contentOf(root_ / "player.dat"), "two");
+}
+
+TEST_F(DataFolderTest, AQueuedSaveThatFailsIsLoggedOnlyWhenReportedOnTheReportingThread) {
+  ASSERT_TRUE(folder_.replace("/player.dat", bytesOf("old")));
+  std::vector<std::thread::id> loggedOn;
+  tw::log::Capture log;
+  tw::log::ListenerScope where([&](tw::log::Level, std::string_view) { loggedOn.push_back(std::this_thread::get_id()); });
+  {
+    const tktest::FileSizeLimit limit(4);
+    folder_.replaceSoon("/player.dat", bytesOf("much longer"));
+    folder_.replaceSoon("/spells.dat", bytesOf("much longer"));
+    EXPECT_EQ(folder_.writes(), 1u) << "waits for both, and neither was written";
+  }
+  EXPECT_TRUE(log.lines().empty()) << "the writer logs nothing itself";
+  folder_.reportFinishedWrites();
+
+  ASSERT_EQ(log.lines().size(), 2u);
+  const std::string player = "Could not save " + folder_.fullPath("/player.dat") + ": cannot write ";
+  EXPECT_EQ(log.lines()[0].level, tw::log::Level::error);
+  EXPECT_TRUE(log.lines()[0].text.starts_with(player)) << log.lines()[0].text;
+  EXPECT_TRUE(log.lines()[0].text.ends_with("File too large. The previous file is kept.")) << log.lines()[0].text;
+  EXPECT_TRUE(log.lines()[1].text.starts_with("Could not save " + folder_.fullPath("/spells.dat")));
+  EXPECT_TRUE(log.lines()[1].text.ends_with("File too large.")) << log.lines()[1].text;
+  EXPECT_EQ(loggedOn, std::vector<std::thread::id>(2, std::this_thread::get_id()));
+  EXPECT_EQ(contentOf(root_ / "player.dat"), "old");
+  EXPECT_EQ(names(), std::vector<std::string>{"player.dat"});
+}
+
+TEST_F(DataFolderTest, BytesThatCannotBeMadeFailTheSaveAndKeepTheOldFileAndItsPendingCopy) {
+  write(root_ / "player.dat", "as the file was");
+  folder_.keepBeforeReplacing("/player.dat", "lossy");
+  tw::log::Capture log;
+  folder_.replaceSoon("/player.dat", [] () -> std::vector<std::uint8_t> { throw std::length_error("too many records"); });
+  folder_.finishWrites();
+  EXPECT_EQ(log.lines(), (std::vector<tw::log::Line>{{tw::log::Level::error, "Could not save " + folder_.fullPath("/player.dat") +
+                                                                               ": too many records. The previous file is kept."}}));
+  EXPECT_EQ(names(), std::vector<std::string>{"player.dat"});
+  EXPECT_EQ(contentOf(root_ / "player.dat"), "as the file was");
+
+  folder_.replaceSoon("/player.dat", bytesOf("saved"));
+  folder_.finishWrites();
+  EXPECT_EQ(names().size(), 2u) << "the copy is still kept before the first replace";
+}
+
+TEST_F(DataFolderTest, AQueuedSaveKeepsTheOldFileOnceAndSaysSoWhenReported) {
+  tw::log::Capture log;
+  write(root_ / "player.dat", "as the file was");
+  folder_.keepBeforeReplacing("/player.dat", "lossy");
+  folder_.replaceSoon("/player.dat", bytesOf("first save"));
+  folder_.finishWrites();
+  folder_.replaceSoon("/player.dat", bytesOf("second save"));
+  folder_.finishWrites();
+
+  const auto all = names();
+  ASSERT_EQ(all.size(), 2u);
+  EXPECT_EQ(contentOf(root_ / all[1]), "as the file was");
+  EXPECT_EQ(contentOf(root_ / "player.dat"), "second save");
+  EXPECT_EQ(log.lines(), (std::vector<tw::log::Line>{{tw::log::Level::info, "Kept a copy of " + folder_.fullPath("/player.dat") +
+                                                                              " as " + (root_ / all[1]).string() +
+                                                                              " before replacing it."}}));
+}
+
+TEST_F(DataFolderTest, ClosingTheFolderWritesWhatIsStillQueued) {
+  {
+    tw::DataFolder closing(root_);
+    for (int i = 0; i < 20; ++i) closing.replaceSoon("/file" + std::to_string(i) + ".dat", bytesOf("saved"));
+  }
+  EXPECT_EQ(names().size(), 20u);
+  for (int i = 0; i < 20; ++i) EXPECT_EQ(contentOf(root_ / ("file" + std::to_string(i) + ".dat")), "saved");
 }
 
 TEST_F(DataFolderTest, RemovesOnlyTheTemporaryFilesASaveLeaves) {

@@ -19,7 +19,9 @@ namespace {
 class OptionsTest : public HubTest {
  protected:
   std::vector<tk::OptionsPanel*> panels() { return engine().findObjectsOfType<tk::OptionsPanel>(); }
+  // What the file holds on disk, once the saves made so far are written.
   std::string bytes(const std::string& file) {
+    engine().dataFolder().finishWrites();
     std::ifstream in(dataDir() / file, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), {}};
   }

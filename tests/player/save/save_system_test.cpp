@@ -130,8 +130,12 @@ TEST_F(SaveSystemTest, AFailedSaveKeepsThePreviousFileAndSaysSoOnlyWhenThereWasO
   const auto before = dir.bytes("/player.dat");
   {
     const tktest::FileSizeLimit limit(16);
-    EXPECT_FALSE(SaveSystem::saveData(Player{}));
-    EXPECT_FALSE(SaveSystem::saveSpells(test::filledSpells()));
+    // Handed to the writer at once; they fail on disk and are told when the
+    // folder reports its writes.
+    EXPECT_TRUE(SaveSystem::saveData(Player{}));
+    EXPECT_TRUE(SaveSystem::saveSpells(test::filledSpells()));
+    EXPECT_TRUE(log.lines().empty());
+    dir.folder().finishWrites();
   }
   EXPECT_EQ(dir.bytes("/player.dat"), before);
   EXPECT_EQ(dir.names(), std::vector<std::string>{"player.dat"});

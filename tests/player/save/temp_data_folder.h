@@ -24,16 +24,21 @@ class TempDataFolder {
   tw::DataFolder& folder() { return folder_; }
   std::string path(std::string_view literal) const { return folder_.fullPath(literal); }
 
-  std::vector<std::uint8_t> bytes(std::string_view literal) const {
+  // What is on disk, once the saves made so far are written.
+  std::vector<std::uint8_t> bytes(std::string_view literal) {
+    folder_.finishWrites();
     std::ifstream in(path(literal), std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   }
-  void put(std::string_view literal, const std::vector<std::uint8_t>& data) const {
+  // Plants a file as something outside the game would, after the game's own saves.
+  void put(std::string_view literal, const std::vector<std::uint8_t>& data) {
+    folder_.finishWrites();
     std::ofstream out(path(literal), std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(data.size()));
   }
-  // The names of the files in the folder.
-  std::vector<std::string> names() const {
+  // The names of the files in the folder, once the saves made so far are written.
+  std::vector<std::string> names() {
+    folder_.finishWrites();
     std::vector<std::string> out;
     for (const auto& e : std::filesystem::directory_iterator(root_)) out.push_back(e.path().filename().string());
     return out;

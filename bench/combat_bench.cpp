@@ -82,6 +82,8 @@ void FullMoveWithMerges(benchmark::State& state) {
   state.counters["restarts"] = static_cast<double>(restarts);
   if (auto* adventurers = tk::AdventurerController::instance())
     state.counters["level"] = static_cast<double>(adventurers->currentAdventurer.level);
+  // The writer may still be putting the last saves into the folder.
+  engine.dataFolder().finishWrites();
   std::filesystem::remove_all(dir);
 }
 BENCHMARK(FullMoveWithMerges);

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 
+#include "bench/bench_random.h"
 #include "bench/packed_board.h"
 #include "board/board_cells.h"
 #include "board/board_controller.h"
@@ -18,17 +19,7 @@
 
 namespace {
 
-// The bench picks directions with its own generator so the game's random
-// source draws exactly as it does in play.
-struct Xorshift {
-  std::uint64_t s = 0x9E3779B97F4A7C15ull;
-  std::uint64_t next() {
-    s ^= s << 13;
-    s ^= s >> 7;
-    s ^= s << 17;
-    return s;
-  }
-};
+using bench::Xorshift;
 
 void BM_MoveThroughComponents(benchmark::State& state) {
   tw::log::setConsoleEcho(false);

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <filesystem>
 
+#include "bench/bench_random.h"
 #include "board/board_controller.h"
 #include "board/board_input.h"
 #include "combat/adventurer_controller.h"
@@ -19,17 +20,7 @@
 
 namespace {
 
-// Directions come from a generator of the bench's own, so the game's random
-// source draws exactly as it does in play.
-struct Xorshift {
-  std::uint64_t s = 0x9E3779B97F4A7C15ull;
-  std::uint64_t next() {
-    s ^= s << 13;
-    s ^= s >> 7;
-    s ^= s << 17;
-    return s;
-  }
-};
+using bench::Xorshift;
 
 void FullMoveWithMerges(benchmark::State& state) {
   tw::log::setConsoleEcho(false);  // the runner prints nothing either

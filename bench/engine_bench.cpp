@@ -33,15 +33,15 @@ tw::EngineOptions benchOptions() {
   return o;
 }
 
-// 1,000 idle components and 1,000 sequences waiting: what a frame costs when
-// nothing has work to do, which should be next to nothing.
-void FrameWithThousandIdleComponentsAndWaitingSequences(benchmark::State& state) {
+// A frame of 100 objects with ten `Part`s each, every one waiting on a long sequence.
+template <class Part>
+void FrameWithThousandOf(benchmark::State& state) {
   tw::Engine engine(benchOptions());
   for (int i = 0; i < 100; ++i) {
     auto& o = engine.createObject("o" + std::to_string(i));
     for (int j = 0; j < 10; ++j) {
-      auto& w = o.addComponent<Waiter>();
-      w.startSequence(w.waitLong());
+      auto& part = o.addComponent<Part>();
+      part.startSequence(part.waitLong());
     }
   }
   engine.frame(1.0 / 60.0);
@@ -52,26 +52,14 @@ void FrameWithThousandIdleComponentsAndWaitingSequences(benchmark::State& state)
   state.counters["components"] = static_cast<double>(engine.componentCount());
   state.counters["sequences"] = static_cast<double>(engine.sequenceCount());
 }
+
+// 1,000 idle components and 1,000 sequences waiting: what a frame costs when
+// nothing has work to do, which should be next to nothing.
+void FrameWithThousandIdleComponentsAndWaitingSequences(benchmark::State& state) { FrameWithThousandOf<Waiter>(state); }
 BENCHMARK(FrameWithThousandIdleComponentsAndWaitingSequences)->Unit(benchmark::kMicrosecond);
 
 // 1,000 components updating and 1,000 sequences waiting.
-void FrameWithThousandComponentsAndSequences(benchmark::State& state) {
-  tw::Engine engine(benchOptions());
-  for (int i = 0; i < 100; ++i) {
-    auto& o = engine.createObject("o" + std::to_string(i));
-    for (int j = 0; j < 10; ++j) {
-      auto& t = o.addComponent<Ticker>();
-      t.startSequence(t.waitLong());
-    }
-  }
-  engine.frame(1.0 / 60.0);
-  for (auto _ : state) {
-    engine.input().beginFrame();
-    engine.frame(1.0 / 60.0);
-  }
-  state.counters["components"] = static_cast<double>(engine.componentCount());
-  state.counters["sequences"] = static_cast<double>(engine.sequenceCount());
-}
+void FrameWithThousandComponentsAndSequences(benchmark::State& state) { FrameWithThousandOf<Ticker>(state); }
 BENCHMARK(FrameWithThousandComponentsAndSequences)->Unit(benchmark::kMicrosecond);
 
 // From nothing to the first frame of the game's first scene, as the headless runner does it.

@@ -2,10 +2,7 @@
 // sequence that asked, and what ten fetches stuck in flight cost a frame.
 #include <benchmark/benchmark.h>
 
-#include <netinet/in.h>
-#include <sys/socket.h>
 #include <time.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -14,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "bench/silent_port.h"
 #include "hub/server_clock.h"
 #include "platform/engine.h"
 #include "platform/log.h"
@@ -56,28 +54,7 @@ void FetchFromTheGamesOwnService(benchmark::State& state) {
 }
 BENCHMARK(FetchFromTheGamesOwnService)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
-// A port that takes connections and never answers: the kernel completes the
-// handshake for the backlog, and nobody ever reads.
-class SilentPort {
- public:
-  SilentPort() {
-    socket_ = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(socket_, reinterpret_cast<sockaddr*>(&a), sizeof a);
-    ::listen(socket_, 128);
-    socklen_t n = sizeof a;
-    ::getsockname(socket_, reinterpret_cast<sockaddr*>(&a), &n);
-    port_ = ntohs(a.sin_port);
-  }
-  ~SilentPort() { ::close(socket_); }
-  std::string url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/timer.php"; }
-
- private:
-  int socket_ = -1;
-  int port_ = 0;
-};
+using bench::SilentPort;
 
 double threadMs() {
   timespec t{};

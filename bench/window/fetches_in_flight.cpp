@@ -4,9 +4,6 @@
 // how long closing took.
 //
 //   fetches-in-flight [--seconds N]
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
@@ -15,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/silent_port.h"
 #include "hub/server_clock.h"
 #include "platform/engine.h"
 #include "platform/sfml/window_backend.h"
@@ -45,16 +43,8 @@ int main(int argc, char** argv) {
   float seconds = 10.0f;
   if (argc == 3 && std::string(argv[1]) == "--seconds") seconds = std::strtof(argv[2], nullptr);
 
-  // Takes connections and never reads them.
-  const int silent = ::socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in a{};
-  a.sin_family = AF_INET;
-  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  ::bind(silent, reinterpret_cast<sockaddr*>(&a), sizeof a);
-  ::listen(silent, 128);
-  socklen_t n = sizeof a;
-  ::getsockname(silent, reinterpret_cast<sockaddr*>(&a), &n);
-  const std::string url = "http://127.0.0.1:" + std::to_string(ntohs(a.sin_port)) + "/timer.php";
+  const bench::SilentPort silent;
+  const std::string url = silent.url();
 
   tw::EngineOptions options;
   options.dataDir = std::filesystem::temp_directory_path() / "tallowick-fetches-in-flight";
@@ -69,6 +59,5 @@ int main(int argc, char** argv) {
   engine.reset();
   const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - closing).count();
   std::printf("closed with %d fetches in flight in %.1f ms\n", inFlight, ms);
-  ::close(silent);
   return status;
 }

@@ -46,11 +46,14 @@ def main():
     options.add_argument("--block", type=int, default=10_000)
     options.add_argument("--seed", type=int, default=5)
     args = options.parse_args()
+    if args.block < 1 or args.swipes < args.block:
+        options.error("--block must be at least 1 and --swipes at least one block")
 
     game_program = os.path.join(args.build, "app", "tallowick")
-    save_tool = os.path.join(args.build, "tools", "tallowick-save")
-    if not os.path.exists(save_tool):
-        save_tool = os.path.join(args.build, "app", "tallowick-save")
+    save_tool = os.path.join(args.build, "app", "tallowick-save")
+    for program in (game_program, save_tool):
+        if not os.access(program, os.X_OK):
+            options.error(f"{program} is not built: build the game and its save tool first")
     data = tempfile.mkdtemp(prefix="tallowick-long-run-")
     try:
         keeper = os.path.join(data, "keeper.json")

@@ -49,6 +49,7 @@ void TileCell::setCountDown(int movesLeft) {
 void TileCell::showsCellOf(BoardController& board, CellIndex at) {
   board_ = &board;
   at_ = at;
+  if (!hitSparks_ && board.tileHitEffect) hitSparks_ = engine().instantiate(board.tileHitEffect, &gameObject()).getComponent<tw::ParticleEmitter>();
 }
 
 void TileCell::show(int value) {
@@ -109,7 +110,7 @@ void TileCell::applyStyleIndex(int index) {
 void TileCell::playMergeEffect() {
   if (!mergedThisTurn()) return;
   if (anim) anim->play("tileMerge");
-  if (auto* board = BoardController::instance(); board && board->tileHitEffect) engine().instantiate(board->tileHitEffect, &gameObject());
+  if (auto* sparks = hitSparks_.get()) sparks->burst();
 }
 
 void TileCell::playAnimation(const std::string& tileAnim) {

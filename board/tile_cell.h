@@ -11,6 +11,7 @@
 #include "platform/present/animator.h"
 #include "platform/present/image.h"
 #include "platform/present/label.h"
+#include "platform/present/particle_emitter.h"
 
 namespace tk {
 
@@ -31,7 +32,8 @@ class TileCell : public tw::Component {
   int countDown() const;        // moves left before a countdown blocker fires
   void setCountDown(int movesLeft);
 
-  // The board's cell `at` is the one this component shows from now on.
+  // The board's cell `at` is the one this component shows from now on; the
+  // first board makes the cell's merge sparks from its tileHitEffect.
   void showsCellOf(BoardController& board, CellIndex at);
   // 0 empties the cell; anything else restyles it and shows it.
   void show(int value);
@@ -55,6 +57,7 @@ class TileCell : public tw::Component {
   tw::Ref<BoardController> board_;
   CellIndex at_ = 0;
   tw::Subscription mergeSubscription_;
+  tw::Ref<tw::ParticleEmitter> hitSparks_;
 };
 
 }  // namespace tk

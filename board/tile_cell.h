@@ -53,7 +53,14 @@ class TileCell : public tw::Component {
   void onDisabled() override;
 
  private:
+  // Puts on style `index` (colours and picture) unless it is on already;
+  // false when the table has no such style.
+  bool wearStyle(int index);
+  void writeNumber(int number);
+
   int shown_ = 0;  // the value the face shows (and the cell's own while on no board)
+  int styleWorn_ = -1;   // the style the face and label wear, -1 before the first
+  int styleNumber_ = 0;  // that style's number
   tw::Ref<BoardController> board_;
   CellIndex at_ = 0;
   tw::Subscription mergeSubscription_;

@@ -36,7 +36,16 @@ class SoundEffects : public tw::Shared<SoundEffects, tw::Sharing::keptFirst> {
 
  private:
   tw::AudioChannel& freeVoice();
+  // The length of sound `number`'s clip, looked up in the clip table only
+  // when the clip's name or the table has changed since last time.
+  float clipSeconds(std::size_t number);
 
+  struct KnownLength {
+    std::string clip;
+    float seconds = 0.0f;
+  };
+  std::vector<KnownLength> lengths_;  // by sound number
+  std::uint64_t lengthsVersion_ = 0;  // the clip table's version they were looked up in
   std::vector<int> recent_;
   std::uint64_t played_ = 0;
 };

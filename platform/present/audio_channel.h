@@ -25,9 +25,14 @@ class AudioChannel : public Component {
   bool mute = false;
 
   void play();
+  // As play(), for a caller that already knows the clip's length in seconds.
+  void play(float clipSeconds);
   void stop();
   bool isPlaying() const;
   float time() const;  // seconds into the clip
+  // The same at frame-clock time `now`, for a caller asking many channels at once.
+  bool playingAt(double now) const;
+  float timeAt(double now) const;
   // Plays a clip over whatever the channel plays, once.
   void playOneShot(const std::string& clipName, float volumeScale = 1.0f);
 

@@ -97,15 +97,19 @@ void BoardController::mergeMadeAt(CellIndex target) {
   if (!mergeMade.hasSubscribers()) return;
   mergeMade.raise();
   if (auto* playerState = PlayerState::instance(); playerState && playerState->player.highestTile < merged) playerState->player.highestTile = merged;
-  playSound(3);
-  playSound(7);
+  if (auto* sounds = SoundEffects::instance()) {
+    sounds->play(3);
+    sounds->play(7);
+  }
   // A keeper who fell to the strike of this very move lies still.
   if (auto* a = playerAnimator.get(); a && !runEnded_) a->setTrigger("attack");
 }
 
 void BoardController::resetMergedFlags() {
-  for (CellIndex i = 0; i < 16; ++i)
-    if (cells_.value(i) != -1) cells_.setMerged(i, false);
+  // Plain blockers keep theirs.
+  std::uint16_t kept = 0;
+  for (CellIndex i = 0; i < 16; ++i) kept |= cells_.value(i) == -1 ? BoardCells::bit(i) : 0;
+  cells_.merged &= kept;
 }
 
 void BoardController::refreshEmptyCells() {

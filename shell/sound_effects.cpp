@@ -17,7 +17,7 @@ void SoundEffects::onStarted() {
 tw::AudioChannel& SoundEffects::freeVoice() {
   const double now = engine().clock().timeExact();
   for (auto* v : voices)
-    if (!v->playingAt(now)) return *v;
+    if (!v->playingAt(now, tw::AudioChannel::ClipSincePlay::unchanged)) return *v;
   // The first of the longest, each voice asked once.
   tw::AudioChannel* longest = voices.front();
   float longestTime = longest->timeAt(now);

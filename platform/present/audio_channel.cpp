@@ -23,10 +23,10 @@ float AudioChannel::timeAt(double now) const { return playing_ ? static_cast<flo
 
 bool AudioChannel::isPlaying() const { return playing_ && playingAt(engine().clock().timeExact()); }
 
-bool AudioChannel::playingAt(double now) const {
+bool AudioChannel::playingAt(double now, ClipSincePlay clipSincePlay) const {
   if (!playing_ || clip.empty()) return false;
   if (loop) return true;
-  const float length = clip == startedClip_ ? startedClipSeconds_ : engine().resources().clipSeconds(clip);
+  const float length = clipSincePlay == ClipSincePlay::unchanged || clip == startedClip_ ? startedClipSeconds_ : engine().resources().clipSeconds(clip);
   return length <= 0.0f || timeAt(now) < length;
 }
 

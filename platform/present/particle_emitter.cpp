@@ -42,12 +42,15 @@ void ParticleEmitter::dropEnded(double now) {
 
 void ParticleEmitter::burst() {
   if (burstSize <= 0) return;
-  bursts_.push_back({kNextFrame, burstSize, gameObject().position().xy(), kFirstSeed});
   const std::uint64_t frame = engine().clock().frameCount();
   if (frame != lastBurstFrame_) {
     lastBurstFrame_ = frame;
     waitingFromThisFrame_ = 0;
   }
+  // Copies made in one frame all start, and take their place, in the next;
+  // so do the bursts of one frame, and the first one's place serves them all.
+  const Vec2 origin = waitingFromThisFrame_ > 0 ? bursts_.back().origin : gameObject().position().xy();
+  bursts_.push_back({kNextFrame, burstSize, origin, kFirstSeed});
   ++waiting_;
   ++waitingFromThisFrame_;
   emitted_ += burstSize;

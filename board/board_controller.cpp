@@ -64,8 +64,17 @@ void BoardController::showCell(CellIndex at) {
   if (TileCell* t = cellComponent(at)) t->show(cells_.value(at));
 }
 
+// A cell the move left as it found it (a tile slid out and another of its
+// kind slid in) keeps its face: the rules move number tiles and empties only,
+// and nothing else writes those faces.
 void BoardController::showChangedCells() {
-  while (cells_.unshown != 0) showCell(static_cast<CellIndex>(std::countr_zero(cells_.unshown)));
+  while (cells_.unshown != 0) {
+    const auto at = static_cast<CellIndex>(std::countr_zero(cells_.unshown));
+    if (TileCell* t = cellComponent(at); t && t->shows(cells_.value(at)))
+      cells_.unshown = static_cast<std::uint16_t>(cells_.unshown & ~BoardCells::bit(at));
+    else
+      showCell(at);
+  }
 }
 
 // A step does one thing: the first slide or merge found from the destination

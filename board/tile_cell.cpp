@@ -57,6 +57,7 @@ void TileCell::showsCellOf(BoardController& board, CellIndex at) {
 
 void TileCell::show(int value) {
   shown_ = value;
+  shownOnce_ = true;
   if (value == 0) {
     hideFace();
     return;

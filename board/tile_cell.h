@@ -37,6 +37,8 @@ class TileCell : public tw::Component {
   void showsCellOf(BoardController& board, CellIndex at);
   // 0 empties the cell; anything else restyles it and shows it.
   void show(int value);
+  // Whether the cell has shown `value` last, so showing it again changes nothing.
+  bool shows(int value) const { return shownOnce_ && shown_ == value; }
   void hideFace();
   void showFace();
   void applyStyle(int num);
@@ -59,6 +61,7 @@ class TileCell : public tw::Component {
   void writeNumber(int number);
 
   int shown_ = 0;  // the value the face shows (and the cell's own while on no board)
+  bool shownOnce_ = false;
   int styleWorn_ = -1;   // the style the face and label wear, -1 before the first
   int styleNumber_ = 0;  // that style's number
   tw::Ref<BoardController> board_;

@@ -64,8 +64,17 @@ void BoardController::showCell(CellIndex at) {
   if (TileCell* t = cellComponent(at)) t->show(cells_.value(at));
 }
 
+// A cell the move left as it found it (a tile slid out and another of its
+// kind slid in) keeps its face: the rules move number tiles and empties only,
+// and nothing else writes those faces.
 void BoardController::showChangedCells() {
-  while (cells_.unshown != 0) showCell(static_cast<CellIndex>(std::countr_zero(cells_.unshown)));
+  while (cells_.unshown != 0) {
+    const auto at = static_cast<CellIndex>(std::countr_zero(cells_.unshown));
+    if (TileCell* t = cellComponent(at); t && t->shows(cells_.value(at)))
+      cells_.unshown = static_cast<std::uint16_t>(cells_.unshown & ~BoardCells::bit(at));
+    else
+      showCell(at);
+  }
 }
 
 // A step does one thing: the first slide or merge found from the destination
@@ -97,15 +106,19 @@ void BoardController::mergeMadeAt(CellIndex target) {
   if (!mergeMade.hasSubscribers()) return;
   mergeMade.raise();
   if (auto* playerState = PlayerState::instance(); playerState && playerState->player.highestTile < merged) playerState->player.highestTile = merged;
-  playSound(3);
-  playSound(7);
+  if (auto* sounds = SoundEffects::instance()) {
+    sounds->play(3);
+    sounds->play(7);
+  }
   // A keeper who fell to the strike of this very move lies still.
   if (auto* a = playerAnimator.get(); a && !runEnded_) a->setTrigger("attack");
 }
 
 void BoardController::resetMergedFlags() {
-  for (CellIndex i = 0; i < 16; ++i)
-    if (cells_.value(i) != -1) cells_.setMerged(i, false);
+  // Plain blockers keep theirs.
+  std::uint16_t kept = 0;
+  for (CellIndex i = 0; i < 16; ++i) kept |= cells_.value(i) == -1 ? BoardCells::bit(i) : 0;
+  cells_.merged &= kept;
 }
 
 void BoardController::refreshEmptyCells() {

@@ -91,7 +91,7 @@ class BoardController : public tw::Shared<BoardController, tw::Sharing::latest> 
   const std::array<Line, 4> columns = boardLines(LineKind::column);
   const std::array<Line, 4> rows = boardLines(LineKind::row);
   EmptyCells emptyCells;  // as last refreshed; can be stale in between
-  tw::Template tileHitEffect;
+  tw::Template tileHitEffect;  // a particle emitter each cell keeps for its merges' sparks
   static inline tw::Event<MergeSignal> mergeMade;
   tw::Ref<tw::Animator> playerAnimator;
   tw::Ref<tw::Animator> transitionAnim;

@@ -20,6 +20,12 @@ constexpr int restoredCountdown = 3;
 
 std::vector<TileCell*> BoardController::cellsInSnapshotOrder() const {
   std::vector<TileCell*> cells;
+  // Once the grid holds all sixteen, they are the cells, in this very order:
+  // they live as long as the scene, and a restart need not search for them.
+  if (std::ranges::all_of(grid, [](const auto& row) { return std::ranges::all_of(row, [](const TileCell* t) { return t != nullptr; }); })) {
+    for (const auto& row : grid) cells.insert(cells.end(), row.begin(), row.end());
+    return cells;
+  }
   for (TileCell* t : engine().findObjectsOfType<TileCell>())
     if (t->gridRow >= 0 && t->gridRow <= 3 && t->gridColumn >= 0 && t->gridColumn <= 3) cells.push_back(t);
   // By position, never by creation order, so a scene that builds its cells

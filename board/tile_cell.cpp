@@ -1,5 +1,8 @@
 #include "board/tile_cell.h"
 
+#include <charconv>
+#include <string_view>
+
 #include "board/board_controller.h"
 #include "board/tile_style_table.h"
 #include "platform/engine.h"
@@ -49,10 +52,12 @@ void TileCell::setCountDown(int movesLeft) {
 void TileCell::showsCellOf(BoardController& board, CellIndex at) {
   board_ = &board;
   at_ = at;
+  if (!hitSparks_ && board.tileHitEffect) hitSparks_ = engine().instantiate(board.tileHitEffect, &gameObject()).getComponent<tw::ParticleEmitter>();
 }
 
 void TileCell::show(int value) {
   shown_ = value;
+  shownOnce_ = true;
   if (value == 0) {
     hideFace();
     return;
@@ -82,21 +87,30 @@ void TileCell::applyStyle(int num) {
     if (faceImage) faceImage->setEnabled(true);
     if (numberLabel) numberLabel->setEnabled(false);
   }
-  applyStyleIndex(TileStyleTable::styleIndexOf(num));
   // A number tile always reads as its own value. Past the last style (8192
   // and up) the style's colours still apply, but its label would print 4096
   // on a tile that then refuses to merge with a real 4096.
-  if (num > 0 && numberLabel) numberLabel->text = std::to_string(num);
+  if (wearStyle(TileStyleTable::styleIndexOf(num)))
+    writeNumber(num > 0 ? num : styleNumber_);
+  else if (num > 0)
+    writeNumber(num);
 }
 
 void TileCell::applyStyleIndex(int index) {
+  if (wearStyle(index)) writeNumber(styleNumber_);
+}
+
+bool TileCell::wearStyle(int index) {
+  // Most changes of value keep the face's colours and picture (a slide, a
+  // tile that lands where one of its kind just left), and nothing else writes
+  // them, so only a new style looks the table up.
+  if (index == styleWorn_ && index >= 0) return true;
   auto* holder = TileStyleTable::instance();
-  if (!holder || index < 0 || static_cast<std::size_t>(index) >= holder->styleEntries.size()) return;
+  if (!holder || index < 0 || static_cast<std::size_t>(index) >= holder->styleEntries.size()) return false;
   const TileStyle& style = holder->styleEntries[static_cast<std::size_t>(index)];
-  if (numberLabel) {
-    numberLabel->text = std::to_string(style.number);
-    numberLabel->color = style.textColor;
-  }
+  styleWorn_ = index;
+  styleNumber_ = style.number;
+  if (numberLabel) numberLabel->color = style.textColor;
   if (faceImage) {
     faceImage->color = style.tileColor;
     if (!style.tileBackgroundImage.empty() || holder->styleEntries.empty())
@@ -104,12 +118,22 @@ void TileCell::applyStyleIndex(int index) {
     else
       faceImage->sprite = holder->styleEntries.front().tileBackgroundImage;
   }
+  return true;
+}
+
+void TileCell::writeNumber(int number) {
+  if (!numberLabel) return;
+  // The label keeps its text when the number is the same: no string is made.
+  char digits[16];
+  const auto [end, ec] = std::to_chars(digits, digits + sizeof digits, number);
+  const std::string_view text(digits, static_cast<std::size_t>(end - digits));
+  if (numberLabel->text != text) numberLabel->text.assign(text);
 }
 
 void TileCell::playMergeEffect() {
   if (!mergedThisTurn()) return;
   if (anim) anim->play("tileMerge");
-  if (auto* board = BoardController::instance(); board && board->tileHitEffect) engine().instantiate(board->tileHitEffect, &gameObject());
+  if (auto* sparks = hitSparks_.get()) sparks->burst();
 }
 
 void TileCell::playAnimation(const std::string& tileAnim) {

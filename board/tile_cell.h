@@ -11,6 +11,7 @@
 #include "platform/present/animator.h"
 #include "platform/present/image.h"
 #include "platform/present/label.h"
+#include "platform/present/particle_emitter.h"
 
 namespace tk {
 
@@ -31,10 +32,13 @@ class TileCell : public tw::Component {
   int countDown() const;        // moves left before a countdown blocker fires
   void setCountDown(int movesLeft);
 
-  // The board's cell `at` is the one this component shows from now on.
+  // The board's cell `at` is the one this component shows from now on; the
+  // first board makes the cell's merge sparks from its tileHitEffect.
   void showsCellOf(BoardController& board, CellIndex at);
   // 0 empties the cell; anything else restyles it and shows it.
   void show(int value);
+  // Whether the cell has shown `value` last, so showing it again changes nothing.
+  bool shows(int value) const { return shownOnce_ && shown_ == value; }
   void hideFace();
   void showFace();
   void applyStyle(int num);
@@ -51,10 +55,19 @@ class TileCell : public tw::Component {
   void onDisabled() override;
 
  private:
+  // Puts on style `index` (colours and picture) unless it is on already;
+  // false when the table has no such style.
+  bool wearStyle(int index);
+  void writeNumber(int number);
+
   int shown_ = 0;  // the value the face shows (and the cell's own while on no board)
+  bool shownOnce_ = false;
+  int styleWorn_ = -1;   // the style the face and label wear, -1 before the first
+  int styleNumber_ = 0;  // that style's number
   tw::Ref<BoardController> board_;
   CellIndex at_ = 0;
   tw::Subscription mergeSubscription_;
+  tw::Ref<tw::ParticleEmitter> hitSparks_;
 };
 
 }  // namespace tk

@@ -100,6 +100,7 @@ std::vector<std::string> Resources::textureKeys() const {
 void Resources::addClip(std::string_view name, SoundMaker make, float seconds) {
   std::lock_guard lock(clipMutex_);
   clips_[std::string(name)] = ClipEntry{std::move(make), seconds, nullptr, std::make_shared<std::once_flag>()};
+  clipVersion_.fetch_add(1, std::memory_order_acq_rel);
 }
 
 bool Resources::hasClip(std::string_view name) const {

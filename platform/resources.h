@@ -3,6 +3,7 @@
 // folders, and sound clips. Art and sound are made by code; a texture or clip is
 // registered with a function that makes it, run on first use and cached, so the
 // headless game never pays for pixels it does not draw.
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -84,6 +85,9 @@ class Resources {
   void addClip(std::string_view name, SoundMaker make, float seconds);
   bool hasClip(std::string_view name) const;
   float clipSeconds(std::string_view name) const;
+  // Changes whenever a clip is added or replaced: a length looked up earlier
+  // holds while this stays the same, and asking it takes no lock.
+  std::uint64_t clipVersion() const { return clipVersion_.load(std::memory_order_acquire); }
   // Thread-safe: the window backend may synthesise clips in the background.
   const SoundData& sound(std::string_view name);
   // Synthesises the clip afresh without keeping it, like makeImage.
@@ -107,6 +111,7 @@ class Resources {
   std::map<std::string, TextureEntry, std::less<>> textures_;
   std::map<std::string, ClipEntry, std::less<>> clips_;
   mutable std::mutex clipMutex_;
+  std::atomic<std::uint64_t> clipVersion_{0};
   mutable std::mutex textureMutex_;
 };
 

@@ -57,10 +57,11 @@ tw::Vec3 cellCentre(int row, int col) {
   return {left + static_cast<float>(col) * (cellSize + cellGap), top - static_cast<float>(row) * (cellSize + cellGap)};
 }
 
+// Made once under every cell: each merge the cell answers throws one burst.
 tw::Template hitEffect() {
   return {"TileHit", [](tw::GameObject& o) {
             auto& p = o.addComponent<tw::ParticleEmitter>();
-            p.burstOnStart = 12;
+            p.burstSize = 12;
             p.lifetime = 0.45f;
             p.speed = 260.0f;
             p.gravity = -200.0f;
@@ -68,7 +69,6 @@ tw::Template hitEffect() {
             p.endSize = 4.0f;
             p.startColor = tw::Color::rgb8(0xff, 0xd2, 0x7a);
             p.endColor = tw::Color::rgb8(0xff, 0x60, 0x20, 0);
-            o.engine().destroyAfter(o, 0.5f);
           }};
 }
 
@@ -210,7 +210,7 @@ void buildBoardScene(tw::Engine& e) {
   auto& boardObject = e.createObject("Board", &canvas);
   auto& board = boardObject.addComponent<BoardController>();
   board.delay = stepDelay;
-  board.tileHitEffect = tw::pooled(hitEffect());
+  board.tileHitEffect = hitEffect();
   board.playerAnimator = &playerAnim;
   board.transitionAnim = &overlayAnim;
 

@@ -1,7 +1,5 @@
 #include "shell/sound_effects.h"
 
-#include <algorithm>
-
 #include "platform/engine.h"
 
 namespace tk {
@@ -17,9 +15,18 @@ void SoundEffects::onStarted() {
 // A silent voice if there is one; otherwise the one that has played longest,
 // which is the nearest to its end.
 tw::AudioChannel& SoundEffects::freeVoice() {
+  const double now = engine().clock().timeExact();
   for (auto* v : voices)
-    if (!v->isPlaying()) return *v;
-  return **std::max_element(voices.begin(), voices.end(), [](auto* a, auto* b) { return a->time() < b->time(); });
+    if (!v->playingAt(now, tw::AudioChannel::ClipSincePlay::unchanged)) return *v;
+  // The first of the longest, each voice asked once.
+  tw::AudioChannel* longest = voices.front();
+  float longestTime = longest->timeAt(now);
+  for (auto* v : voices)
+    if (const float t = v->timeAt(now); t > longestTime) {
+      longest = v;
+      longestTime = t;
+    }
+  return *longest;
 }
 
 void SoundEffects::play(int newTrack) {
@@ -30,11 +37,24 @@ void SoundEffects::play(int newTrack) {
   voice.stop();
   voice.clip = sfxClips[static_cast<std::size_t>(newTrack)];
   voice.pitch = engine().random().range(0.85f, 1.1f);
-  voice.play();
+  voice.play(clipSeconds(static_cast<std::size_t>(newTrack)));
   sfxTrack = &voice;
   ++played_;
   if (recent_.size() >= 32) recent_.erase(recent_.begin());
   recent_.push_back(newTrack);
+}
+
+float SoundEffects::clipSeconds(std::size_t number) {
+  const tw::Resources& resources = engine().resources();
+  if (const std::uint64_t version = resources.clipVersion(); version != lengthsVersion_) {
+    lengths_.clear();
+    lengthsVersion_ = version;
+  }
+  if (lengths_.size() < sfxClips.size()) lengths_.resize(sfxClips.size());
+  KnownLength& known = lengths_[number];
+  const std::string& clip = sfxClips[number];
+  if (known.clip != clip) known = {clip, resources.clipSeconds(clip)};
+  return known.seconds;
 }
 
 void playSound(int number) {

@@ -19,7 +19,10 @@ class SoundEffects : public tw::Shared<SoundEffects, tw::Sharing::keptFirst> {
   // and the gems of a level-up); past that the oldest sound gives way.
   static constexpr std::size_t voiceCount = 6;
 
-  std::vector<tw::AudioChannel*> voices;  // the channels of this object, made up to voiceCount
+  // The channels of this object, made up to voiceCount. They are the player's
+  // own: only it starts them or changes their clip, so it never has to check
+  // a voice's clip against the one it started.
+  std::vector<tw::AudioChannel*> voices;
   tw::AudioChannel* sfxTrack = nullptr;   // the voice the last sound started on
   std::vector<std::string> sfxClips;      // clip names by sound number; empty: no clip
 
@@ -36,7 +39,16 @@ class SoundEffects : public tw::Shared<SoundEffects, tw::Sharing::keptFirst> {
 
  private:
   tw::AudioChannel& freeVoice();
+  // The length of sound `number`'s clip, looked up in the clip table only
+  // when the clip's name or the table has changed since last time.
+  float clipSeconds(std::size_t number);
 
+  struct KnownLength {
+    std::string clip;
+    float seconds = 0.0f;
+  };
+  std::vector<KnownLength> lengths_;  // by sound number
+  std::uint64_t lengthsVersion_ = 0;  // the clip table's version they were looked up in
   std::vector<int> recent_;
   std::uint64_t played_ = 0;
 };

@@ -4,24 +4,30 @@
 
 namespace tw {
 
-void AudioChannel::play() {
+// The length is kept for every free-voice search; the clip table is behind a lock.
+void AudioChannel::play() { play(clip.empty() ? 0.0f : engine().resources().clipSeconds(clip)); }
+
+void AudioChannel::play(float clipSeconds) {
   playing_ = true;
-  // Asked on every free-voice search; the clip table is behind a lock.
   startedClip_ = clip;
-  startedClipSeconds_ = clip.empty() ? 0.0f : engine().resources().clipSeconds(clip);
+  startedClipSeconds_ = clip.empty() ? 0.0f : clipSeconds;
   startedAt_ = engine().clock().timeExact();
   ++plays_;
 }
 
 void AudioChannel::stop() { playing_ = false; }
 
-float AudioChannel::time() const { return playing_ ? static_cast<float>(engine().clock().timeExact() - startedAt_) * pitch : 0.0f; }
+float AudioChannel::time() const { return playing_ ? timeAt(engine().clock().timeExact()) : 0.0f; }
 
-bool AudioChannel::isPlaying() const {
+float AudioChannel::timeAt(double now) const { return playing_ ? static_cast<float>(now - startedAt_) * pitch : 0.0f; }
+
+bool AudioChannel::isPlaying() const { return playing_ && playingAt(engine().clock().timeExact()); }
+
+bool AudioChannel::playingAt(double now, ClipSincePlay clipSincePlay) const {
   if (!playing_ || clip.empty()) return false;
   if (loop) return true;
-  const float length = clip == startedClip_ ? startedClipSeconds_ : engine().resources().clipSeconds(clip);
-  return length <= 0.0f || time() < length;
+  const float length = clipSincePlay == ClipSincePlay::unchanged || clip == startedClip_ ? startedClipSeconds_ : engine().resources().clipSeconds(clip);
+  return length <= 0.0f || timeAt(now) < length;
 }
 
 void AudioChannel::playOneShot(const std::string& clipName, float volumeScale) {

@@ -25,9 +25,18 @@ class AudioChannel : public Component {
   bool mute = false;
 
   void play();
+  // As play(), for a caller that already knows the clip's length in seconds.
+  void play(float clipSeconds);
   void stop();
   bool isPlaying() const;
   float time() const;  // seconds into the clip
+  // Where playingAt finds the clip's length: anyone may have set another clip
+  // since play(), so the names are compared; or the caller owns the channel
+  // and never changes a playing one, so the length play() kept holds.
+  enum class ClipSincePlay { mayHaveChanged, unchanged };
+  // The same at frame-clock time `now`, for a caller asking many channels at once.
+  bool playingAt(double now, ClipSincePlay clipSincePlay = ClipSincePlay::mayHaveChanged) const;
+  float timeAt(double now) const;
   // Plays a clip over whatever the channel plays, once.
   void playOneShot(const std::string& clipName, float volumeScale = 1.0f);
 

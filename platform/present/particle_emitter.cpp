@@ -1,6 +1,7 @@
 #include "platform/present/particle_emitter.h"
 
 #include <cmath>
+#include <limits>
 
 #include "platform/engine.h"
 
@@ -16,22 +17,49 @@ float hashUnit(std::uint32_t x) {
   return static_cast<float>(x & 0xFFFFFF) / static_cast<float>(0xFFFFFF);
 }
 
+// The time of a burst that waits for the next frame: later than any other, so
+// it stays behind the ended ones and draws nothing yet.
+constexpr double kNextFrame = std::numeric_limits<double>::infinity();
+
 }  // namespace
 
 void ParticleEmitter::emit(int count) {
   if (count <= 0) return;
   const double now = engine().clock().timeExact();
-  bursts_.push_back({now, count, gameObject().position().xy(), nextSeed_});
+  // Ahead of any burst still waiting for its frame, so times stay in order.
+  bursts_.insert(bursts_.end() - static_cast<std::ptrdiff_t>(waiting_), {now, count, gameObject().position().xy(), nextSeed_});
   nextSeed_ = nextSeed_ * 1664525u + 1013904223u;
   emitted_ += count;
+  dropEnded(now);
+}
+
+void ParticleEmitter::dropEnded(double now) {
   // Oldest first, so the ended ones are a run at the front.
   std::size_t ended = 0;
   while (ended < bursts_.size() && bursts_[ended].time + lifetime < now) ++ended;
   bursts_.erase(bursts_.begin(), bursts_.begin() + static_cast<std::ptrdiff_t>(ended));
 }
 
+void ParticleEmitter::burst() {
+  if (burstSize <= 0) return;
+  const std::uint64_t frame = engine().clock().frameCount();
+  if (frame != lastBurstFrame_) {
+    lastBurstFrame_ = frame;
+    waitingFromThisFrame_ = 0;
+  }
+  // Copies made in one frame all start, and take their place, in the next;
+  // so do the bursts of one frame, and the first one's place serves them all.
+  const Vec2 origin = waitingFromThisFrame_ > 0 ? bursts_.back().origin : gameObject().position().xy();
+  bursts_.push_back({kNextFrame, burstSize, origin, kFirstSeed});
+  ++waiting_;
+  ++waitingFromThisFrame_;
+  emitted_ += burstSize;
+  dropEnded(engine().clock().timeExact());
+}
+
 void ParticleEmitter::onReused() {
   bursts_.clear();
+  waiting_ = waitingFromThisFrame_ = 0;
   emitted_ = 0;
   carry_ = 0.0f;
   nextSeed_ = kFirstSeed;
@@ -42,6 +70,14 @@ void ParticleEmitter::onStarted() {
 }
 
 void ParticleEmitter::onUpdate() {
+  // A burst thrown earlier in this very frame waits for the next one.
+  const std::size_t due = waiting_ - (lastBurstFrame_ == engine().clock().frameCount() ? waitingFromThisFrame_ : 0);
+  if (due > 0) {
+    const double now = engine().clock().timeExact();
+    const std::size_t first = bursts_.size() - waiting_;
+    for (std::size_t i = first; i < first + due; ++i) bursts_[i].time = now;
+    waiting_ -= due;
+  }
   if (!playing_ || rate <= 0.0f) return;
   carry_ += rate * engine().clock().deltaTime();
   const int n = static_cast<int>(carry_);

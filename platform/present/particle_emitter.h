@@ -41,9 +41,14 @@ class ParticleEmitter : public Component {
   Color startColor = Color::white();
   Color endColor{1, 1, 1, 0};
   int burstOnStart = 0;     // emitted when the object starts
+  int burstSize = 0;        // what burst() throws
   float rate = 0.0f;        // per second while playing
 
   void emit(int count);
+  // Throws burstSize particles from where the object stands now, the same way
+  // every time, timed from the next frame: the burst a fresh copy made now
+  // would throw when it starts, so an effect played often needs no object.
+  void burst();
   void play() { playing_ = true; }
   void stop() { playing_ = false; }
   bool playing() const { return playing_; }
@@ -59,9 +64,15 @@ class ParticleEmitter : public Component {
 
  private:
   static constexpr std::uint32_t kFirstSeed = 0x9E3779B9u;
+  void dropEnded(double now);
   // A few at a time, oldest first; a list that keeps its room, since an
   // emitter that plays adds to it every frame.
   std::vector<ParticleBurst> bursts_;
+  // burst()'s bursts at the back, whose time is that of the frame after the
+  // one they were thrown in; how many of them came in lastBurstFrame_.
+  std::size_t waiting_ = 0;
+  std::size_t waitingFromThisFrame_ = 0;
+  std::uint64_t lastBurstFrame_ = 0;
   int emitted_ = 0;
   bool playing_ = false;
   float carry_ = 0.0f;

@@ -157,9 +157,15 @@ TEST_F(BoardTest, TwoMergesInOneMoveReplayTheFirstCellsEffect) {
   auto plays = [](tk::TileCell& t) { return std::count(t.anim->requests().begin(), t.anim->requests().end(), "play tileMerge"); };
   EXPECT_EQ(plays(cell(0, 0)), 2);
   EXPECT_EQ(plays(cell(0, 1)), 1);
-  int hitsUnderFirst = 0;
-  for (auto& child : cell(0, 0).gameObject().children()) hitsUnderFirst += child->name == "TileHit";
-  EXPECT_EQ(hitsUnderFirst, 2);
+  // Each answer throws one burst of the cell's own sparks.
+  auto bursts = [](tk::TileCell& t) {
+    std::size_t n = 0;
+    for (auto& child : t.gameObject().children())
+      if (auto* sparks = child->getComponent<tw::ParticleEmitter>(); sparks && child->name == "TileHit") n += sparks->bursts().size();
+    return n;
+  };
+  EXPECT_EQ(bursts(cell(0, 0)), 2u);
+  EXPECT_EQ(bursts(cell(0, 1)), 1u);
 }
 
 }  // namespace

@@ -191,5 +191,31 @@ TEST_F(AudioTest, SoundsShareAPoolOfVoicesAndTheOldestGivesWay) {
   EXPECT_EQ(s.recentSounds().back(), 12);
 }
 
+// The player keeps each sound's length between plays; a clip registered anew,
+// or a sound given another clip, is timed by what it is now.
+TEST_F(AudioTest, ASoundIsTimedByTheLengthItsClipHasNow) {
+  auto& s = addSounds(5);
+  auto clip = [this](const std::string& name, float seconds) { engine().resources().addClip(name, [] { return tw::SoundData{}; }, seconds); };
+  clip("sfx/0", 0.5f);
+  clip("sfx/3", 0.5f);
+  clip("sfx/4", 3.0f);
+  frames(1);
+  auto playsAfter = [&](float wait) {
+    s.play(3);
+    tw::AudioChannel* voice = s.sfxTrack;
+    seconds(wait);
+    const bool on = voice->isPlaying();
+    voice->stop();
+    return on;
+  };
+  EXPECT_FALSE(playsAfter(1.0f));
+  clip("sfx/3", 2.0f);
+  EXPECT_TRUE(playsAfter(1.0f)) << "registered anew, longer";
+  clip("sfx/3", 0.5f);
+  s.sfxClips[3] = "sfx/4";
+  EXPECT_TRUE(playsAfter(1.0f)) << "another clip";
+  EXPECT_EQ(s.sfxTrack->clip, "sfx/4");
+}
+
 }  // namespace
 }  // namespace tktest

@@ -1,0 +1,86 @@
+// A burst on a kept emitter must look and time exactly as the burst a fresh
+// copy of an effect throws when it starts, so an effect can trade its object
+// for a burst without a single particle moving.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/present/particle_emitter.h"
+#include "tests/platform/engine_fixture.h"
+
+namespace tktest {
+namespace {
+
+class ParticleBursts : public EngineTest {
+ protected:
+  tw::ParticleEmitter& emitterAt(tw::Vec3 at, int burstOnStart = 0) {
+    auto& o = engine().createObject("Sparks");
+    o.transform.localPosition = at;
+    auto& p = o.addComponent<tw::ParticleEmitter>();
+    p.burstOnStart = burstOnStart;
+    p.burstSize = 12;
+    p.lifetime = 0.45f;
+    return p;
+  }
+  std::vector<tw::Particle> live(const tw::ParticleEmitter& p) {
+    std::vector<tw::Particle> out;
+    p.particlesAt(engine().clock().timeExact(), out);
+    return out;
+  }
+  static void expectSameParticles(const std::vector<tw::Particle>& a, const std::vector<tw::Particle>& b) {
+    ASSERT_EQ(a.size(), b.size());
+    for (std::size_t i = 0; i < a.size(); ++i) {
+      EXPECT_EQ(a[i].position.x, b[i].position.x) << i;
+      EXPECT_EQ(a[i].position.y, b[i].position.y) << i;
+      EXPECT_EQ(a[i].rotation, b[i].rotation) << i;
+      EXPECT_EQ(a[i].frame, b[i].frame) << i;
+    }
+  }
+};
+
+TEST_F(ParticleBursts, ABurstDrawsWhatAFreshCopyMadeAtTheSameMomentDraws) {
+  auto& kept = emitterAt({200, 300, 0});
+  frames(3);
+  for (int round = 0; round < 3; ++round) {
+    kept.burst();
+    auto& fresh = emitterAt({200, 300, 0}, 12);  // starts, and throws, in the next frame
+    EXPECT_TRUE(live(kept).empty()) << "nothing shows before the frame a copy would start in";
+    frames(1);
+    expectSameParticles(live(kept), live(fresh));
+    EXPECT_EQ(live(kept).size(), 12u) << "earlier rounds have ended";
+    frames(30);
+    EXPECT_TRUE(live(kept).empty()) << "the sparks die by their own lifetime";
+    engine().destroy(fresh.gameObject());
+  }
+  EXPECT_EQ(kept.emitted(), 36);
+  EXPECT_EQ(kept.bursts().size(), 1u) << "ended bursts are dropped as new ones come";
+}
+
+// A merge made by an update earlier in the frame still shows from the next
+// frame on, as a copy made then would: an emitter updated later in the same
+// frame keeps the burst waiting.
+TEST_F(ParticleBursts, ABurstThrownDuringAFrameWaitsForTheNextOne) {
+  struct Thrower : tw::Component {
+    tw::ParticleEmitter* sparks = nullptr;
+    bool armed = false;
+    void onUpdate() override {
+      if (armed) sparks->burst();
+      armed = false;
+    }
+  };
+  // Made first, so it updates before the emitter does.
+  auto& thrower = engine().createObject("Thrower").addComponent<Thrower>();
+  auto& kept = emitterAt({0, 0, 0});
+  thrower.sparks = &kept;
+  frames(2);
+  thrower.armed = true;
+  frames(1);
+  EXPECT_TRUE(live(kept).empty());
+  frames(1);
+  ASSERT_EQ(kept.bursts().size(), 1u);
+  EXPECT_EQ(kept.bursts()[0].time, engine().clock().timeExact());
+  EXPECT_EQ(live(kept).size(), 12u);
+}
+
+}  // namespace
+}  // namespace tktest

@@ -93,6 +93,9 @@ int runWindow(Engine& engine, const WindowOptions& options) {
   const bool fixedStep = screenshot || !steps.empty();
   const int framesAfterScript = options.frames > 0 ? options.frames : 60;
 
+  // Made before the window so that the sound device opens on the player's
+  // worker while this thread waits for the window and its graphics context.
+  AudioPlayer audio(engine.resources());
   const sf::Vector2u size = windowSize(engine, screenshot);
   sf::RenderWindow window(sf::VideoMode(size.x, size.y), options.title, sf::Style::Default);
   window.setKeyRepeatEnabled(false);
@@ -104,7 +107,6 @@ int runWindow(Engine& engine, const WindowOptions& options) {
   canvas.setWindowSize(actual.x, actual.y);
 
   Painter painter(engine, fonts);
-  AudioPlayer audio(engine.resources());
   InputFeed feed;
   std::ostringstream scriptOut;
   ScriptRunner runner(engine, std::cout);

@@ -40,9 +40,12 @@ AudioPlayer::~AudioPlayer() {
     if (slot.sound) slot.sound->stop();
   slots_.clear();
   shots_.clear();
+  deviceHold_.reset();
 }
 
 void AudioPlayer::work() {
+  // Any sound object opens the device for the process; this one stays for the player's life.
+  deviceHold_ = std::make_unique<sf::SoundBuffer>();
   for (;;) {
     std::string clip;
     {

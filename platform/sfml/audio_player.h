@@ -68,6 +68,11 @@ class AudioPlayer {
   std::vector<std::unique_ptr<sf::Sound>> shots_;
   std::vector<PendingShot> pendingShots_;
 
+  // Opening the sound device takes milliseconds; the worker opens it the moment
+  // the player is made (before the window, which takes longer still), and this
+  // keeps it open until the player goes.
+  std::unique_ptr<sf::SoundBuffer> deviceHold_;
+
   std::mutex mutex_;
   std::condition_variable wake_;
   std::deque<std::string> queue_;

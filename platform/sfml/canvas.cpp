@@ -65,6 +65,16 @@ void Canvas::setClip(const std::optional<Rect>& clip) {
 }
 
 void Canvas::setTexture(const sf::Texture* texture, const sf::Shader* shader, const void* shaderInput) {
+  if (!texture && !shader) {
+    // Every texel is white, so any texture coordinate reads white.
+    if (plainWhite_.getSize().x == 0 && plainWhite_.create(2, 2)) {
+      sf::Uint8 white[2 * 2 * 4];
+      std::fill(std::begin(white), std::end(white), sf::Uint8{255});
+      plainWhite_.update(white);
+      plainWhite_.setSmooth(true);
+    }
+    if (plainWhite_.getSize().x != 0) texture = &plainWhite_;
+  }
   if (texture == texture_ && shader == shader_ && shaderInput == shaderInput_) return;
   flush();
   texture_ = texture;

@@ -33,6 +33,7 @@ class Canvas {
   void setClip(const std::optional<Rect>& clip);
   // `shaderInput` names what the shader reads besides the texture (its second
   // texture): a change of it ends the batch too, before the caller sets it.
+  // No texture: plain colour, drawn through a white texture (see plainWhite_).
   void setTexture(const sf::Texture* texture, const sf::Shader* shader = nullptr, const void* shaderInput = nullptr);
 
   // One quad: corners bottom-left, bottom-right, top-right, top-left, with
@@ -61,6 +62,13 @@ class Canvas {
   DriverTiming timing_;
   std::vector<sf::Vertex> vertices_;
   const sf::Texture* texture_ = nullptr;
+  // Plain shapes sample this white texture as text samples its glyphs, so a
+  // software driver compiles one pixel pipeline for both, not one for each
+  // (each costs it milliseconds and a megabyte or so on first use). It is made
+  // like a glyph page (smooth, not repeated, a power of two on each side),
+  // because the driver's pipelines are told apart by those settings; white
+  // times the vertex colour is the vertex colour, so nothing looks different.
+  sf::Texture plainWhite_;
   const sf::Shader* shader_ = nullptr;
   const void* shaderInput_ = nullptr;
   std::optional<Rect> clip_;

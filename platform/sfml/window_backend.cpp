@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <sstream>
 
@@ -93,8 +94,18 @@ int runWindow(Engine& engine, const WindowOptions& options) {
   const bool fixedStep = screenshot || !steps.empty();
   const int framesAfterScript = options.frames > 0 ? options.frames : 60;
 
+  // Made before the window so that the sound device opens on the player's
+  // worker while this thread waits for the window and its graphics context.
+  AudioPlayer audio(engine.resources());
+  // Asking for the desktop's size opens a connection to the display and closes
+  // it again. An X server with no other client (Xvfb, a bare X session) then
+  // resets itself, and the window waits 40 to 50 ms for the reset, or finds no
+  // display at all while it lasts. An unused cursor holds SFML's connection
+  // open until the window has it.
+  auto displayHold = std::make_unique<sf::Cursor>();
   const sf::Vector2u size = windowSize(engine, screenshot);
   sf::RenderWindow window(sf::VideoMode(size.x, size.y), options.title, sf::Style::Default);
+  displayHold.reset();
   window.setKeyRepeatEnabled(false);
   if (!screenshot) window.setFramerateLimit(60);
   const sf::Vector2u actual = window.getSize();
@@ -104,7 +115,6 @@ int runWindow(Engine& engine, const WindowOptions& options) {
   canvas.setWindowSize(actual.x, actual.y);
 
   Painter painter(engine, fonts);
-  AudioPlayer audio(engine.resources());
   InputFeed feed;
   std::ostringstream scriptOut;
   ScriptRunner runner(engine, std::cout);

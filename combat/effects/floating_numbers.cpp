@@ -96,9 +96,8 @@ void FloatingNumbers::takeFreeSlot() {
   // The edges of all the slots together: a number clear of them covers none
   // of them, and adds nothing to any slot's sum. The edges are worked out as
   // each slot's are, so the test is never stricter than the slots' own.
-  Edges around{mine->x + slots.front().x, mine->y + slots.front().y, 0.0f, 0.0f};
-  around.right = around.left + mine->width;
-  around.top = around.bottom + mine->height;
+  constexpr float far = std::numeric_limits<float>::max();
+  Edges around{far, far, -far, -far};
   for (const tw::Vec2 slot : slots) {
     const float x = mine->x + slot.x, y = mine->y + slot.y;
     around.left = std::min(around.left, x);

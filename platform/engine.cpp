@@ -244,8 +244,9 @@ void Engine::retire(GameObject& copy) {
     c->created_ = false;
     c->started_ = false;
     c->pendingWake_ = false;
-    c->skipUpdates_ = false;
     unlistComponent(*c);
+    c->skipUpdates_ = false;
+    c->updatesWanted_ = true;
     std::erase(unstarted_, c);
     std::erase(unwoken_, c);
   }
@@ -349,7 +350,9 @@ void Engine::registerComponent(Component& c) {
   c.componentIndex_ = components_.size();
   components_.push_back(&c);
   c.updateIndex_ = updaters_.size();
-  updaters_.push_back(&c);
+  updaters_.push_back({&c, false});
+  c.inUpdateList_ = true;
+  refreshUpdating(c);
   unstarted_.push_back(&c);
   if (batchDepth_ > 0) {
     c.pendingWake_ = true;
@@ -644,14 +647,19 @@ void Engine::unlistComponent(Component& c) {
     components_[c.componentIndex_] = nullptr;
     ++deadComponents_;
   }
-  stopUpdating(c);
+  dropUpdates(c);
 }
 
-void Engine::stopUpdating(Component& c) {
-  if (c.updateIndex_ < updaters_.size() && updaters_[c.updateIndex_] == &c) {
-    updaters_[c.updateIndex_] = nullptr;
-    ++deadUpdaters_;
-  }
+void Engine::refreshUpdating(Component& c) {
+  if (c.inUpdateList_)
+    updaters_[c.updateIndex_].called = c.updatesWanted_ && c.enabled_ && c.object_->activeInHierarchy_ && !c.destroyed();
+}
+
+void Engine::dropUpdates(Component& c) {
+  if (!c.inUpdateList_) return;
+  c.inUpdateList_ = false;
+  updaters_[c.updateIndex_] = {nullptr, false};
+  ++deadUpdaters_;
 }
 
 void Engine::destroyNow(GameObject& object) {
@@ -667,21 +675,26 @@ void Engine::destroyNow(GameObject& object) {
   }
 }
 
-// Squeezes the nulls out of a list once they are half of it, so a frame with
-// nothing destroyed pays nothing and one that destroys pays in proportion.
-template <std::size_t Component::*Index>
-void squeeze(std::vector<Component*>& list, std::size_t& dead) {
-  if (dead * 2 < list.size() || dead == 0) return;
-  std::erase(list, nullptr);
-  for (std::size_t i = 0; i < list.size(); ++i) list[i]->*Index = i;
+// Squeezes the dead entries out of a list once they are half of it, so a
+// frame with nothing destroyed pays nothing and one that destroys pays in
+// proportion; each entry left is told where it now stands.
+template <typename Entry, typename IsDead, typename Renumber>
+void squeeze(std::vector<Entry>& list, std::size_t& dead, IsDead isDead, Renumber renumber) {
+  if (dead == 0 || dead * 2 < list.size()) return;
+  std::erase_if(list, isDead);
+  for (std::size_t i = 0; i < list.size(); ++i) renumber(list[i], i);
   dead = 0;
 }
 
 void Engine::compact() {
-  squeeze<&Component::updateIndex_>(updaters_, deadUpdaters_);
+  squeeze(
+      updaters_, deadUpdaters_, [](const Updater& u) { return u.component == nullptr; },
+      [](Updater& u, std::size_t i) { u.component->updateIndex_ = i; });
   if (!needsCompact_) return;
   needsCompact_ = false;
-  squeeze<&Component::componentIndex_>(components_, deadComponents_);
+  squeeze(
+      components_, deadComponents_, [](const Component* c) { return c == nullptr; },
+      [](Component* c, std::size_t i) { c->componentIndex_ = i; });
   std::erase_if(unwoken_, [](Component* c) { return !c || c->destroyed(); });
   std::erase_if(unstarted_, [](Component* c) { return c->destroyed(); });
   graveyard_.clear();
@@ -695,13 +708,15 @@ void Engine::frame(double seconds) {
   dispatchPointer(*this);
   startPending();
   sceneStarted_ = true;
+  // Components made during the pass wait for the next frame.
   const std::size_t n = updaters_.size();
   for (std::size_t i = 0; i < n; ++i) {
-    Component* c = updaters_[i];
-    if (!c || !c->started_ || !c->isActiveAndEnabled()) continue;
+    if (!updaters_[i].called) continue;
+    Component* c = updaters_[i].component;
+    if (!c->started_) continue;
     c->onUpdate();
     // Its update is the engine's own do-nothing one: it is never visited again.
-    if (c->skipUpdates_ && !c->destroyed()) stopUpdating(*c);
+    if (c->skipUpdates_) dropUpdates(*c);
   }
   runSequences();
   processDestroys();

@@ -226,7 +226,8 @@ class Engine {
   void finishSequence(std::uint32_t slot, bool finished);
   void freeSequenceSlot(std::uint32_t slot);
   void unlistComponent(Component& c);
-  void stopUpdating(Component& c);
+  void refreshUpdating(Component& c);
+  void dropUpdates(Component& c);
   void runSceneLoad(const std::string& name);
   std::vector<std::unique_ptr<GameObject>>& siblingsOf(GameObject& o);
   void compact();
@@ -251,8 +252,18 @@ class Engine {
   // squeezed out at a frame's end once they are half the list.
   std::vector<Component*> components_;
   std::size_t deadComponents_ = 0;
-  // Those that may still do work in an update, in creation order, the same way.
-  std::vector<Component*> updaters_;
+  // Those whose update may do work, in creation order (a pooled copy's counting
+  // from its last use), each marked with whether it is called now: active,
+  // enabled and wanting updates. A component that can only come back (an
+  // inactive object's, a holding animator's) keeps its place and its mark
+  // changes; a destroyed one, or one whose update is the do-nothing one,
+  // leaves a null, and the nulls are squeezed out at a frame's end once they
+  // are half the list. The pass reads only the marks of the rest.
+  struct Updater {
+    Component* component;
+    bool called;
+  };
+  std::vector<Updater> updaters_;
   std::size_t deadUpdaters_ = 0;
   std::vector<Component*> unwoken_;     // created inside a batch
   std::deque<std::vector<Component*>> wakeLists_;  // the batches being woken, one per depth

@@ -16,7 +16,10 @@ Engine& Component::engine() const { return object_->engine(); }
 void Component::setEnabled(bool on) {
   if (enabled_ == on) return;
   enabled_ = on;
-  if (object_) object_->engine().touchStructure();
+  if (object_) {
+    object_->engine().touchStructure();
+    object_->engine().refreshUpdating(*this);
+  }
   if (!object_ || !created_ || destroyed()) return;
   if (on && object_->activeInHierarchy() && !enabledDelivered_) {
     enabledDelivered_ = true;
@@ -27,7 +30,12 @@ void Component::setEnabled(bool on) {
   }
 }
 
-bool Component::isActiveAndEnabled() const { return enabled_ && object_ && object_->activeInHierarchy() && !destroyed(); }
+void Component::wantUpdates(Updates updates) {
+  const bool wanted = updates == Updates::wanted;
+  if (updatesWanted_ == wanted) return;
+  updatesWanted_ = wanted;
+  if (object_) object_->engine().refreshUpdating(*this);
+}
 
 std::uint64_t Component::startSequence(Sequence sequence) { return engine().startSequence(*this, std::move(sequence), false); }
 void Component::stopSequence(std::uint64_t id) { engine().stopSequence(*this, id); }
@@ -79,6 +87,7 @@ void GameObject::refreshActiveInHierarchy(bool deliver) {
   if (!now && deliver) engine_->deliverDeactivation(*this);
   std::function<void(GameObject&)> set = [&](GameObject& o) {
     o.activeInHierarchy_ = o.activeSelf_ && (!o.parent_ || o.parent_->activeInHierarchy_);
+    for (auto& c : o.components_) engine_->refreshUpdating(*c);
     for (auto& c : o.children_) set(*c);
   };
   set(*this);

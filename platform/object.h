@@ -76,6 +76,11 @@ struct Transform {
   Vec2 pivot{0.5f, 0.5f};      // which point of the extent sits on the position
 };
 
+// Whether a component wants its update called every frame. One with nothing
+// to do until something happens to it is passed over by the frame, at no cost
+// but a mark in the engine's list, until it wants updates again.
+enum class Updates { wanted, unwanted };
+
 class Component {
  public:
   Component() = default;
@@ -89,7 +94,7 @@ class Component {
 
   bool enabled() const { return enabled_; }
   void setEnabled(bool on);
-  bool isActiveAndEnabled() const;
+  inline bool isActiveAndEnabled() const;  // below, once objects are known
   bool destroyed() const { return !alive_->alive; }
 
   // Timed sequences owned by this component.
@@ -125,6 +130,9 @@ class Component {
   // enabled flags; the created, enabled and started hooks run again after.
   virtual void onReused() {}
 
+  // Updates are wanted from the start; a component that has none to do says so.
+  void wantUpdates(Updates updates);
+
   // Files this component as the shared instance of `type` (tw::Shared does it).
   void shareAs(std::size_t typeSlot, Sharing sharing) { sharing_ = SharedSlot{typeSlot, sharing}; }
 
@@ -143,8 +151,10 @@ class Component {
   bool started_ = false;
   bool pendingWake_ = false;
   bool skipUpdates_ = false;
+  bool updatesWanted_ = true;
+  bool inUpdateList_ = false;
   std::size_t componentIndex_ = 0;  // where the engine lists it
-  std::size_t updateIndex_ = 0;     // where the engine lists it among those it updates
+  std::size_t updateIndex_ = 0;     // where the engine lists it among those it may update
   std::vector<std::uint64_t> sequences_;  // live, sequences and timers alike
   std::vector<std::uint64_t> timers_;
   std::shared_ptr<Liveness> alive_ = std::make_shared<Liveness>();
@@ -217,6 +227,9 @@ class GameObject {
   std::shared_ptr<Liveness> alive_ = std::make_shared<Liveness>();
   std::unique_ptr<PooledCopy> pooled_;  // the root of a pooled template's copy (platform/object_pool.h)
 };
+
+// Asked of every component in a frame's passes, so it is worked out in place.
+bool Component::isActiveAndEnabled() const { return enabled_ && object_ && object_->activeInHierarchy() && !destroyed(); }
 
 template <typename T, typename... Args>
 T& GameObject::addComponent(Args&&... args) {

@@ -54,7 +54,7 @@ class FloatingNumbers : public tw::Component {
   bool framed_ = false;
   // Where it is seen, worked out once a frame: the numbers a move makes all
   // start in one frame, and each asks where every other one is.
-  const tw::Seen& seenThisFrame();
+  const tw::Seen& seenInFrame(std::uint64_t frame);
   tw::Seen seen_{};
   std::uint64_t seenInFrame_ = ~std::uint64_t{0};
 };

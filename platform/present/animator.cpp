@@ -60,6 +60,9 @@ void Animator::onCreated() {
   if (controller && state_.empty() && !controller->defaultState.empty()) enter(controller->defaultState);
 }
 
+// Its controller may have been put in place of another while it was off.
+void Animator::onEnabled() { wantUpdates(Updates::wanted); }
+
 void Animator::onReused() {
   state_.clear();
   current_ = nullptr;
@@ -73,6 +76,7 @@ void Animator::enter(std::string_view state) {
   state_.assign(state);
   resolvedFor_.reset();
   enteredAt_ = Engine::current().clock().timeExact();
+  wantUpdates(Updates::wanted);  // the next update sees whether the state moves on
 }
 
 void Animator::record(RequestKind kind, std::string_view name) {
@@ -142,8 +146,10 @@ float Animator::stateTime() const {
   return static_cast<float>(Engine::current().clock().timeExact() - enteredAt_) * speed;
 }
 
-AnimationPose Animator::pose() const { const AnimationState* s = currentState_();
-  return s ? samplePose(*s, stateTime()) : AnimationPose{}; }
+AnimationPose Animator::pose() const {
+  const AnimationState* s = currentState_();
+  return s ? samplePose(*s, stateTime()) : AnimationPose{};
+}
 
 const AnimationState* Animator::currentState_() const {
   if (resolvedFor_ != controller || !resolvedFor_) {
@@ -157,7 +163,12 @@ const AnimationState* Animator::currentState_() const {
 
 void Animator::onUpdate() {
   const AnimationState* s = currentState_();
-  if (s && !s->loop && s->duration > 0.0f && !s->next.empty() && stateTime() >= s->duration) enter(s->next);
+  if (s && !s->loop && s->duration > 0.0f && !s->next.empty()) {
+    if (stateTime() >= s->duration) enter(s->next);
+  } else {
+    // It holds this state until asked for another: nothing to do till then.
+    wantUpdates(Updates::unwanted);
+  }
 }
 
 }  // namespace tw

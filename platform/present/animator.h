@@ -59,6 +59,11 @@ struct AnimationPose {
   int frame = 0;
 };
 
+// An animator is visited by the frame only while its state is one that moves
+// on by itself when its time is up (and once after each change of state, to
+// see whether it is); a state that holds has no work in an update. A
+// controller put in place of another is read from the next play, trigger,
+// bool or enabling.
 class Animator : public Component {
  public:
   std::shared_ptr<const AnimatorController> controller;
@@ -82,6 +87,7 @@ class Animator : public Component {
 
  protected:
   void onCreated() override;
+  void onEnabled() override;
   void onUpdate() override;
   void onReused() override;
 

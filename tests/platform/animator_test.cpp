@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,37 @@ TEST_F(AnimatorRequests, AreKeptAsTheirTextsTheLatestOnesWhenALongGameAsksThousa
   ASSERT_LE(kept.size(), 64u);
   EXPECT_EQ(kept.back(), "trigger t999");
   EXPECT_EQ(kept.front(), "trigger t" + std::to_string(1000 - kept.size()));
+}
+
+// A state that holds leaves the animator nothing to do each frame; what it is
+// asked, or being switched on again, still moves it on.
+TEST_F(AnimatorRequests, AStateThatHoldsStillMovesOnWhenPlayedIntoATimedOneOrSwitchedBackOn) {
+  const auto states = [](bool timed) {
+    auto c = std::make_shared<tw::AnimatorController>();
+    c->states["idle"] = {};
+    tw::AnimationState wave;
+    wave.duration = timed ? 0.1f : 0.0f;
+    wave.next = "idle";
+    c->states["wave"] = wave;
+    return c;
+  };
+  auto& a = engine().createObject("figure").addComponent<tw::Animator>();
+  a.controller = states(true);
+  a.play("idle");
+  frames(10);
+  a.play("wave");
+  frames(10);
+  EXPECT_EQ(a.currentState(), "idle");
+
+  a.controller = states(false);
+  a.play("wave");
+  frames(10);
+  EXPECT_EQ(a.currentState(), "wave");
+  a.controller = states(true);
+  a.setEnabled(false);
+  a.setEnabled(true);
+  frames(10);
+  EXPECT_EQ(a.currentState(), "idle");
 }
 
 }  // namespace

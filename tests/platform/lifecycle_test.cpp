@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -119,6 +120,47 @@ TEST_F(Lifecycle, DestroyAndInstantiateDuringUpdatesAreSafe) {
   EXPECT_NE(engine().findByName("spawn1"), nullptr);
   EXPECT_NE(engine().findByName("inner"), nullptr);
   frames(3);
+}
+
+TEST_F(Lifecycle, UpdatesRunInCreationOrderAndOneThatComesBackTakesItsOwnPlace) {
+  struct Stepper : tw::Component {
+    Journal* journal = nullptr;
+    std::string name;
+    std::function<void()> then;
+    using tw::Component::wantUpdates;
+    void onUpdate() override {
+      journal->push_back(name);
+      if (then) then();
+    }
+  };
+  std::vector<Stepper*> s;
+  for (const char* name : {"a", "b", "c", "d"}) {
+    auto& step = engine().createObject(name).addComponent<Stepper>();
+    step.journal = &j;
+    step.name = name;
+    s.push_back(&step);
+  }
+  const auto pass = [&] {
+    j.clear();
+    frames(1);
+    return j;
+  };
+  EXPECT_EQ(pass(), (Journal{"a", "b", "c", "d"}));
+  s[1]->wantUpdates(tw::Updates::unwanted);
+  s[3]->gameObject().setActive(false);
+  EXPECT_EQ(pass(), (Journal{"a", "c"}));
+  // Back during a pass: one ahead of it is reached in that pass, one behind it
+  // waits for the next; each in its own place, not at the end.
+  s[2]->then = [&] {
+    s[1]->wantUpdates(tw::Updates::wanted);
+    s[3]->gameObject().setActive(true);
+  };
+  EXPECT_EQ(pass(), (Journal{"a", "c", "d"}));
+  s[2]->then = nullptr;
+  EXPECT_EQ(pass(), (Journal{"a", "b", "c", "d"}));
+  // Disabled during a pass, one ahead of it is passed over at once.
+  s[0]->then = [&] { s[2]->setEnabled(false); };
+  EXPECT_EQ(pass(), (Journal{"a", "b", "d"}));
 }
 
 TEST_F(Lifecycle, DestroyingAnObjectTakesItsChildren) {

@@ -121,11 +121,7 @@ void BoardController::resetMergedFlags() {
   cells_.merged &= kept;
 }
 
-void BoardController::refreshEmptyCells() {
-  emptyCells.clear();
-  for (CellIndex i = 0; i < 16; ++i)
-    if (cells_.value(i) == 0) emptyCells.push_back(i);
-}
+void BoardController::refreshEmptyCells() { emptyCells.refill(cells_.values); }
 
 void BoardController::spawnTile() {
   if (emptyCells.empty()) return;

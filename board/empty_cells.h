@@ -16,6 +16,15 @@ class EmptyCells {
   void push_back(CellIndex at) {
     if (count_ < at_.size()) at_[count_++] = at;
   }
+  // The cells of `values` that hold 0, in the grid's order. Each cell is
+  // written and kept only if empty, so the refill takes no branch per cell.
+  void refill(const std::array<int, 16>& values) {
+    count_ = 0;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+      at_[count_] = static_cast<CellIndex>(i);
+      count_ += values[i] == 0 ? 1 : 0;
+    }
+  }
   CellIndex operator[](std::size_t i) const { return at_[i]; }
   // Takes entry i out; the ones after it move up, keeping their order.
   void erase(std::size_t i) {

@@ -69,17 +69,22 @@ void TileCell::show(int value) {
 void TileCell::hideFace() {
   // The label keeps its last text: the run's start-up reads it to find the
   // scene's fixed blockers.
+  faceShown_ = false;
   if (numberLabel) numberLabel->setEnabled(false);
   if (faceImage) faceImage->setEnabled(false);
 }
 
+// Most moves turn one number into another: the face stays switched on, and
+// only a cell that was empty or a blocker switches it.
 void TileCell::showFace() {
-  if (shown_ <= 0) return;
+  if (shown_ <= 0 || faceShown_) return;
   if (faceImage) faceImage->setEnabled(true);
   if (numberLabel) numberLabel->setEnabled(true);
+  faceShown_ = true;
 }
 
 void TileCell::applyStyle(int num) {
+  if (num < 0) faceShown_ = false;  // a blocker's face is its own
   if (num == -2) {
     if (faceImage) faceImage->setEnabled(true);
     if (numberLabel) numberLabel->setEnabled(true);

@@ -62,6 +62,7 @@ class TileCell : public tw::Component {
 
   int shown_ = 0;  // the value the face shows (and the cell's own while on no board)
   bool shownOnce_ = false;
+  bool faceShown_ = false;  // showFace switched the number face on, and nothing here has switched it since
   int styleWorn_ = -1;   // the style the face and label wear, -1 before the first
   int styleNumber_ = 0;  // that style's number
   tw::Ref<BoardController> board_;

@@ -1,5 +1,7 @@
 #include "shell/sound_effects.h"
 
+#include <algorithm>
+
 #include "platform/engine.h"
 
 namespace tk {
@@ -13,19 +15,19 @@ void SoundEffects::onStarted() {
 }
 
 // A silent voice if there is one; otherwise the one that has played longest,
-// which is the nearest to its end.
+// which is the nearest to its end. One pass asks each voice once: the first
+// silent one ends it, and until then the first of the longest is kept.
 tw::AudioChannel& SoundEffects::freeVoice() {
   const double now = engine().clock().timeExact();
-  for (auto* v : voices)
+  tw::AudioChannel* longest = nullptr;
+  float longestTime = 0.0f;
+  for (auto* v : voices) {
     if (!v->playingAt(now, tw::AudioChannel::ClipSincePlay::unchanged)) return *v;
-  // The first of the longest, each voice asked once.
-  tw::AudioChannel* longest = voices.front();
-  float longestTime = longest->timeAt(now);
-  for (auto* v : voices)
-    if (const float t = v->timeAt(now); t > longestTime) {
+    if (const float t = v->timeAt(now); !longest || t > longestTime) {
       longest = v;
       longestTime = t;
     }
+  }
   return *longest;
 }
 
@@ -40,8 +42,19 @@ void SoundEffects::play(int newTrack) {
   voice.play(clipSeconds(static_cast<std::size_t>(newTrack)));
   sfxTrack = &voice;
   ++played_;
-  if (recent_.size() >= 32) recent_.erase(recent_.begin());
-  recent_.push_back(newTrack);
+  remember(newTrack);
+}
+
+void SoundEffects::remember(int sound) {
+  if (recentStart_ + recentCount_ == recent_.size()) {
+    std::copy_n(recent_.begin() + static_cast<std::ptrdiff_t>(recentStart_ + 1), recentCount_ - 1, recent_.begin());
+    recentStart_ = 0;
+    --recentCount_;
+  } else if (recentCount_ == recentKept) {
+    ++recentStart_;
+    --recentCount_;
+  }
+  recent_[recentStart_ + recentCount_++] = sound;
 }
 
 float SoundEffects::clipSeconds(std::size_t number) {

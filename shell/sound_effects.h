@@ -3,7 +3,9 @@
 // sounds of one moment (a merge's thump and its chime, a hit and the coins it
 // pays) play together instead of cutting each other off. Kept across scenes;
 // a copy a later scene brings removes itself.
+#include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -31,7 +33,7 @@ class SoundEffects : public tw::Shared<SoundEffects, tw::Sharing::keptFirst> {
 
   // The sounds started lately, by the number of the clip that played, oldest
   // first (the last 32), and how many were ever started.
-  const std::vector<int>& recentSounds() const { return recent_; }
+  std::span<const int> recentSounds() const { return {recent_.data() + recentStart_, recentCount_}; }
   std::uint64_t soundsPlayed() const { return played_; }
 
  protected:
@@ -49,7 +51,14 @@ class SoundEffects : public tw::Shared<SoundEffects, tw::Sharing::keptFirst> {
   };
   std::vector<KnownLength> lengths_;  // by sound number
   std::uint64_t lengthsVersion_ = 0;  // the clip table's version they were looked up in
-  std::vector<int> recent_;
+  // The recent sounds sit in a run that only grows at its end; once the run
+  // reaches the end of the buffer, its last entries move to the front, so a
+  // sound costs one store and the move comes once every recentKept sounds.
+  static constexpr std::size_t recentKept = 32;
+  std::array<int, 2 * recentKept> recent_{};
+  std::size_t recentStart_ = 0;
+  std::size_t recentCount_ = 0;
+  void remember(int sound);
   std::uint64_t played_ = 0;
 };
 

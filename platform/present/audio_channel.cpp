@@ -19,16 +19,9 @@ void AudioChannel::stop() { playing_ = false; }
 
 float AudioChannel::time() const { return playing_ ? timeAt(engine().clock().timeExact()) : 0.0f; }
 
-float AudioChannel::timeAt(double now) const { return playing_ ? static_cast<float>(now - startedAt_) * pitch : 0.0f; }
-
 bool AudioChannel::isPlaying() const { return playing_ && playingAt(engine().clock().timeExact()); }
 
-bool AudioChannel::playingAt(double now, ClipSincePlay clipSincePlay) const {
-  if (!playing_ || clip.empty()) return false;
-  if (loop) return true;
-  const float length = clipSincePlay == ClipSincePlay::unchanged || clip == startedClip_ ? startedClipSeconds_ : engine().resources().clipSeconds(clip);
-  return length <= 0.0f || timeAt(now) < length;
-}
+float AudioChannel::clipSecondsNow() const { return engine().resources().clipSeconds(clip); }
 
 void AudioChannel::playOneShot(const std::string& clipName, float volumeScale) {
   ++oneShotTotal_;

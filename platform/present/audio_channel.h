@@ -35,8 +35,14 @@ class AudioChannel : public Component {
   // and never changes a playing one, so the length play() kept holds.
   enum class ClipSincePlay { mayHaveChanged, unchanged };
   // The same at frame-clock time `now`, for a caller asking many channels at once.
-  bool playingAt(double now, ClipSincePlay clipSincePlay = ClipSincePlay::mayHaveChanged) const;
-  float timeAt(double now) const;
+  // Inline: a search for a free voice asks every voice on every sound.
+  bool playingAt(double now, ClipSincePlay clipSincePlay = ClipSincePlay::mayHaveChanged) const {
+    if (!playing_ || clip.empty()) return false;
+    if (loop) return true;
+    const float length = clipSincePlay == ClipSincePlay::unchanged || clip == startedClip_ ? startedClipSeconds_ : clipSecondsNow();
+    return length <= 0.0f || timeAt(now) < length;
+  }
+  float timeAt(double now) const { return playing_ ? static_cast<float>(now - startedAt_) * pitch : 0.0f; }
   // Plays a clip over whatever the channel plays, once.
   void playOneShot(const std::string& clipName, float volumeScale = 1.0f);
 
@@ -52,6 +58,7 @@ class AudioChannel : public Component {
   }
 
  private:
+  float clipSecondsNow() const;  // the length of `clip` in the clip table
   bool playing_ = false;
   double startedAt_ = 0.0;
   std::string startedClip_;  // the clip play() started, and its length then

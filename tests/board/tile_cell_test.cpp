@@ -1,6 +1,9 @@
 // How a cell shows its value: which style, and what is switched on.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "board/tile_style_table.h"
 #include "platform/log.h"
 #include "tests/board/board_fixture.h"
@@ -48,6 +51,23 @@ INSTANTIATE_TEST_SUITE_P(Values, TileShows,
                                            // writes a countdown blocker's moves over it).
                                            ShowCase{-1, true, false, 12, false, "0"},
                                            ShowCase{-2, true, true, 13, false, "0"}));
+
+// A cell keeps its face switched on from number to number; whatever it showed
+// in between (empty, a blocker with its label off, a countdown), the face a
+// number brings back is complete.
+TEST_F(BoardTest, ANumberAfterAnyOtherValueShowsItsWholeFace) {
+  const std::vector<std::vector<int>> paths = {{16, 32}, {16, 0, 8}, {16, -1, 8}, {16, -2, 8}, {-1, 2}, {16, -1, 0, 4}, {0, 0, 2}};
+  for (const auto& path : paths) {
+    auto& t = cell(1, 3);
+    for (const int v : path) t.setValue(v);
+    EXPECT_TRUE(t.faceImage->enabled()) << ::testing::PrintToString(path);
+    EXPECT_TRUE(t.numberLabel->enabled()) << ::testing::PrintToString(path);
+    EXPECT_EQ(t.numberLabel->text, std::to_string(path.back())) << ::testing::PrintToString(path);
+    t.setValue(0);
+    EXPECT_FALSE(t.faceImage->enabled());
+    EXPECT_FALSE(t.numberLabel->enabled());
+  }
+}
 
 TEST_F(BoardTest, StyleWithoutBackgroundBorrowsStyleZerosSprite) {
   auto& holder = *tk::TileStyleTable::instance();

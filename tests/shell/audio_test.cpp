@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "platform/log.h"
 #include "platform/present/audio_channel.h"
@@ -189,6 +190,21 @@ TEST_F(AudioTest, SoundsShareAPoolOfVoicesAndTheOldestGivesWay) {
   EXPECT_EQ(playing("sfx/12"), 1);
   for (int i = 1; i < static_cast<int>(tk::SoundEffects::voiceCount); ++i) EXPECT_EQ(playing("sfx/" + std::to_string(i)), 1) << i;
   EXPECT_EQ(s.recentSounds().back(), 12);
+}
+
+// The list of recent sounds holds the last 32 in order however many came
+// before: short of 32, exactly 32, and past the points where its store wraps.
+TEST_F(AudioTest, RecentSoundsAreTheLastThirtyTwoInOrder) {
+  auto& s = addSounds(15);
+  frames(1);
+  int played = 0;
+  for (const int total : {5, 32, 33, 64, 65, 97, 200}) {
+    for (; played < total; ++played) s.play(played % 15);
+    std::vector<int> expected;
+    for (int k = std::max(0, total - 32); k < total; ++k) expected.push_back(k % 15);
+    EXPECT_EQ(std::vector<int>(s.recentSounds().begin(), s.recentSounds().end()), expected) << total << " sounds";
+  }
+  EXPECT_EQ(s.soundsPlayed(), 200u);
 }
 
 // The player keeps each sound's length between plays; a clip registered anew,

@@ -143,7 +143,9 @@ TEST_F(TimeServerTest, ASecondServiceCannotTakeATakenPortAndStoppingIsFinal) {
   server_.stop();
   server_.stop();
   EXPECT_FALSE(server_.running());
-  EXPECT_EQ(send("GET /timer.php HTTP/1.1\r\nHost: x\r\n\r\n"), "");
+  // The freed port may already belong to a service another test started, so
+  // what counts is that this service, with its own clock, answers no more.
+  EXPECT_EQ(send("GET /timer.php HTTP/1.1\r\nHost: x\r\n\r\n").find("2020-05-17"), std::string::npos);
 }
 
 TEST(TimeServer, AnswersFromTheSystemClockInUtcByDefault) {

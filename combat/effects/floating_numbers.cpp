@@ -1,6 +1,7 @@
 #include "combat/effects/floating_numbers.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <limits>
 
 #include "platform/engine.h"
@@ -28,31 +29,78 @@ float overlapArea(const Edges& a, const Edges& b) {
   return w > 0.0f && h > 0.0f ? w * h : 0.0f;
 }
 
-// The numbers shown now, in the order they were made.
+// The numbers shown now, in the order they were made, each beside where it
+// was last seen: a placing reads only this one array, and goes to a number's
+// own object and animators only once a frame, for the numbers it reaches.
+struct ShownNumber {
+  FloatingNumbers* number;
+  bool placed = false;  // placed and framed: one that can cover a slot
+  std::uint64_t seenIn = ~std::uint64_t{0};
+  Edges seen{};
+  float alpha = 0.0f;
+};
+
+// The slots' edges and sums kept as one array for each edge, so the
+// compiler works several slots in one step.
+struct SlotSums {
+  std::vector<float> left, bottom, right, top, covered;
+
+  void fill(const std::vector<tw::Vec2>& slots, const tw::Rect& mine) {
+    const std::size_t n = slots.size();
+    left.resize(n);
+    bottom.resize(n);
+    right.resize(n);
+    top.resize(n);
+    covered.assign(n, 0.0f);
+    for (std::size_t i = 0; i < n; ++i) {
+      const Edges e = edgesOf({mine.x + slots[i].x, mine.y + slots[i].y, mine.width, mine.height});
+      left[i] = e.left;
+      bottom[i] = e.bottom;
+      right[i] = e.right;
+      top[i] = e.top;
+    }
+  }
+
+  // Branch-free, so the compiler can: a side that does not overlap counts
+  // as zero, which zeroes the area just as skipping it would.
+  void add(const Edges& r) {
+    const std::size_t n = covered.size();
+    const float* __restrict l = left.data();
+    const float* __restrict b = bottom.data();
+    const float* __restrict rt = right.data();
+    const float* __restrict tp = top.data();
+    float* __restrict c = covered.data();
+    for (std::size_t i = 0; i < n; ++i) {
+      const float w = std::min(rt[i], r.right) - std::max(l[i], r.left);
+      const float h = std::min(tp[i], r.top) - std::max(b[i], r.bottom);
+      c[i] += std::max(0.0f, w) * std::max(0.0f, h);
+    }
+  }
+};
+
 struct ShownNumbers {
-  std::vector<FloatingNumbers*> list;
+  std::vector<ShownNumber> list;
   std::vector<Edges> taken;  // room kept for each placing
+  SlotSums sums;
+
+  ShownNumber* find(const FloatingNumbers* number) {
+    auto it = std::find_if(list.begin(), list.end(), [&](const ShownNumber& s) { return s.number == number; });
+    return it == list.end() ? nullptr : &*it;
+  }
 };
 
 }  // namespace
 
-void FloatingNumbers::onEnabled() { engine().extension<ShownNumbers>().list.push_back(this); }
+void FloatingNumbers::onEnabled() { engine().extension<ShownNumbers>().list.push_back({this, placed_ && framed_}); }
 
-void FloatingNumbers::onDisabled() { std::erase(engine().extension<ShownNumbers>().list, this); }
+void FloatingNumbers::onDisabled() {
+  std::erase_if(engine().extension<ShownNumbers>().list, [&](const ShownNumber& s) { return s.number == this; });
+}
 
 void FloatingNumbers::onReused() {
   placed_ = false;
   framed_ = false;
-  seenInFrame_ = ~std::uint64_t{0};
-}
-
-// Poses move only with the clock, which stands still within a frame.
-const tw::Seen& FloatingNumbers::seenInFrame(std::uint64_t frame) {
-  if (seenInFrame_ != frame) {
-    seen_ = tw::seenNow(seenFrame_);
-    seenInFrame_ = frame;
-  }
-  return seen_;
+  if (ShownNumber* shown = engine().extension<ShownNumbers>().find(this)) *shown = {this};
 }
 
 void FloatingNumbers::show(int value, Sign sign) {
@@ -85,6 +133,7 @@ void FloatingNumbers::onStarted() {
   takeFreeSlot();
   placed_ = true;
   framed_ = t && tw::seenFrame(t->gameObject(), seenFrame_);
+  if (ShownNumber* shown = engine().extension<ShownNumbers>().find(this)) *shown = {this, framed_};
 }
 
 // Where the live numbers are seen now, against each slot this one could take;
@@ -109,34 +158,32 @@ void FloatingNumbers::takeFreeSlot() {
   std::vector<Edges>& taken = shown.taken;
   taken.clear();
   const std::uint64_t frame = engine().clock().frameCount();
-  for (FloatingNumbers* other : shown.list) {
-    // Not framed: cut off whole where it was placed. The object is asked
-    // last, for the few numbers near enough to matter.
-    if (other == this || !other->placed_ || !other->t || !other->framed_) continue;
-    const tw::Seen& seen = other->seenInFrame(frame);
-    if (seen.alpha <= 0.0f) continue;
-    const Edges r = edgesOf(seen.rect);
-    if (overlapArea(around, r) > 0.0f && !other->gameObject().pendingDestroy()) taken.push_back(r);
-  }
-  tw::Vec2 best = slots.front();
-  float leastCovered = std::numeric_limits<float>::max();
-  for (const tw::Vec2 slot : slots) {
-    const tw::Rect at{mine->x + slot.x, mine->y + slot.y, mine->width, mine->height};
-    const Edges place = edgesOf(at);
-    // The sum only grows: once it reaches the least so far, this slot cannot win.
-    float covered = 0.0f;
-    for (const Edges& r : taken) {
-      covered += overlapArea(place, r);
-      if (covered >= leastCovered) break;
+  for (ShownNumber& other : shown.list) {
+    // Not framed: cut off whole where it was placed. Poses move only with the
+    // clock, which stands still within a frame. The object is asked last, for
+    // the few numbers near enough to matter.
+    if (other.number == this || !other.placed) continue;
+    if (other.seenIn != frame) {
+      const tw::Seen seen = tw::seenNow(other.number->seenFrame_);
+      other.seen = edgesOf(seen.rect);
+      other.alpha = seen.alpha;
+      other.seenIn = frame;
     }
-    if (covered < leastCovered) {
-      leastCovered = covered;
-      best = slot;
-    }
-    if (covered == 0.0f) break;
+    if (other.alpha <= 0.0f) continue;
+    if (overlapArea(around, other.seen) > 0.0f && !other.number->gameObject().pendingDestroy())
+      taken.push_back(other.seen);
   }
+  // Every slot's sum at once, each still added in the numbers' order: the
+  // same sums as slot by slot, worked side by side. The least sum wins, the
+  // first of equals.
+  SlotSums& sums = shown.sums;
+  sums.fill(slots, *mine);
+  for (const Edges& r : taken) sums.add(r);
+  std::size_t best = 0;
+  for (std::size_t i = 1; i < slots.size(); ++i)
+    if (sums.covered[i] < sums.covered[best]) best = i;
   auto& p = t->transform().localPosition;
-  p = p + tw::Vec3(best.x, best.y, 0.0f);
+  p = p + tw::Vec3(slots[best].x, slots[best].y, 0.0f);
 }
 
 }  // namespace tk

@@ -4,7 +4,6 @@
 // template, this component writes the text and finds it a place: scattered a
 // little, then moved to the first free slot around where it was made, so the
 // numbers of one move never lie on top of each other.
-#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -52,11 +51,6 @@ class FloatingNumbers : public tw::Component {
   // rise, so later numbers ask only where the rise has taken it.
   tw::SeenFrame seenFrame_;
   bool framed_ = false;
-  // Where it is seen, worked out once a frame: the numbers a move makes all
-  // start in one frame, and each asks where every other one is.
-  const tw::Seen& seenInFrame(std::uint64_t frame);
-  tw::Seen seen_{};
-  std::uint64_t seenInFrame_ = ~std::uint64_t{0};
 };
 
 }  // namespace tk

@@ -18,6 +18,7 @@
 #include "platform/shutdown_signal.h"
 #include "platform/sfml/audio_player.h"
 #include "platform/sfml/canvas.h"
+#include "platform/sfml/display_connection.h"
 #include "platform/sfml/font_set.h"
 #include "platform/sfml/frame_stats.h"
 #include "platform/sfml/input_feed.h"
@@ -56,16 +57,15 @@ void scrollWith(Engine& engine, const WheelScroll& wheel) {
 
 const sf::Color background(12, 10, 16);
 
-bool haveDisplay() { return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY"); }
-
 }  // namespace
 
 int runWindow(Engine& engine, const WindowOptions& options) {
   const auto started = Clock::now();
-  // Without a display SFML aborts the process; say so instead.
-  if (!haveDisplay()) {
-    std::cerr << "tallowick: there is no display to open a window on (DISPLAY is not set); "
-                 "use --headless, or run under xvfb-run\n";
+  // Without a display SFML aborts the process; say so instead. The connection
+  // stays open until the window has its own (see display_connection.h).
+  DisplayConnection display;
+  if (!display.open()) {
+    std::cerr << "tallowick: " << display.problem() << "\n";
     return 1;
   }
   prepareSoundOutput();
@@ -98,14 +98,11 @@ int runWindow(Engine& engine, const WindowOptions& options) {
   // worker while this thread waits for the window and its graphics context.
   AudioPlayer audio(engine.resources());
   // Asking for the desktop's size opens a connection to the display and closes
-  // it again. An X server with no other client (Xvfb, a bare X session) then
-  // resets itself, and the window waits 40 to 50 ms for the reset, or finds no
-  // display at all while it lasts. An unused cursor holds SFML's connection
-  // open until the window has it.
-  auto displayHold = std::make_unique<sf::Cursor>();
+  // it again; with ours still open, the server does not reset in between (that
+  // cost the window 40 to 50 ms, or found no display at all while it lasted).
   const sf::Vector2u size = windowSize(engine, screenshot);
   sf::RenderWindow window(sf::VideoMode(size.x, size.y), options.title, sf::Style::Default);
-  displayHold.reset();
+  display.close();
   window.setKeyRepeatEnabled(false);
   if (!screenshot) window.setFramerateLimit(60);
   const sf::Vector2u actual = window.getSize();

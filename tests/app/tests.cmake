@@ -18,6 +18,13 @@ function(command_line_case program status expect)
   set_tests_properties("command_line: ${program} ${shown}" PROPERTIES TIMEOUT 30)
 endfunction()
 
+if(TARGET tallowick AND TALLOWICK_WINDOW)
+  add_test(NAME "command_line: tallowick without a display"
+           COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:tallowick> -DSCRATCH=${APP_TEST_WORK}/no_display
+                   -P ${APP_TEST_DIR}/no_display_case.cmake)
+  set_tests_properties("command_line: tallowick without a display" PROPERTIES TIMEOUT 30)
+endif()
+
 set(version "^[a-z_-]+ ${PROJECT_VERSION}\n$")
 foreach(program tallowick tallowick-save art_preview tallowick-timed)
   command_line_case(${program} 0 "${version}" --version)

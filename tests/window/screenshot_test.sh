@@ -33,7 +33,10 @@ start_server() {
   server=
   for attempt in 1 2 3 4 5 6 7 8 9 10; do
     number=$(( number + 1 ))
-    "$xvfb" ":$number" -screen 0 1280x1400x24 -nolisten tcp 2>"$out/xvfb-$kind.log" &
+    # -noreset: a server left with no client resets itself, and a program
+    # that opens the display while that lasts (SFML asks it more than once
+    # before a window is up) finds none.
+    "$xvfb" ":$number" -screen 0 1280x1400x24 -nolisten tcp -noreset 2>"$out/xvfb-$kind.log" &
     server=$!
     waited=0
     while kill -0 $server 2>/dev/null && [ ! -S "/tmp/.X11-unix/X$number" ] && [ $waited -lt 100 ]; do

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <optional>
 
 #include "platform/engine.h"
 #include "platform/present/draw_order.h"
@@ -38,6 +39,9 @@ struct ShownNumber {
   std::uint64_t seenIn = ~std::uint64_t{0};
   Edges seen{};
   float alpha = 0.0f;
+  // Its rise, read from its two tracks rather than a whole pose, while its
+  // animator stays in the state it rose in.
+  tw::SeenSlide slide{};
 };
 
 // The slots' edges and sums kept as one array for each edge, so the
@@ -133,7 +137,10 @@ void FloatingNumbers::onStarted() {
   takeFreeSlot();
   placed_ = true;
   framed_ = t && tw::seenFrame(t->gameObject(), seenFrame_);
-  if (ShownNumber* shown = engine().extension<ShownNumbers>().find(this)) *shown = {this, framed_};
+  if (ShownNumber* shown = engine().extension<ShownNumbers>().find(this)) {
+    *shown = {this, framed_};
+    if (framed_) tw::seenSlide(seenFrame_, shown->slide);
+  }
 }
 
 // Where the live numbers are seen now, against each slot this one could take;
@@ -157,14 +164,17 @@ void FloatingNumbers::takeFreeSlot() {
   auto& shown = engine().extension<ShownNumbers>();
   std::vector<Edges>& taken = shown.taken;
   taken.clear();
-  const std::uint64_t frame = engine().clock().frameCount();
+  const tw::FrameClock& clock = engine().clock();
+  const std::uint64_t frame = clock.frameCount();
+  const double now = clock.timeExact();
   for (ShownNumber& other : shown.list) {
     // Not framed: cut off whole where it was placed. Poses move only with the
     // clock, which stands still within a frame. The object is asked last, for
     // the few numbers near enough to matter.
     if (other.number == this || !other.placed) continue;
     if (other.seenIn != frame) {
-      const tw::Seen seen = tw::seenNow(other.number->seenFrame_);
+      const std::optional<tw::Seen> slid = tw::seenNow(other.slide, now);
+      const tw::Seen seen = slid ? *slid : tw::seenNow(other.number->seenFrame_);
       other.seen = edgesOf(seen.rect);
       other.alpha = seen.alpha;
       other.seenIn = frame;

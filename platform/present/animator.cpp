@@ -22,7 +22,9 @@ float ease(Ease e, float t) {
   return t;
 }
 
-Color sample(const TweenTrack& track, float t) {
+}  // namespace
+
+Color sampleTrack(const TweenTrack& track, float t) {
   const auto& k = track.keys;
   if (k.empty()) return {};
   if (t <= k.front().time) return k.front().value;
@@ -37,13 +39,22 @@ Color sample(const TweenTrack& track, float t) {
   return k.back().value;
 }
 
-}  // namespace
+TrackReading::TrackReading(const TweenTrack& track) : track_(&track) {
+  const auto& k = track.keys;
+  if (k.size() != 2 || k[0].ease != Ease::linear) return;
+  straight_ = true;
+  from_ = k[0].time;
+  to_ = k[1].time;
+  first_ = k[0].value;
+  last_ = k[1].value;
+  change_ = {last_.r - first_.r, last_.g - first_.g, last_.b - first_.b, last_.a - first_.a};
+}
 
 AnimationPose samplePose(const AnimationState& state, float t) {
   if (state.loop && state.duration > 0.0f) t = std::fmod(t, state.duration);
   AnimationPose pose;
   for (const auto& track : state.tracks) {
-    const Color v = sample(track, t);
+    const Color v = sampleTrack(track, t);
     switch (track.property) {
       case TweenProperty::scale: pose.scale = {v.r, v.g}; break;
       case TweenProperty::offset: pose.offset = {v.r, v.g}; break;
@@ -142,9 +153,7 @@ bool Animator::getBool(std::string_view name) const {
   return it != bools_.end() && it->second;
 }
 
-float Animator::stateTime() const {
-  return static_cast<float>(Engine::current().clock().timeExact() - enteredAt_) * speed;
-}
+float Animator::stateTime() const { return stateTimeAt(Engine::current().clock().timeExact()); }
 
 AnimationPose Animator::pose() const {
   const AnimationState* s = currentState_();

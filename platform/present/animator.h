@@ -76,7 +76,13 @@ class Animator : public Component {
   bool getBool(std::string_view name) const;
 
   const std::string& currentState() const { return state_; }
+  // The tweens of the current state, or nullptr when it names none.
+  const AnimationState* currentTweens() const {
+    return resolvedFor_ && resolvedFor_ == controller ? current_ : currentState_();
+  }
   float stateTime() const;  // seconds in the current state, scaled by speed
+  // The same at the clock's time `now`, for one who reads many animators at once.
+  float stateTimeAt(double now) const { return static_cast<float>(now - enteredAt_) * speed; }
   AnimationPose pose() const;
 
   // What it was asked lately, oldest first (the last 33 to 64 requests):
@@ -117,5 +123,29 @@ class Animator : public Component {
 };
 
 AnimationPose samplePose(const AnimationState& state, float t);
+// One track's value at `t` seconds into a state that does not loop, as
+// samplePose reads it.
+Color sampleTrack(const TweenTrack& track, float t);
+
+// A track read many times: two keys joined by a straight line are worked out
+// in place, with sampleTrack's own sums, and any other track by sampleTrack.
+class TrackReading {
+ public:
+  TrackReading() = default;
+  explicit TrackReading(const TweenTrack& track);
+  Color at(float t) const {
+    if (!straight_) return sampleTrack(*track_, t);
+    if (t <= from_) return first_;
+    if (t >= to_) return last_;
+    const float u = (t - from_) / (to_ - from_);
+    return {first_.r + change_.r * u, first_.g + change_.g * u, first_.b + change_.b * u, first_.a + change_.a * u};
+  }
+
+ private:
+  const TweenTrack* track_ = nullptr;
+  bool straight_ = false;
+  float from_ = 0.0f, to_ = 0.0f;  // the two keys' times
+  Color first_, last_, change_;     // their values, and the second's less the first's
+};
 
 }  // namespace tw

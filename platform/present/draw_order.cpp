@@ -170,6 +170,60 @@ Seen seenNow(const SeenFrame& f) {
   return Seen{c.box(), alpha};
 }
 
+bool seenSlide(const SeenFrame& f, SeenSlide& out) {
+  out = {};
+  if (f.posed.size() != 1) return false;
+  const Animator* anim = f.posed.front().animator;
+  if (!anim->isActiveAndEnabled() || !anim->controller) return false;
+  const AnimationState* state = anim->currentTweens();
+  if (!state || (state->loop && state->duration > 0.0f)) return false;
+  SeenSlide slide;
+  slide.animator = anim;
+  slide.controller = anim->controller;
+  slide.state = state;
+  // The last track of a kind is the one a pose keeps.
+  for (const TweenTrack& track : state->tracks) {
+    if (track.property == TweenProperty::offset) {
+      slide.offset = TrackReading(track);
+      slide.moves = true;
+    } else if (track.property == TweenProperty::alpha) {
+      slide.alpha = TrackReading(track);
+      slide.fades = true;
+    } else {
+      return false;
+    }
+  }
+  // A pose with no scale track scales by one, and one with no turn does not
+  // turn: the corners are where seenNow puts them before it moves them, and
+  // a move by the same amount keeps the least and the greatest corner.
+  const Vec2 at = f.posed.front().at;
+  for (std::size_t i = 0; i < 4; ++i) {
+    const Vec2 q = f.corners.p[i];
+    const Vec2 posed{at.x + (q.x - at.x) * 1.0f, at.y + (q.y - at.y) * 1.0f};
+    slide.left = i == 0 ? posed.x : std::min(slide.left, posed.x);
+    slide.right = i == 0 ? posed.x : std::max(slide.right, posed.x);
+    slide.bottom = i == 0 ? posed.y : std::min(slide.bottom, posed.y);
+    slide.top = i == 0 ? posed.y : std::max(slide.top, posed.y);
+  }
+  out = std::move(slide);
+  return true;
+}
+
+std::optional<Seen> seenNow(const SeenSlide& s, double now) {
+  const Animator* anim = s.animator;
+  if (!anim || !anim->isActiveAndEnabled() || anim->controller != s.controller || anim->currentTweens() != s.state)
+    return std::nullopt;
+  const float t = anim->stateTimeAt(now);
+  Vec2 move;
+  if (s.moves) {
+    const Color v = s.offset.at(t);
+    move = {v.r, v.g};
+  }
+  const float alpha = s.fades ? s.alpha.at(t).r : 1.0f;
+  const float x0 = s.left + move.x, x1 = s.right + move.x, y0 = s.bottom + move.y, y1 = s.top + move.y;
+  return Seen{{x0, y0, x1 - x0, y1 - y0}, alpha};
+}
+
 std::optional<Seen> seenRect(const GameObject& o) {
   SeenFrame f;
   if (!seenFrame(o, f)) return std::nullopt;

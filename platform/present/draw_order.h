@@ -3,14 +3,15 @@
 // drawing and the pointer's hit testing so what is on top is what gets pressed.
 // Objects sort by the sorting order of their nearest screen layer (or their own
 // sprite renderer's order outside any layer), then by their place in the tree.
+#include <memory>
 #include <optional>
 #include <vector>
 
 #include "platform/math.h"
+#include "platform/present/animator.h"
 
 namespace tw {
 
-class Animator;
 class Engine;
 class GameObject;
 
@@ -58,5 +59,25 @@ struct SeenFrame {
 // False when the object is cut off whole. Fills `out` in place, keeping its room.
 bool seenFrame(const GameObject& o, SeenFrame& out);
 Seen seenNow(const SeenFrame& frame);
+
+// The common case of one animator whose state only moves and fades what it
+// shows (a number's rise, say): the box of the corners and the state's two
+// tracks found once, after which where it is seen costs two track readings
+// and four sums, the same figures seenNow gives, to the bit.
+struct SeenSlide {
+  const Animator* animator = nullptr;  // nullptr: not that case
+  // Held, so the tracks read stay where they are and a controller put in
+  // place of this one is told from it.
+  std::shared_ptr<const AnimatorController> controller;
+  const AnimationState* state = nullptr;
+  TrackReading offset, alpha;
+  bool moves = false, fades = false;  // whether the state has such a track
+  float left = 0, bottom = 0, right = 0, top = 0;  // the corners' box at no offset
+};
+// False (and `out` empty) when more or other than that acts on the frame.
+bool seenSlide(const SeenFrame& frame, SeenSlide& out);
+// Where it is seen at the clock's time `now`; nothing once the animator has
+// left that state or is off: seenNow then.
+std::optional<Seen> seenNow(const SeenSlide& slide, double now);
 
 }  // namespace tw

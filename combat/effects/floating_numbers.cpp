@@ -39,9 +39,6 @@ struct ShownNumber {
   std::uint64_t seenIn = ~std::uint64_t{0};
   Edges seen{};
   float alpha = 0.0f;
-  // Its rise, read from its two tracks rather than a whole pose, while its
-  // animator stays in the state it rose in.
-  tw::SeenSlide slide{};
 };
 
 // The slots' edges and sums kept as one array for each edge, so the
@@ -137,10 +134,11 @@ void FloatingNumbers::onStarted() {
   takeFreeSlot();
   placed_ = true;
   framed_ = t && tw::seenFrame(t->gameObject(), seenFrame_);
-  if (ShownNumber* shown = engine().extension<ShownNumbers>().find(this)) {
-    *shown = {this, framed_};
-    if (framed_) tw::seenSlide(seenFrame_, shown->slide);
-  }
+  if (framed_)
+    tw::seenSlide(seenFrame_, seenSlide_);
+  else
+    seenSlide_ = {};
+  if (ShownNumber* shown = engine().extension<ShownNumbers>().find(this)) *shown = {this, framed_};
 }
 
 // Where the live numbers are seen now, against each slot this one could take;
@@ -173,7 +171,7 @@ void FloatingNumbers::takeFreeSlot() {
     // the few numbers near enough to matter.
     if (other.number == this || !other.placed) continue;
     if (other.seenIn != frame) {
-      const std::optional<tw::Seen> slid = tw::seenNow(other.slide, now);
+      const std::optional<tw::Seen> slid = tw::seenNow(other.number->seenSlide_, now);
       const tw::Seen seen = slid ? *slid : tw::seenNow(other.number->seenFrame_);
       other.seen = edgesOf(seen.rect);
       other.alpha = seen.alpha;

@@ -50,6 +50,9 @@ class FloatingNumbers : public tw::Component {
   // Where its label lies once placed: it never moves again but by its own
   // rise, so later numbers ask only where the rise has taken it.
   tw::SeenFrame seenFrame_;
+  // The same read from its rise's two tracks, while its animator stays in
+  // the state it rose in.
+  tw::SeenSlide seenSlide_;
   bool framed_ = false;
 };
 

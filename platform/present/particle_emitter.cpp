@@ -55,6 +55,7 @@ void ParticleEmitter::burst() {
   ++waitingFromThisFrame_;
   emitted_ += burstSize;
   dropEnded(engine().clock().timeExact());
+  wantUpdates(Updates::wanted);  // the next frame gives it its time
 }
 
 void ParticleEmitter::onReused() {
@@ -78,7 +79,12 @@ void ParticleEmitter::onUpdate() {
     for (std::size_t i = first; i < first + due; ++i) bursts_[i].time = now;
     waiting_ -= due;
   }
-  if (!playing_ || rate <= 0.0f) return;
+  if (!playing_) {
+    // Nothing waits and nothing plays: no update has work till a burst or a play.
+    if (waiting_ == 0) wantUpdates(Updates::unwanted);
+    return;
+  }
+  if (rate <= 0.0f) return;
   carry_ += rate * engine().clock().deltaTime();
   const int n = static_cast<int>(carry_);
   if (n > 0) {

@@ -49,7 +49,10 @@ class ParticleEmitter : public Component {
   // every time, timed from the next frame: the burst a fresh copy made now
   // would throw when it starts, so an effect played often needs no object.
   void burst();
-  void play() { playing_ = true; }
+  void play() {
+    playing_ = true;
+    wantUpdates(Updates::wanted);
+  }
   void stop() { playing_ = false; }
   bool playing() const { return playing_; }
   int emitted() const { return emitted_; }

@@ -245,7 +245,6 @@ void Engine::retire(GameObject& copy) {
     c->started_ = false;
     c->pendingWake_ = false;
     unlistComponent(*c);
-    c->skipUpdates_ = false;
     c->updatesWanted_ = true;
     std::erase(unstarted_, c);
     std::erase(unwoken_, c);
@@ -349,10 +348,14 @@ void Engine::forEachObject(const std::function<void(GameObject&)>& fn) const {
 void Engine::registerComponent(Component& c) {
   c.componentIndex_ = components_.size();
   components_.push_back(&c);
-  c.updateIndex_ = updaters_.size();
-  updaters_.push_back({&c, false});
-  c.inUpdateList_ = true;
-  refreshUpdating(c);
+  // A pooled copy's component whose update was found to be the do-nothing
+  // one in an earlier use is not filed for updates again.
+  if (!c.skipUpdates_) {
+    c.updateIndex_ = updaters_.size();
+    updaters_.push_back({&c, false});
+    c.inUpdateList_ = true;
+    refreshUpdating(c);
+  }
   unstarted_.push_back(&c);
   if (batchDepth_ > 0) {
     c.pendingWake_ = true;

@@ -78,5 +78,10 @@ void FullMoveWithMerges(benchmark::State& state) {
   std::filesystem::remove_all(dir);
 }
 BENCHMARK(FullMoveWithMerges);
+// Fixed lengths for counting instructions, which the machine's load does not
+// move: under callgrind, the 2,500-move run less the 500-move run is the
+// count of 2,000 moves, setting up and the first frames left out.
+BENCHMARK(FullMoveWithMerges)->Name("FullMoveWithMerges/500")->Iterations(500);
+BENCHMARK(FullMoveWithMerges)->Name("FullMoveWithMerges/2500")->Iterations(2500);
 
 }  // namespace

@@ -171,28 +171,30 @@ Seen seenNow(const SeenFrame& f) {
 }
 
 bool seenSlide(const SeenFrame& f, SeenSlide& out) {
-  out = {};
-  if (f.posed.size() != 1) return false;
-  const Animator* anim = f.posed.front().animator;
-  if (!anim->isActiveAndEnabled() || !anim->controller) return false;
-  const AnimationState* state = anim->currentTweens();
-  if (!state || (state->loop && state->duration > 0.0f)) return false;
-  SeenSlide slide;
-  slide.animator = anim;
-  slide.controller = anim->controller;
-  slide.state = state;
+  const Animator* anim = f.posed.size() == 1 ? f.posed.front().animator : nullptr;
+  const AnimationState* state = anim && anim->isActiveAndEnabled() && anim->controller ? anim->currentTweens() : nullptr;
+  if (!state || (state->loop && state->duration > 0.0f)) {
+    out = {};
+    return false;
+  }
+  // Filled in place: a placing asks this of every new number.
+  out.moves = out.fades = false;
   // The last track of a kind is the one a pose keeps.
   for (const TweenTrack& track : state->tracks) {
     if (track.property == TweenProperty::offset) {
-      slide.offset = TrackReading(track);
-      slide.moves = true;
+      out.offset = TrackReading(track);
+      out.moves = true;
     } else if (track.property == TweenProperty::alpha) {
-      slide.alpha = TrackReading(track);
-      slide.fades = true;
+      out.alpha = TrackReading(track);
+      out.fades = true;
     } else {
+      out = {};
       return false;
     }
   }
+  out.animator = anim;
+  if (out.controller != anim->controller) out.controller = anim->controller;
+  out.state = state;
   // A pose with no scale track scales by one, and one with no turn does not
   // turn: the corners are where seenNow puts them before it moves them, and
   // a move by the same amount keeps the least and the greatest corner.
@@ -200,12 +202,11 @@ bool seenSlide(const SeenFrame& f, SeenSlide& out) {
   for (std::size_t i = 0; i < 4; ++i) {
     const Vec2 q = f.corners.p[i];
     const Vec2 posed{at.x + (q.x - at.x) * 1.0f, at.y + (q.y - at.y) * 1.0f};
-    slide.left = i == 0 ? posed.x : std::min(slide.left, posed.x);
-    slide.right = i == 0 ? posed.x : std::max(slide.right, posed.x);
-    slide.bottom = i == 0 ? posed.y : std::min(slide.bottom, posed.y);
-    slide.top = i == 0 ? posed.y : std::max(slide.top, posed.y);
+    out.left = i == 0 ? posed.x : std::min(out.left, posed.x);
+    out.right = i == 0 ? posed.x : std::max(out.right, posed.x);
+    out.bottom = i == 0 ? posed.y : std::min(out.bottom, posed.y);
+    out.top = i == 0 ? posed.y : std::max(out.top, posed.y);
   }
-  out = std::move(slide);
   return true;
 }
 

@@ -36,44 +36,43 @@ void ScreenCapture::take(sf::RenderWindow& window) {
   // Reached through SFML's loader, so the game links no OpenGL library of its own.
   static const auto readPixels = reinterpret_cast<ReadPixels>(sf::Context::getFunction("glReadPixels"));
   if (!readPixels) return;
-  if (image_.getSize() != size) image_.create(size.x, size.y);
-  // The image owns these bytes; SFML only hands them out read-only.
-  auto* pixels = const_cast<sf::Uint8*>(image_.getPixelsPtr());
-  readPixels(0, 0, static_cast<GLsizei>(size.x), static_cast<GLsizei>(size.y), GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+  width_ = size.x;
+  height_ = size.y;
+  // The driver's rows start on four-byte boundaries (its default packing).
+  pixels_.resize(rowBytes() * height_);
+  readPixels(0, 0, static_cast<GLsizei>(width_), static_cast<GLsizei>(height_), GL_RGB, GL_UNSIGNED_BYTE, pixels_.data());
 }
 
 bool ScreenCapture::save(const std::string& path) const {
   if (empty()) return false;
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   if (!out) return false;
-  const sf::Vector2u size = image_.getSize();
   out.write("\x89PNG\r\n\x1a\n", 8);
   std::array<unsigned char, 13> header{};
   for (int i = 0; i < 4; ++i) {
-    header[static_cast<std::size_t>(i)] = static_cast<unsigned char>(size.x >> (24 - 8 * i));
-    header[static_cast<std::size_t>(4 + i)] = static_cast<unsigned char>(size.y >> (24 - 8 * i));
+    header[static_cast<std::size_t>(i)] = static_cast<unsigned char>(width_ >> (24 - 8 * i));
+    header[static_cast<std::size_t>(4 + i)] = static_cast<unsigned char>(height_ >> (24 - 8 * i));
   }
   header[8] = 8;  // bits per channel
-  header[9] = 6;  // RGBA; deflate, adaptive filters, no interlace follow as zeros
+  header[9] = 2;  // RGB; deflate, adaptive filters, no interlace follow as zeros
   chunk(out, "IHDR", header.data(), header.size());
 
   z_stream z{};
   if (deflateInit(&z, Z_DEFAULT_COMPRESSION) != Z_OK) return false;
-  const std::size_t stride = static_cast<std::size_t>(size.x) * 4;
+  const std::size_t stride = static_cast<std::size_t>(width_) * 3;
   std::vector<unsigned char> row(stride + 1), packed(1 << 16);
-  const sf::Uint8* pixels = image_.getPixelsPtr();
-  const sf::Uint8* above = nullptr;
+  const std::uint8_t* above = nullptr;
   bool ok = true;
   // Every row is filtered against the one above it (the "up" filter), which
   // the flat panels of the screen compress well under.
-  for (unsigned y = 0; y < size.y && ok; ++y) {
-    const sf::Uint8* line = pixels + static_cast<std::size_t>(size.y - 1 - y) * stride;
+  for (unsigned y = 0; y < height_ && ok; ++y) {
+    const std::uint8_t* line = pixels_.data() + static_cast<std::size_t>(height_ - 1 - y) * rowBytes();
     row[0] = 2;
     for (std::size_t i = 0; i < stride; ++i) row[i + 1] = static_cast<unsigned char>(line[i] - (above ? above[i] : 0));
     above = line;
     z.next_in = row.data();
     z.avail_in = static_cast<uInt>(row.size());
-    const int flush = y + 1 == size.y ? Z_FINISH : Z_NO_FLUSH;
+    const int flush = y + 1 == height_ ? Z_FINISH : Z_NO_FLUSH;
     int result = Z_OK;
     do {
       z.next_out = packed.data();

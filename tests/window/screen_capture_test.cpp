@@ -81,14 +81,15 @@ TEST_F(ScreenCaptureTest, AFileThatCannotBeMadeIsReportedAsNotSaved) {
 }
 
 // Rows of noise do not compress, so the picture fills many compressed blocks;
-// every pixel must still come back as it was drawn.
-TEST_F(ScreenCaptureTest, APictureLargerThanOneCompressedBlockComesBackPixelForPixel) {
-  window.create(sf::VideoMode(300, 200), "capture");
+// and a row of 301 pixels is not a whole number of four-byte words, as the
+// driver pads it. Every pixel must still come back as it was drawn.
+TEST_F(ScreenCaptureTest, AnOddWidthPictureLargerThanOneCompressedBlockComesBackPixelForPixel) {
+  window.create(sf::VideoMode(301, 200), "capture");
   sf::Image noise;
-  noise.create(300, 200);
+  noise.create(301, 200);
   std::uint32_t state = 12345;
   for (unsigned y = 0; y < 200; ++y)
-    for (unsigned x = 0; x < 300; ++x) {
+    for (unsigned x = 0; x < 301; ++x) {
       state = state * 1664525u + 1013904223u;
       noise.setPixel(x, y, sf::Color(static_cast<sf::Uint8>(state >> 24), static_cast<sf::Uint8>(state >> 16), static_cast<sf::Uint8>(state >> 8)));
     }
@@ -98,10 +99,10 @@ TEST_F(ScreenCaptureTest, APictureLargerThanOneCompressedBlockComesBackPixelForP
   window.draw(sf::Sprite(texture));
   capture.take(window);
   const sf::Image image = saved();
-  ASSERT_EQ(image.getSize(), sf::Vector2u(300, 200));
+  ASSERT_EQ(image.getSize(), sf::Vector2u(301, 200));
   int wrong = 0;
   for (unsigned y = 0; y < 200; ++y)
-    for (unsigned x = 0; x < 300; ++x) wrong += image.getPixel(x, y) != noise.getPixel(x, y);
+    for (unsigned x = 0; x < 301; ++x) wrong += image.getPixel(x, y) != noise.getPixel(x, y);
   EXPECT_EQ(wrong, 0);
 }
 

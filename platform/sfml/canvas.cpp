@@ -64,7 +64,7 @@ void Canvas::setClip(const std::optional<Rect>& clip) {
   applyView();
 }
 
-void Canvas::setTexture(const sf::Texture* texture, const sf::Shader* shader, const void* shaderInput) {
+void Canvas::setTexture(const sf::Texture* texture, const FragmentProgram* shader, const void* shaderInput) {
   if (!texture && !shader) {
     // Every texel is white, so any texture coordinate reads white.
     if (plainWhite_.getSize().x == 0 && plainWhite_.create(2, 2)) {
@@ -97,8 +97,11 @@ void Canvas::flush() {
   if (vertices_.empty()) return;
   sf::RenderStates states;
   states.texture = texture_;
-  states.shader = shader_;
-  inDriver([&] { target_.draw(vertices_.data(), vertices_.size(), sf::Triangles, states); });
+  inDriver([&] {
+    if (shader_) shader_->begin(target_);
+    target_.draw(vertices_.data(), vertices_.size(), sf::Triangles, states);
+    if (shader_) shader_->end();
+  });
   vertices_.clear();
   ++drawCalls_;
 }

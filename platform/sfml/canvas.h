@@ -8,6 +8,7 @@
 #include <SFML/Graphics.hpp>
 
 #include "platform/math.h"
+#include "platform/sfml/shaders.h"
 
 namespace tw::sfml {
 
@@ -34,7 +35,7 @@ class Canvas {
   // `shaderInput` names what the shader reads besides the texture (its second
   // texture): a change of it ends the batch too, before the caller sets it.
   // No texture: plain colour, drawn through a white texture (see plainWhite_).
-  void setTexture(const sf::Texture* texture, const sf::Shader* shader = nullptr, const void* shaderInput = nullptr);
+  void setTexture(const sf::Texture* texture, const FragmentProgram* shader = nullptr, const void* shaderInput = nullptr);
 
   // One quad: corners bottom-left, bottom-right, top-right, top-left, with
   // texture coordinates in pixels.
@@ -69,7 +70,7 @@ class Canvas {
   // because the driver's pipelines are told apart by those settings; white
   // times the vertex colour is the vertex colour, so nothing looks different.
   sf::Texture plainWhite_;
-  const sf::Shader* shader_ = nullptr;
+  const FragmentProgram* shader_ = nullptr;
   const void* shaderInput_ = nullptr;
   std::optional<Rect> clip_;
   unsigned width_ = 720, height_ = 1280;

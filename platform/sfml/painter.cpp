@@ -316,7 +316,7 @@ void Painter::drawSprite(Canvas& c, const GameObject& o, const SpriteRenderer& s
   }
   if (sr.flipX != (n.at.scale.x < 0)) std::swap(u0, u1);
 
-  sf::Shader* shader = sr.material.shader.empty() ? nullptr : shaders_.find(sr.material.shader);
+  FragmentProgram* shader = sr.material.shader.empty() ? nullptr : shaders_.find(sr.material.shader);
   const sf::Texture* second = nullptr;
   const Sprite* slot = sr.material.texture("_MainTex2");
   if (shader && slot && !slot->empty()) {
@@ -326,7 +326,7 @@ void Painter::drawSprite(Canvas& c, const GameObject& o, const SpriteRenderer& s
   }
   if (shader && second) {
     c.setTexture(texture, shader, second);
-    shader->setUniform("swapTexture", *second);
+    shader->setSecondTexture(*second);
   } else {
     c.setTexture(texture);
   }

@@ -1,34 +1,94 @@
 #include "platform/sfml/shaders.h"
 
+#include <cstring>
+
+#include <SFML/OpenGL.hpp>
+#include <SFML/Window/Context.hpp>
+
 #include "platform/log.h"
 
 namespace tw::sfml {
 namespace {
 
-const char* const swapTwoSource = R"(
-uniform sampler2D texture;
-uniform sampler2D swapTexture;
-void main() {
-  vec4 shape = texture2D(texture, gl_TexCoord[0].xy);
-  vec4 look = texture2D(swapTexture, gl_TexCoord[0].xy);
-  gl_FragColor = vec4(look.rgb, look.a * shape.a) * gl_Color;
+// The shape's alpha times the look's, the look's colours, times the vertex colour.
+const char* const swapTwoSource =
+    "!!ARBfp1.0\n"
+    "TEMP shape, look;\n"
+    "TEX shape, fragment.texcoord[0], texture[0], 2D;\n"
+    "TEX look, fragment.texcoord[0], texture[1], 2D;\n"
+    "MUL look.a, look.a, shape.a;\n"
+    "MUL result.color, look, fragment.color;\n"
+    "END\n";
+
+// From GL_ARB_fragment_program and GL_ARB_multitexture; SFML's headers leave them out.
+constexpr GLenum fragmentProgram = 0x8804;
+constexpr GLenum programFormatAscii = 0x8875;
+constexpr GLenum programErrorPosition = 0x864B;
+constexpr GLenum textureUnit0 = 0x84C0;
+constexpr GLenum textureUnit1 = 0x84C1;
+
+// Reached through SFML's loader, so the game links no OpenGL library of its own.
+struct ProgramCalls {
+  void (*genPrograms)(GLsizei, GLuint*) = nullptr;
+  void (*bindProgram)(GLenum, GLuint) = nullptr;
+  void (*programString)(GLenum, GLenum, GLsizei, const void*) = nullptr;
+  void (*activeTexture)(GLenum) = nullptr;
+  void (*enable)(GLenum) = nullptr;
+  void (*disable)(GLenum) = nullptr;
+  void (*getIntegerv)(GLenum, GLint*) = nullptr;
+  bool complete() const { return genPrograms && bindProgram && programString && activeTexture && enable && disable && getIntegerv; }
+};
+
+template <typename F>
+void load(F& f, const char* name) {
+  f = reinterpret_cast<F>(sf::Context::getFunction(name));
 }
-)";
+
+const ProgramCalls& calls() {
+  static const ProgramCalls found = [] {
+    ProgramCalls c;
+    if (!sf::Context::isExtensionAvailable("GL_ARB_fragment_program")) return c;
+    load(c.genPrograms, "glGenProgramsARB");
+    load(c.bindProgram, "glBindProgramARB");
+    load(c.programString, "glProgramStringARB");
+    load(c.activeTexture, "glActiveTextureARB");
+    load(c.enable, "glEnable");
+    load(c.disable, "glDisable");
+    load(c.getIntegerv, "glGetIntegerv");
+    return c;
+  }();
+  return found;
+}
 
 }  // namespace
 
-sf::Shader* Shaders::find(const std::string& name) {
+void FragmentProgram::begin(sf::RenderTarget& target) const {
+  if (!target.setActive(true)) return;
+  const ProgramCalls& gl = calls();
+  gl.activeTexture(textureUnit1);
+  sf::Texture::bind(second_);
+  gl.activeTexture(textureUnit0);
+  gl.enable(fragmentProgram);
+  gl.bindProgram(fragmentProgram, id_);
+}
+
+void FragmentProgram::end() const { calls().disable(fragmentProgram); }
+
+FragmentProgram* Shaders::find(const std::string& name) {
   if (name != "Custom/SwapTwo") return nullptr;
   if (!triedSwapTwo_) {
     triedSwapTwo_ = true;
-    if (sf::Shader::isAvailable()) {
-      auto shader = std::make_unique<sf::Shader>();
-      if (shader->loadFromMemory(swapTwoSource, sf::Shader::Fragment)) {
-        shader->setUniform("texture", sf::Shader::CurrentTexture);
-        swapTwo_ = std::move(shader);
-      } else {
-        log::warning("the SwapTwo shader did not compile; figures are drawn unswapped");
-      }
+    const ProgramCalls& gl = calls();
+    if (gl.complete()) {
+      GLuint id = 0;
+      gl.genPrograms(1, &id);
+      gl.bindProgram(fragmentProgram, id);
+      gl.programString(fragmentProgram, programFormatAscii, static_cast<GLsizei>(std::strlen(swapTwoSource)), swapTwoSource);
+      GLint errorAt = -1;
+      gl.getIntegerv(programErrorPosition, &errorAt);
+      gl.bindProgram(fragmentProgram, 0);
+      if (errorAt == -1) swapTwo_ = std::make_unique<FragmentProgram>(id);
+      else log::warning("the SwapTwo shader did not compile; figures are drawn unswapped");
     } else {
       log::warning("this display has no shaders; figures are drawn unswapped");
     }

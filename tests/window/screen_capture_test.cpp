@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
@@ -72,5 +73,37 @@ TEST_F(ScreenCaptureTest, StaysUprightWhenSavedTwiceOrTakenAgain) {
 }
 
 TEST_F(ScreenCaptureTest, NothingTakenSavesNothing) { EXPECT_FALSE(capture.save(path)); }
+
+TEST_F(ScreenCaptureTest, AFileThatCannotBeMadeIsReportedAsNotSaved) {
+  draw();
+  capture.take(window);
+  EXPECT_FALSE(capture.save((std::filesystem::temp_directory_path() / "no-such-folder-for-tallowick" / "shot.png").string()));
+}
+
+// Rows of noise do not compress, so the picture fills many compressed blocks;
+// and a row of 301 pixels is not a whole number of four-byte words, as the
+// driver pads it. Every pixel must still come back as it was drawn.
+TEST_F(ScreenCaptureTest, AnOddWidthPictureLargerThanOneCompressedBlockComesBackPixelForPixel) {
+  window.create(sf::VideoMode(301, 200), "capture");
+  sf::Image noise;
+  noise.create(301, 200);
+  std::uint32_t state = 12345;
+  for (unsigned y = 0; y < 200; ++y)
+    for (unsigned x = 0; x < 301; ++x) {
+      state = state * 1664525u + 1013904223u;
+      noise.setPixel(x, y, sf::Color(static_cast<sf::Uint8>(state >> 24), static_cast<sf::Uint8>(state >> 16), static_cast<sf::Uint8>(state >> 8)));
+    }
+  sf::Texture texture;
+  ASSERT_TRUE(texture.loadFromImage(noise));
+  window.clear();
+  window.draw(sf::Sprite(texture));
+  capture.take(window);
+  const sf::Image image = saved();
+  ASSERT_EQ(image.getSize(), sf::Vector2u(301, 200));
+  int wrong = 0;
+  for (unsigned y = 0; y < 200; ++y)
+    for (unsigned x = 0; x < 301; ++x) wrong += image.getPixel(x, y) != noise.getPixel(x, y);
+  EXPECT_EQ(wrong, 0);
+}
 
 }  // namespace

@@ -67,7 +67,7 @@ class AudioPlayer {
   // closed last, once every voice and clip is gone.
   std::unique_ptr<SoundDevice> device_;
   bool deviceTried_ = false;  // whether the worker has opened it or given up
-  // Clips outlive every voice that plays them: declared before the voices, freed after them.
+  // Clips outlive every voice that plays them: declared first, freed last.
   std::map<std::string, std::shared_ptr<SoundClip>> ready_;
   std::set<std::string> requested_;
   std::unordered_map<const AudioChannel*, Slot> slots_;

@@ -14,7 +14,7 @@ constexpr int shotPatience = 20;
 // Clips shorter than this are effects: all of them are made at start-up.
 constexpr float effectSeconds = 3.0f;
 
-float percentVolume(const AudioChannel& ch, float scale = 1.0f) {
+float sfVolume(const AudioChannel& ch, float scale = 1.0f) {
   return ch.mute ? 0.0f : std::clamp(ch.volume * scale, 0.0f, 1.0f) * 100.0f;
 }
 
@@ -40,19 +40,12 @@ AudioPlayer::~AudioPlayer() {
     if (slot.sound) slot.sound->stop();
   slots_.clear();
   shots_.clear();
-  ready_.clear();
-  done_.clear();
-  device_.reset();
+  deviceHold_.reset();
 }
 
 void AudioPlayer::work() {
-  {
-    auto device = std::make_unique<SoundDevice>();
-    std::lock_guard lock(mutex_);
-    device_ = std::move(device);
-    deviceTried_ = true;
-  }
-  deviceOpened_.notify_all();
+  // Any sound object opens the device for the process; this one stays for the player's life.
+  deviceHold_ = std::make_unique<sf::SoundBuffer>();
   for (;;) {
     std::string clip;
     {
@@ -62,9 +55,13 @@ void AudioPlayer::work() {
       clip = std::move(queue_.front());
       queue_.pop_front();
     }
-    // The device keeps the samples; neither the resources nor the player keep a copy too.
-    auto made = std::make_shared<SoundClip>(resources_.makeSound(clip));
-    if (made->empty()) made.reset();
+    // The buffer keeps the samples; the resources need not keep a copy too.
+    const SoundData data = resources_.makeSound(clip);
+    auto made = std::make_shared<sf::SoundBuffer>();
+    if (data.samples.empty() || data.channels <= 0 ||
+        !made->loadFromSamples(data.samples.data(), data.samples.size(), static_cast<unsigned>(data.channels),
+                               static_cast<unsigned>(data.sampleRate)))
+      made.reset();
     std::lock_guard lock(mutex_);
     done_.emplace_back(std::move(clip), std::move(made));
   }
@@ -89,34 +86,33 @@ void AudioPlayer::request(const std::string& clip, Urgency urgency) {
   wake_.notify_one();
 }
 
-const SoundClip* AudioPlayer::buffer(const std::string& clip) {
+const sf::SoundBuffer* AudioPlayer::buffer(const std::string& clip) {
   if (clip.empty()) return nullptr;
   if (auto it = ready_.find(clip); it != ready_.end()) return it->second.get();
   request(clip, Urgency::now);
   return nullptr;
 }
 
-void AudioPlayer::playShot(const SoundClip& b, float volume) {
-  SoundVoice* voice = nullptr;
+void AudioPlayer::playShot(const sf::SoundBuffer& b, float volume) {
+  sf::Sound* voice = nullptr;
   for (auto& s : shots_)
-    if (s->stopped()) voice = s.get();
-  if (!voice && shots_.size() < shotVoices) voice = shots_.emplace_back(std::make_unique<SoundVoice>()).get();
+    if (s->getStatus() == sf::Sound::Stopped) voice = s.get();
+  if (!voice && shots_.size() < shotVoices) voice = shots_.emplace_back(std::make_unique<sf::Sound>()).get();
   if (!voice) {
     // Every voice is busy: the one nearest its end gives way.
     voice = std::max_element(shots_.begin(), shots_.end(), [](auto& a, auto& c) {
-              return a->offsetSeconds() < c->offsetSeconds();
+              return a->getPlayingOffset() < c->getPlayingOffset();
             })->get();
   }
-  voice->setClip(b);
+  voice->stop();
+  voice->setBuffer(b);
   voice->setVolume(volume);
   voice->play();
 }
 
 void AudioPlayer::update(Engine& engine) {
   {
-    // No voice is made before the device is open (the worker opens it while the window is made).
-    std::unique_lock lock(mutex_);
-    deviceOpened_.wait(lock, [this] { return deviceTried_; });
+    std::lock_guard lock(mutex_);
     for (auto& [clip, made] : done_) ready_[clip] = std::move(made);
     done_.clear();
   }
@@ -127,11 +123,12 @@ void AudioPlayer::update(Engine& engine) {
     if (!slot.alive || !*slot.alive) {
       slot = Slot{};
       slot.alive = ch->aliveFlag();
-      slot.sound = std::make_unique<SoundVoice>();
+      slot.sound = std::make_unique<sf::Sound>();
     }
     slot.seen = true;
     if (ch->clip != slot.clip) {
-      slot.sound->clearClip();
+      slot.sound->stop();
+      slot.sound->resetBuffer();
       slot.clip = ch->clip;
       slot.pendingStart = ch->isPlaying();
     }
@@ -139,25 +136,26 @@ void AudioPlayer::update(Engine& engine) {
       slot.playCount = ch->playCount();
       slot.pendingStart = ch->isPlaying();
     }
-    const SoundClip* b = buffer(slot.clip);
+    const sf::SoundBuffer* b = buffer(slot.clip);
     if (!ch->isPlaying()) {
       slot.pendingStart = false;
-      if (!slot.sound->stopped()) slot.sound->stop();
+      if (slot.sound->getStatus() != sf::Sound::Stopped) slot.sound->stop();
     } else if (slot.pendingStart && b) {
       slot.pendingStart = false;
-      slot.sound->setClip(*b);
+      slot.sound->stop();
+      slot.sound->setBuffer(*b);
       // A clip that was still being made starts where the channel says it is.
       const float at = ch->time();
-      if (at > 0.1f && at < b->seconds()) slot.sound->setOffsetSeconds(at);
+      if (at > 0.1f && at < b->getDuration().asSeconds()) slot.sound->setPlayingOffset(sf::seconds(at));
       slot.sound->play();
     }
-    slot.sound->setVolume(percentVolume(*ch));
+    slot.sound->setVolume(sfVolume(*ch));
     slot.sound->setPitch(std::max(0.01f, ch->pitch));
     slot.sound->setLoop(ch->loop);
 
     for (auto& shot : ch->takeOneShots()) {
-      const float volume = percentVolume(*ch, shot.volume);
-      if (const SoundClip* sb = buffer(shot.clip)) playShot(*sb, volume);
+      const float volume = sfVolume(*ch, shot.volume);
+      if (const sf::SoundBuffer* sb = buffer(shot.clip)) playShot(*sb, volume);
       else if (resources_.hasClip(shot.clip) && !ready_.count(shot.clip)) pendingShots_.push_back({shot.clip, volume, shotPatience});
     }
   }
@@ -168,7 +166,7 @@ void AudioPlayer::update(Engine& engine) {
     return true;
   });
   std::erase_if(pendingShots_, [this](PendingShot& p) {
-    if (const SoundClip* sb = buffer(p.clip)) {
+    if (const sf::SoundBuffer* sb = buffer(p.clip)) {
       playShot(*sb, p.volume);
       return true;
     }

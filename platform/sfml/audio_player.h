@@ -1,5 +1,5 @@
 #pragma once
-// Plays the engine's audio channels on the sound device. Clips are synthesised on
+// Plays the engine's audio channels through SFML. Clips are synthesised on
 // first use, which can take a tenth of a second for a music track, so buffers
 // are prepared on a worker thread and a channel starts when its buffer is
 // ready; the frame never waits for it.
@@ -15,8 +15,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/sfml/sound_device.h"
-#include "platform/sfml/sound_voice.h"
+#include <SFML/Audio.hpp>
 
 namespace tw {
 class Engine;
@@ -41,7 +40,7 @@ class AudioPlayer {
  private:
   struct Slot {
     std::shared_ptr<const bool> alive;
-    std::unique_ptr<SoundVoice> sound;
+    std::unique_ptr<sf::Sound> sound;
     std::string clip;
     std::uint64_t playCount = 0;
     bool pendingStart = false;
@@ -55,29 +54,29 @@ class AudioPlayer {
 
   // Whether a clip is wanted to play now, or made ahead of its first use.
   enum class Urgency { now, ahead };
-  // The clip if it is ready; otherwise asks the worker for it.
-  const SoundClip* buffer(const std::string& clip);
+  // The buffer of a clip if it is ready; otherwise asks the worker for it.
+  const sf::SoundBuffer* buffer(const std::string& clip);
   void request(const std::string& clip, Urgency urgency);
-  void playShot(const SoundClip& clip, float volume);
+  void playShot(const sf::SoundBuffer& buffer, float volume);
   void work();
 
   Resources& resources_;
-  // Opening the sound device takes milliseconds; the worker opens it the moment
-  // the player is made (before the window, which takes longer still). It is
-  // closed last, once every voice and clip is gone.
-  std::unique_ptr<SoundDevice> device_;
-  bool deviceTried_ = false;  // whether the worker has opened it or given up
-  // Clips outlive every voice that plays them: declared first, freed last.
-  std::map<std::string, std::shared_ptr<SoundClip>> ready_;
+  // Buffers outlive every sound that plays them: declared first, freed last.
+  std::map<std::string, std::shared_ptr<sf::SoundBuffer>> ready_;
   std::set<std::string> requested_;
   std::unordered_map<const AudioChannel*, Slot> slots_;
-  std::vector<std::unique_ptr<SoundVoice>> shots_;
+  std::vector<std::unique_ptr<sf::Sound>> shots_;
   std::vector<PendingShot> pendingShots_;
 
+  // Opening the sound device takes milliseconds; the worker opens it the moment
+  // the player is made (before the window, which takes longer still), and this
+  // keeps it open until the player goes.
+  std::unique_ptr<sf::SoundBuffer> deviceHold_;
+
   std::mutex mutex_;
-  std::condition_variable wake_, deviceOpened_;
+  std::condition_variable wake_;
   std::deque<std::string> queue_;
-  std::vector<std::pair<std::string, std::shared_ptr<SoundClip>>> done_;
+  std::vector<std::pair<std::string, std::shared_ptr<sf::SoundBuffer>>> done_;
   bool stopping_ = false;
   std::thread worker_;
 };

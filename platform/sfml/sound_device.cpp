@@ -4,8 +4,6 @@
 #include <filesystem>
 #include <string>
 
-#include <AL/alc.h>
-
 namespace tw::sfml {
 namespace {
 
@@ -36,26 +34,6 @@ bool prepareSoundOutput() {
   if (haveSoundOutput()) return true;
   setenv("ALSOFT_DRIVERS", "null", 0);
   return false;
-}
-
-SoundDevice::SoundDevice() {
-  ALCdevice* device = alcOpenDevice(nullptr);
-  if (!device) return;
-  ALCcontext* context = alcCreateContext(device, nullptr);
-  if (!context || !alcMakeContextCurrent(context)) {
-    if (context) alcDestroyContext(context);
-    alcCloseDevice(device);
-    return;
-  }
-  device_ = device;
-  context_ = context;
-}
-
-SoundDevice::~SoundDevice() {
-  if (!context_) return;
-  alcMakeContextCurrent(nullptr);
-  alcDestroyContext(static_cast<ALCcontext*>(context_));
-  alcCloseDevice(static_cast<ALCdevice*>(device_));
 }
 
 }  // namespace tw::sfml

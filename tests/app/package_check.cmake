@@ -33,7 +33,7 @@ endif()
 
 run(${DPKG_DEB} --field ${debs} Package Version Section Depends)
 foreach(field "Package: tallowick\n" "Version: ${VERSION}\n" "Section: games\n"
-              "fonts-dejavu-core" "libsfml-graphics" "libopenal1" "libspdlog")
+              "fonts-dejavu-core" "libsfml-graphics" "libsfml-audio" "libspdlog")
   string(FIND "${out}" "${field}" at)
   if(at EQUAL -1)
     message(FATAL_ERROR "the control fields lack '${field}':\n${out}")

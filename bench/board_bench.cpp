@@ -93,7 +93,7 @@ void BM_MoveOnBoardCells(benchmark::State& state) {
     cells.merged = 0;  // no blockers here, so every flag clears
     bool moved = false;
     for (const auto& line : lines)
-      while (tk::stepLine(cells, line, toward).kind != tk::StepKind::nothing) moved = true;
+      if (tk::stepWholeLine(cells, line, toward, [](tk::CellIndex) {})) moved = true;
     cells.unshown = 0;
     if (moved) {
       spawn();

@@ -24,7 +24,7 @@ void BoardController::placeBlockers(int numOfTiles, int tileValue) {
       cells_.countDowns[at] = 3;
       if (cell && cell->numberLabel) cell->numberLabel->text = "3";
     }
-    if (cell && cell->anim) cell->anim->play("tileDrop");
+    if (cell && cell->anim) cell->anim->play(tileAnimation::drop);
     emptyCells.erase(index);
   }
 }
@@ -35,7 +35,7 @@ void BoardController::blockersTakeTurn() {
       const CellIndex at = cellAt(r, c);
       if (cells_.value(at) >= 0) continue;
       TileCell* cell = cellComponent(at);
-      if (cell && cell->anim) cell->anim->play("tileBlock");
+      if (cell && cell->anim) cell->anim->play(tileAnimation::block);
       if (cells_.value(at) != -2) continue;
       int& movesLeft = cells_.countDowns[at];
       const int before = movesLeft;

@@ -48,6 +48,7 @@ enum class StepKind { nothing, slide, merge };
 struct StepResult {
   StepKind kind = StepKind::nothing;
   CellIndex target = 0;  // the cell that received the slide or the merge
+  std::uint8_t pair = 0;  // which neighbouring pair acted, counted from the end the line moves toward
 };
 
 // One step of a line toward its first cell (or, mirrored, its last): walk the
@@ -55,10 +56,14 @@ struct StepResult {
 // slide into an empty cell, or two equal number tiles neither of which merged
 // this move can merge, does so, and the step ends. Blockers and empty cells
 // never move. A merge sets the target's flag; its consequences are the board's.
+//
+// A step changes only the two cells of its pair, so the pairs before the one
+// in front of it still find nothing: the next step may begin its walk there
+// (`fromPair`) as long as nothing else wrote the cells.
 enum class Toward { first, last };
 
-inline StepResult stepLine(BoardCells& cells, const LineCells& line, Toward toward) {
-  for (std::size_t k = 0; k < 3; ++k) {
+inline StepResult stepLine(BoardCells& cells, const LineCells& line, Toward toward, std::size_t fromPair = 0) {
+  for (std::size_t k = fromPair; k < 3; ++k) {
     const std::size_t t = toward == Toward::first ? k : 3 - k;
     const std::size_t s = toward == Toward::first ? k + 1 : 2 - k;
     const CellIndex target = line[t];
@@ -68,16 +73,38 @@ inline StepResult stepLine(BoardCells& cells, const LineCells& line, Toward towa
     if (tv == 0 && sv > 0) {
       cells.set(target, sv);
       cells.set(source, 0);
-      return {StepKind::slide, target};
+      return {StepKind::slide, target, static_cast<std::uint8_t>(k)};
     }
     if (tv > 0 && sv == tv && !cells.mergedThisTurn(target) && !cells.mergedThisTurn(source)) {
       cells.set(target, 2 * tv);
       cells.set(source, 0);
       cells.setMerged(target, true);
-      return {StepKind::merge, target};
+      return {StepKind::merge, target, static_cast<std::uint8_t>(k)};
     }
   }
   return {};
+}
+
+// Every step of one line, one after another, as repeated stepLine calls would
+// make them; `onMerge(target)` hears each merge as it is made. What a merge
+// sets off may write any cell (a hit that brings a boss's blockers), so after
+// one the walk starts again from the end; after a slide it starts just in
+// front of the slide's pair. Returns whether anything moved.
+template <typename OnMerge>
+bool stepWholeLine(BoardCells& cells, const LineCells& line, Toward toward, OnMerge&& onMerge) {
+  bool changed = false;
+  std::size_t from = 0;
+  for (;;) {
+    const StepResult done = stepLine(cells, line, toward, from);
+    if (done.kind == StepKind::nothing) return changed;
+    changed = true;
+    if (done.kind == StepKind::merge) {
+      onMerge(done.target);
+      from = 0;
+    } else {
+      from = done.pair > 0 ? done.pair - 1u : 0u;
+    }
+  }
 }
 
 }  // namespace tk

@@ -9,6 +9,9 @@
 #include "shell/sound_effects.h"
 
 namespace tk {
+namespace {
+const tw::AnimatorName attackTrigger{"attack"};
+}  // namespace
 
 void BoardController::Hold::release() {
   if (id_ == 0) return;
@@ -111,7 +114,7 @@ void BoardController::mergeMadeAt(CellIndex target) {
     sounds->play(7);
   }
   // A keeper who fell to the strike of this very move lies still.
-  if (auto* a = playerAnimator.get(); a && !runEnded_) a->setTrigger("attack");
+  if (auto* a = playerAnimator.get(); a && !runEnded_) a->setTrigger(attackTrigger);
 }
 
 void BoardController::resetMergedFlags() {
@@ -130,7 +133,7 @@ void BoardController::spawnTile() {
   const int value = rng.range(0, 10) == 0 ? 4 : 2;
   const CellIndex chosen = emptyCells[static_cast<std::size_t>(index)];
   setCell(chosen, value);
-  if (TileCell* t = cellComponent(chosen)) t->playAnimation("tileSpawn");
+  if (TileCell* t = cellComponent(chosen)) t->playAnimation(tileAnimation::spawn);
   emptyCells.erase(static_cast<std::size_t>(index));
 }
 

@@ -20,7 +20,7 @@ void BoardController::move(MoveDirection md) {
   const Toward toward = md == MoveDirection::Left || md == MoveDirection::Up ? Toward::first : Toward::last;
   // The cells show the move once it is made: nothing draws between its steps.
   for (const Line& line : linesOf(md))
-    while (step(line, toward)) moveMade = true;
+    if (stepWholeLine(cells_, line, toward, [this](CellIndex target) { mergeMadeAt(target); })) moveMade = true;
   showChangedCells();
   if (!moveMade) return;
   state_ = GameState::Playing;

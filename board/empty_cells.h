@@ -18,18 +18,22 @@ class EmptyCells {
   }
   // The cells of `values` that hold 0, in the grid's order. Each cell is
   // written and kept only if empty, so the refill takes no branch per cell.
+  // The count is a local: a store into the byte array may alias the member,
+  // which would go through memory on every cell.
   void refill(const std::array<int, 16>& values) {
-    count_ = 0;
+    std::size_t count = 0;
     for (std::size_t i = 0; i < values.size(); ++i) {
-      at_[count_] = static_cast<CellIndex>(i);
-      count_ += values[i] == 0 ? 1 : 0;
+      at_[count] = static_cast<CellIndex>(i);
+      count += values[i] == 0 ? 1 : 0;
     }
+    count_ = count;
   }
   CellIndex operator[](std::size_t i) const { return at_[i]; }
   // Takes entry i out; the ones after it move up, keeping their order.
   void erase(std::size_t i) {
-    for (std::size_t k = i + 1; k < count_; ++k) at_[k - 1] = at_[k];
-    --count_;
+    const std::size_t count = count_;
+    for (std::size_t k = i + 1; k < count; ++k) at_[k - 1] = at_[k];
+    count_ = count - 1;
   }
 
  private:

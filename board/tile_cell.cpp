@@ -18,7 +18,7 @@ void TileCell::onCreated() {
 }
 
 void TileCell::onEnabled() {
-  mergeSubscription_ = BoardController::mergeMade.subscribe([this] { playMergeEffect(); });
+  mergeSubscription_ = BoardController::mergeMade.subscribe<&TileCell::playMergeEffect>(*this);
 }
 
 void TileCell::onDisabled() { mergeSubscription_.reset(); }
@@ -137,16 +137,16 @@ void TileCell::writeNumber(int number) {
 
 void TileCell::playMergeEffect() {
   if (!mergedThisTurn()) return;
-  if (anim) anim->play("tileMerge");
+  if (anim) anim->play(tileAnimation::merge);
   if (auto* sparks = hitSparks_.get()) sparks->burst();
 }
 
-void TileCell::playAnimation(const std::string& tileAnim) {
+void TileCell::playAnimation(const tw::AnimatorName& tileAnim) {
   if (anim) anim->play(tileAnim);
 }
 
 void TileCell::playBlockerEffect(int tileNum) {
-  if ((tileNum == -1 || tileNum == -2) && anim) anim->play("tileBlock");
+  if ((tileNum == -1 || tileNum == -2) && anim) anim->play(tileAnimation::block);
 }
 
 }  // namespace tk

@@ -17,6 +17,14 @@ namespace tk {
 
 class BoardController;
 
+// The states of a cell's animator that the board asks for on every move.
+namespace tileAnimation {
+inline const tw::AnimatorName spawn{"tileSpawn"};
+inline const tw::AnimatorName merge{"tileMerge"};
+inline const tw::AnimatorName block{"tileBlock"};
+inline const tw::AnimatorName drop{"tileDrop"};
+}  // namespace tileAnimation
+
 class TileCell : public tw::Component {
  public:
   int gridRow = 0;     // 0 is the top row
@@ -46,7 +54,7 @@ class TileCell : public tw::Component {
 
   // Answers the board's Merge event: only a cell that merged this move reacts.
   void playMergeEffect();
-  void playAnimation(const std::string& tileAnim);
+  void playAnimation(const tw::AnimatorName& tileAnim);
   void playBlockerEffect(int tileNum);
 
  protected:

@@ -653,11 +653,6 @@ void Engine::unlistComponent(Component& c) {
   dropUpdates(c);
 }
 
-void Engine::refreshUpdating(Component& c) {
-  if (c.inUpdateList_)
-    updaters_[c.updateIndex_].called = c.updatesWanted_ && c.enabled_ && c.object_->activeInHierarchy_ && !c.destroyed();
-}
-
 void Engine::dropUpdates(Component& c) {
   if (!c.inUpdateList_) return;
   c.inUpdateList_ = false;

@@ -226,7 +226,10 @@ class Engine {
   void finishSequence(std::uint32_t slot, bool finished);
   void freeSequenceSlot(std::uint32_t slot);
   void unlistComponent(Component& c);
-  void refreshUpdating(Component& c);
+  // Asked on every switch of a component (a cell's face on every move), so it is worked out in place.
+  void refreshUpdating(Component& c) {
+    if (c.inUpdateList_) updaters_[c.updateIndex_].called = c.updatesWanted_ && c.enabled_ && c.object_->activeInHierarchy_ && !c.destroyed();
+  }
   void dropUpdates(Component& c);
   void runSceneLoad(const std::string& name);
   std::vector<std::unique_ptr<GameObject>>& siblingsOf(GameObject& o);

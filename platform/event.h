@@ -62,16 +62,20 @@ class Event<void(Args...)> {
   }
 
   [[nodiscard]] Subscription subscribe(Handler handler) {
-    auto slot = std::make_unique<Slot>(std::move(handler));
-    Slot* const node = slot.get();
-    state_->slots.push_back(std::move(slot));
-    ++state_->live;
-    // The event may go first (a subscription kept past a test's event): the
-    // handle then finds nothing to take away.
-    std::weak_ptr<State> weakState = state_;
-    return Subscription([weakState, node] {
-      if (auto st = weakState.lock()) st->remove(node);
-    });
+    auto slot = std::make_unique<Slot>();
+    slot->handler = std::move(handler);
+    slot->object = &slot->handler;
+    slot->call = [](void* h, Args... args) { (*static_cast<Handler*>(h))(args...); };
+    return attach(std::move(slot));
+  }
+  // A member function of `object`, called straight from the raise: a handler
+  // many objects share (every cell of a board) costs no std::function each.
+  template <auto Method, typename C>
+  [[nodiscard]] Subscription subscribe(C& object) {
+    auto slot = std::make_unique<Slot>();
+    slot->object = &object;
+    slot->call = [](void* o, Args... args) { (static_cast<C*>(o)->*Method)(args...); };
+    return attach(std::move(slot));
   }
 
   bool hasSubscribers() const { return state_->live > 0; }
@@ -86,7 +90,7 @@ class Event<void(Args...)> {
     const std::size_t count = st.slots.size();
     for (std::size_t i = 0; i < count; ++i) {
       Slot* s = st.slots[i].get();
-      if (s->alive) s->handler(args...);
+      if (s->alive) s->call(s->object, args...);
     }
     return true;
   }
@@ -99,11 +103,25 @@ class Event<void(Args...)> {
   }
 
  private:
+  // Each handler is called as `call(object, args...)`: a member function on
+  // its object, or a std::function (then `object` is the slot's own `handler`).
   struct Slot {
-    explicit Slot(Handler h) : handler(std::move(h)) {}
-    Handler handler;
+    void (*call)(void*, Args...) = nullptr;
+    void* object = nullptr;
     bool alive = true;
+    Handler handler;
   };
+  Subscription attach(std::unique_ptr<Slot> slot) {
+    Slot* const node = slot.get();
+    state_->slots.push_back(std::move(slot));
+    ++state_->live;
+    // The event may go first (a subscription kept past a test's event): the
+    // handle then finds nothing to take away.
+    std::weak_ptr<State> weakState = state_;
+    return Subscription([weakState, node] {
+      if (auto st = weakState.lock()) st->remove(node);
+    });
+  }
   struct State {
     std::vector<std::unique_ptr<Slot>> slots;
     std::size_t live = 0;

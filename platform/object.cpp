@@ -11,7 +11,6 @@ namespace tw {
 Component::~Component() { alive_->alive = false; }
 
 Transform& Component::transform() const { return object_->transform; }
-Engine& Component::engine() const { return object_->engine(); }
 
 void Component::setEnabled(bool on) {
   if (enabled_ == on) return;

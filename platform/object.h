@@ -90,7 +90,7 @@ class Component {
 
   GameObject& gameObject() const { return *object_; }
   Transform& transform() const;
-  Engine& engine() const;
+  inline Engine& engine() const;  // below, once objects are known
 
   bool enabled() const { return enabled_; }
   void setEnabled(bool on);
@@ -227,6 +227,9 @@ class GameObject {
   std::shared_ptr<Liveness> alive_ = std::make_shared<Liveness>();
   std::unique_ptr<PooledCopy> pooled_;  // the root of a pooled template's copy (platform/object_pool.h)
 };
+
+// Asked on every sound, spawn and switch, so it is worked out in place too.
+Engine& Component::engine() const { return object_->engine(); }
 
 // Asked of every component in a frame's passes, so it is worked out in place.
 bool Component::isActiveAndEnabled() const { return enabled_ && object_ && object_->activeInHierarchy() && !destroyed(); }

@@ -90,17 +90,29 @@ void Animator::enter(std::string_view state) {
   wantUpdates(Updates::wanted);  // the next update sees whether the state moves on
 }
 
-void Animator::record(RequestKind kind, std::string_view name) {
+Animator::Request& Animator::nextRequest() {
   // A long game asks thousands of times; only the latest matter to anyone.
   if (requestCount_ >= kRequestsKept) {
     requestStart_ = (requestStart_ + kRequestsKept / 2) % kRequestsKept;
     requestCount_ -= kRequestsKept / 2;
   }
   Request& r = requests_[(requestStart_ + requestCount_) % kRequestsKept];
-  r.kind = kind;
-  r.name.assign(name);
   ++requestCount_;
   requestTextsStale_ = true;
+  return r;
+}
+
+void Animator::record(RequestKind kind, std::string_view name) {
+  Request& r = nextRequest();
+  r.kind = kind;
+  r.kept = nullptr;
+  r.name.assign(name);
+}
+
+void Animator::record(RequestKind kind, const AnimatorName& name) {
+  Request& r = nextRequest();
+  r.kind = kind;
+  r.kept = name.entry();
 }
 
 const std::vector<std::string>& Animator::requests() const {
@@ -109,10 +121,10 @@ const std::vector<std::string>& Animator::requests() const {
   for (std::size_t i = 0; i < requestCount_; ++i) {
     const Request& r = requests_[(requestStart_ + i) % kRequestsKept];
     switch (r.kind) {
-      case RequestKind::play: requestTexts_.push_back("play " + r.name); break;
-      case RequestKind::trigger: requestTexts_.push_back("trigger " + r.name); break;
-      case RequestKind::boolTrue: requestTexts_.push_back("bool " + r.name + " true"); break;
-      case RequestKind::boolFalse: requestTexts_.push_back("bool " + r.name + " false"); break;
+      case RequestKind::play: requestTexts_.push_back("play " + r.text()); break;
+      case RequestKind::trigger: requestTexts_.push_back("trigger " + r.text()); break;
+      case RequestKind::boolTrue: requestTexts_.push_back("bool " + r.text() + " true"); break;
+      case RequestKind::boolFalse: requestTexts_.push_back("bool " + r.text() + " false"); break;
     }
   }
   requestTextsStale_ = false;
@@ -131,10 +143,30 @@ void Animator::play(std::string_view state) {
   enter(state);
 }
 
+void Animator::play(const AnimatorName& state) {
+  record(RequestKind::play, state);
+  enter(state.text());
+}
+
 void Animator::setTrigger(std::string_view name) {
   record(RequestKind::trigger, name);
   if (!controller) return;
   if (auto it = controller->triggers.find(name); it != controller->triggers.end()) enter(it->second);
+}
+
+// A controller is not changed once in place, only replaced (as the current
+// state's look-up assumes too), so the state found for a name holds until
+// the controller is another; holding it keeps the found state alive.
+void Animator::setTrigger(const AnimatorName& name) {
+  record(RequestKind::trigger, name);
+  if (!controller) return;
+  if (triggerLookedUpIn_ != controller || triggerPulled_ != name.entry()) {
+    const auto it = controller->triggers.find(name.text());
+    triggerLookedUpIn_ = controller;
+    triggerPulled_ = name.entry();
+    triggerEnters_ = it != controller->triggers.end() ? &it->second : nullptr;
+  }
+  if (triggerEnters_) enter(*triggerEnters_);
 }
 
 void Animator::setBool(std::string_view name, bool value) {

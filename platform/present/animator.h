@@ -13,6 +13,7 @@
 
 #include "platform/math.h"
 #include "platform/object.h"
+#include "platform/present/animator_name.h"
 
 namespace tw {
 
@@ -72,6 +73,10 @@ class Animator : public Component {
 
   void play(std::string_view state);
   void setTrigger(std::string_view name);
+  // The same for a name the caller keeps: nothing is copied or compared as
+  // text, and the trigger's state is looked up once per controller.
+  void play(const AnimatorName& state);
+  void setTrigger(const AnimatorName& name);
   void setBool(std::string_view name, bool value);
   bool getBool(std::string_view name) const;
 
@@ -101,12 +106,16 @@ class Animator : public Component {
   enum class RequestKind : std::uint8_t { play, trigger, boolTrue, boolFalse };
   struct Request {
     RequestKind kind = RequestKind::play;
-    std::string name;  // its room is kept and written over, so recording allocates nothing
+    const std::string* kept = nullptr;  // the name's entry, when asked by an AnimatorName
+    std::string name;  // otherwise its text; its room is kept and written over, so recording allocates nothing
+    const std::string& text() const { return kept ? *kept : name; }
   };
   static constexpr std::size_t kRequestsKept = 64;
 
   void enter(std::string_view state);
   void record(RequestKind kind, std::string_view name);
+  void record(RequestKind kind, const AnimatorName& name);
+  Request& nextRequest();
   std::string state_;
   // The current state looked up once per state change (and again should the
   // controller be swapped), not on every frame.
@@ -120,6 +129,11 @@ class Animator : public Component {
   std::size_t requestCount_ = 0;
   mutable std::vector<std::string> requestTexts_;
   mutable bool requestTextsStale_ = false;
+  // The trigger last pulled by an AnimatorName and the state it enters
+  // (nullptr: none) in the controller it was looked up in.
+  std::shared_ptr<const AnimatorController> triggerLookedUpIn_;
+  const std::string* triggerPulled_ = nullptr;
+  const std::string* triggerEnters_ = nullptr;
 };
 
 AnimationPose samplePose(const AnimationState& state, float t);

@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <utility>
+#include <vector>
 
+#include "board/board_cells.h"
 #include "player/player_state.h"
 #include "shell/sound_effects.h"
 #include "tests/board/board_fixture.h"
@@ -76,6 +80,36 @@ TEST_P(LineMove, RepeatedStepGivesTheLineAndItsMerges) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, LineMove, ::testing::ValuesIn(lineCases), [](const auto& info) { return std::string(info.param.name); });
+
+// A whole line at once skips the pairs a slide cannot have changed; it must
+// still make exactly the steps a step repeated from the end makes: every line
+// of empties, small tiles and blockers, every set of flags left from earlier
+// in the move, both ways.
+TEST(LineSteps, AWholeLineAtOnceMakesTheStepsOfARepeatedStep) {
+  constexpr std::array<int, 5> values{0, 2, 4, 8, -1};
+  const tk::LineCells line{0, 1, 2, 3};
+  for (int code = 0; code < 625; ++code)
+    for (std::uint16_t flags = 0; flags < 16; ++flags)
+      for (const tk::Toward toward : {tk::Toward::first, tk::Toward::last}) {
+        tk::BoardCells start;
+        for (int k = 0, c = code; k < 4; ++k, c /= 5) start.values[static_cast<std::size_t>(k)] = values[static_cast<std::size_t>(c % 5)];
+        start.merged = flags;
+        tk::BoardCells repeated = start, whole = start;
+        std::vector<tk::CellIndex> repeatedMerges, wholeMerges;
+        bool repeatedMoved = false;
+        for (tk::StepResult done; (done = tk::stepLine(repeated, line, toward)).kind != tk::StepKind::nothing;) {
+          repeatedMoved = true;
+          if (done.kind == tk::StepKind::merge) repeatedMerges.push_back(done.target);
+        }
+        const bool wholeMoved = tk::stepWholeLine(whole, line, toward, [&](tk::CellIndex at) { wholeMerges.push_back(at); });
+        const auto name = ::testing::Message() << "line " << code << " flags " << flags << (toward == tk::Toward::first ? " toward first" : " toward last");
+        ASSERT_EQ(whole.values, repeated.values) << name;
+        ASSERT_EQ(whole.merged, repeated.merged) << name;
+        ASSERT_EQ(whole.unshown, repeated.unshown) << name;
+        ASSERT_EQ(wholeMerges, repeatedMerges) << name;
+        ASSERT_EQ(wholeMoved, repeatedMoved) << name;
+      }
+}
 
 // A merge's consequences run between two steps and may write the board (a boss
 // drops a blocker as it is hit): the rest of the line then meets that blocker,

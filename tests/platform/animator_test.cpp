@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -66,6 +67,40 @@ TEST_F(AnimatorRequests, AStateThatHoldsStillMovesOnWhenPlayedIntoATimedOneOrSwi
   a.setEnabled(true);
   frames(10);
   EXPECT_EQ(a.currentState(), "idle");
+}
+
+// A caller that keeps its names asks by them: the requests read the same, and
+// the state a trigger enters follows the controller in place at each pull,
+// whichever names were pulled in between.
+TEST_F(AnimatorRequests, AKeptNameAsksAsItsTextAndItsTriggerFollowsAControllerPutInPlace) {
+  const auto triggers = [](std::map<std::string, std::string, std::less<>> enters) {
+    auto c = std::make_shared<tw::AnimatorController>();
+    c->triggers = std::move(enters);
+    return c;
+  };
+  const tw::AnimatorName attack{"attack"}, hurt{"hurt"}, spawn{"tileSpawn"};
+  EXPECT_EQ(tw::AnimatorName{"attack"}.entry(), attack.entry());
+  auto& a = engine().createObject("figure").addComponent<tw::Animator>();
+  a.play(spawn);
+  a.play("idle");
+  a.setTrigger(attack);
+  EXPECT_EQ(a.currentState(), "idle");  // no controller: asked, and nothing moves
+  a.controller = triggers({{"attack", "swing"}, {"hurt", "flinch"}});
+  a.setTrigger(attack);
+  EXPECT_EQ(a.currentState(), "swing");
+  a.setTrigger(hurt);
+  EXPECT_EQ(a.currentState(), "flinch");
+  a.setTrigger(attack);
+  EXPECT_EQ(a.currentState(), "swing");
+  a.controller = triggers({{"attack", "lunge"}});
+  a.setTrigger(attack);
+  EXPECT_EQ(a.currentState(), "lunge");
+  a.controller = triggers({});
+  a.play("idle");
+  a.setTrigger(attack);
+  EXPECT_EQ(a.currentState(), "idle");
+  EXPECT_EQ(a.requests(), (std::vector<std::string>{"play tileSpawn", "play idle", "trigger attack", "trigger attack", "trigger hurt",
+                                                    "trigger attack", "trigger attack", "play idle", "trigger attack"}));
 }
 
 }  // namespace

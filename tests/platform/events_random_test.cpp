@@ -63,6 +63,37 @@ TEST(Events, AHandlerMayDestroyTheEventItIsCalledFrom) {
   second.reset();
 }
 
+// What many objects share (every cell of a board) subscribes as a member
+// function: it is called in its turn among the others, and no more once its
+// subscription goes, even when that happens during a raise.
+struct Listener {
+  std::vector<int>* calls = nullptr;
+  int id = 0;
+  void hear(int v) { calls->push_back(id * 100 + v); }
+};
+
+TEST(Events, AMemberFunctionSubscriberIsCalledInItsTurnUntilItsSubscriptionGoes) {
+  tw::Event<Ping> e;
+  std::vector<int> calls;
+  Listener first{&calls, 1}, third{&calls, 3};
+  tw::Subscription a = e.subscribe<&Listener::hear>(first);
+  tw::Subscription c;
+  tw::Subscription b = e.subscribe([&](int v) {
+    calls.push_back(200 + v);
+    if (v == 2) c.reset();
+  });
+  c = e.subscribe<&Listener::hear>(third);
+  e.raise(1);
+  EXPECT_EQ(calls, (std::vector<int>{101, 201, 301}));
+  calls.clear();
+  e.raise(2);
+  EXPECT_EQ(calls, (std::vector<int>{102, 202}));
+  a.reset();
+  calls.clear();
+  e.raise(3);
+  EXPECT_EQ(calls, (std::vector<int>{203}));
+}
+
 TEST(Events, ASubscriptionOutlivingItsEventIsHarmless) {
   tw::Subscription s;
   {

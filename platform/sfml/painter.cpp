@@ -136,14 +136,6 @@ Painter::Part Painter::partOf(const Component& c) {
   return part;
 }
 
-// The first live component of a part, as GameObject::getComponent finds it.
-template <typename T>
-const T* Painter::first(const GameObject& o, Part part) {
-  for (const auto& c : o.components())
-    if (!c->destroyed() && partOf(*c) == part) return static_cast<const T*>(c.get());
-  return nullptr;
-}
-
 const Painter::Node& Painter::node(const GameObject& o) {
   Node& n = nodes_[&o];
   if (n.painted == paintCount_) return n;
@@ -153,7 +145,7 @@ const Painter::Node& Painter::node(const GameObject& o) {
     n.tint = above.tint;
     n.clip = above.clip;
     n.at = Placement::of(o, &above.at);
-    if (auto* scroll = first<ScrollContent>(*parent, Part::scroll); scroll && scroll->isActiveAndEnabled()) {
+    if (const ScrollContent* scroll = above.scroll; scroll && scroll->isActiveAndEnabled()) {
       n.clip = intersect(n.clip, bounds(transformed(rectQuad(above.at.rect(*parent)), ownTransform(above.at, n.xf))));
       n.xf.translate(-scroll->scroll.x, scroll->scroll.y);
     }
@@ -165,7 +157,10 @@ const Painter::Node& Painter::node(const GameObject& o) {
   }
   n.painted = paintCount_;
   n.frame = 0;
-  if (auto* anim = first<Animator>(o, Part::animator); anim && anim->isActiveAndEnabled() && anim->controller) {
+  if (n.partsOf != engine_.structureVersion()) findParts(o, n);
+  const Animator* anim = n.animator;
+  const Button* button = n.button;
+  if (anim && anim->isActiveAndEnabled() && anim->controller) {
     const AnimationPose pose = anim->pose();
     const Vec3 p = n.at.position;
     n.xf.translate(pose.offset.x, pose.offset.y);
@@ -175,7 +170,7 @@ const Painter::Node& Painter::node(const GameObject& o) {
     n.tint.a *= pose.alpha;
     n.frame = pose.frame;
   }
-  if (auto* button = first<Button>(o, Part::button); button && button->isActiveAndEnabled()) {
+  if (button && button->isActiveAndEnabled()) {
     const Color look = !button->interactable ? button->disabledTint : button->pressed ? button->pressedTint : button->normalTint;
     n.tint = n.tint * look;
     if (button->pressed && button->interactable) {
@@ -185,6 +180,24 @@ const Painter::Node& Painter::node(const GameObject& o) {
     }
   }
   return n;
+}
+
+void Painter::findParts(const GameObject& o, Node& n) {
+  n.partsOf = engine_.structureVersion();
+  n.animator = nullptr;
+  n.button = nullptr;
+  n.scroll = nullptr;
+  n.drawn.clear();
+  for (const auto& comp : o.components()) {
+    const Component* c = comp.get();
+    if (c->destroyed()) continue;
+    const Part part = partOf(*c);
+    // The first of each, as GameObject::getComponent finds it.
+    if (part == Part::animator && !n.animator) n.animator = static_cast<const Animator*>(c);
+    if (part == Part::button && !n.button) n.button = static_cast<const Button*>(c);
+    if (part == Part::scroll && !n.scroll) n.scroll = static_cast<const ScrollContent*>(c);
+    if (c->enabled() && part != Part::animator && part != Part::button && part != Part::none) n.drawn.emplace_back(part, c);
+  }
 }
 
 void Painter::paint(Canvas& canvas) {
@@ -197,10 +210,8 @@ void Painter::paint(Canvas& canvas) {
     if (n.tint.a <= 0.0f) continue;
     canvas.setClip(n.clip);
     if (n.clip && (n.clip->width <= 0 || n.clip->height <= 0)) continue;
-    for (const auto& comp : o.components()) {
-      const Component* c = comp.get();
-      if (c->destroyed() || !c->enabled()) continue;
-      switch (partOf(*c)) {
+    for (const auto& [part, c] : n.drawn) {
+      switch (part) {
         case Part::image: drawImage(canvas, o, *static_cast<const Image*>(c), n); break;
         case Part::sprite: drawSprite(canvas, o, *static_cast<const SpriteRenderer*>(c), n); break;
         case Part::bar: drawBar(canvas, o, *static_cast<const Bar*>(c), n); break;
@@ -258,12 +269,13 @@ void Painter::drawImage(Canvas& c, const GameObject& o, const Image& image, cons
     auto clampToRect = [&](sf::Vector2f p) {
       return sf::Vector2f{std::clamp(p.x, r.x, r.x + r.width), std::clamp(p.y, r.y, r.y + r.height)};
     };
+    const Affine at(xf);
     const int steps = std::max(2, static_cast<int>(64 * fill));
     sf::Vector2f prev = clampToRect({centre.x, centre.y + radius});
     for (int s = 1; s <= steps; ++s) {
       const float a = pi * 0.5f - fill * 2.0f * pi * static_cast<float>(s) / static_cast<float>(steps);
       const sf::Vector2f p = clampToRect({centre.x + std::cos(a) * radius, centre.y + std::sin(a) * radius});
-      const sf::Vector2f q[4] = {xf.transformPoint(centre), xf.transformPoint(prev), xf.transformPoint(p), xf.transformPoint(p)};
+      const sf::Vector2f q[4] = {at(centre), at(prev), at(p), at(p)};
       const sf::Vector2f uv[4] = {uvAt(centre), uvAt(prev), uvAt(p), uvAt(p)};
       c.quad(q, uv, color);
       prev = p;
@@ -344,15 +356,23 @@ const TextLayout& Painter::layout(const void* owner, const TextRequest& request)
 }
 
 void Painter::drawText(Canvas& c, const TextLayout& text, const sf::Transform& xf, Color tint) {
+  const Affine at(xf);
   for (int pass = 0; pass < 2; ++pass) {
     for (const auto& group : text.groups) {
       const auto& glyphs = pass == 0 ? group.outline : group.fill;
       if (glyphs.empty()) continue;
       c.setTexture(&group.font->getTexture(group.characterSize));
+      // A label's glyphs mostly share one colour: it is worked out once per run of it.
+      Color from = glyphs.front().color;
+      sf::Color color = toSf(from * tint);
       for (const auto& g : glyphs) {
+        if (!(g.color == from)) {
+          from = g.color;
+          color = toSf(from * tint);
+        }
         sf::Vector2f p[4];
-        for (int i = 0; i < 4; ++i) p[i] = xf.transformPoint(g.p[i]);
-        c.quad(p, g.uv, toSf(g.color * tint));
+        for (int i = 0; i < 4; ++i) p[i] = at(g.p[i]);
+        c.quad(p, g.uv, color);
       }
     }
   }

@@ -136,11 +136,11 @@ Painter::Part Painter::partOf(const Component& c) {
   return part;
 }
 
-const Painter::Node& Painter::node(const GameObject& o) {
-  Node& n = nodes_[&o];
+const Painter::Node& Painter::node(const GameObject& o, Node& n) {
   if (n.painted == paintCount_) return n;
+  if (n.partsOf != engine_.structureVersion()) findParts(o, n);
   if (const GameObject* parent = o.parent()) {
-    const Node& above = node(*parent);
+    const Node& above = node(*parent, *n.above);
     n.xf = above.xf;
     n.tint = above.tint;
     n.clip = above.clip;
@@ -157,7 +157,6 @@ const Painter::Node& Painter::node(const GameObject& o) {
   }
   n.painted = paintCount_;
   n.frame = 0;
-  if (n.partsOf != engine_.structureVersion()) findParts(o, n);
   const Animator* anim = n.animator;
   const Button* button = n.button;
   if (anim && anim->isActiveAndEnabled() && anim->controller) {
@@ -184,6 +183,7 @@ const Painter::Node& Painter::node(const GameObject& o) {
 
 void Painter::findParts(const GameObject& o, Node& n) {
   n.partsOf = engine_.structureVersion();
+  n.above = o.parent() ? &nodes_[o.parent()] : nullptr;
   n.animator = nullptr;
   n.button = nullptr;
   n.scroll = nullptr;
@@ -203,10 +203,24 @@ void Painter::findParts(const GameObject& o, Node& n) {
 void Painter::paint(Canvas& canvas) {
   ++paintCount_;
   // Objects gone from the scene are let go now and then; the rest keep their slot.
-  if (paintCount_ % 256 == 0) std::erase_if(nodes_, [&](const auto& entry) { return entry.second.painted + 1 < paintCount_; });
-  for (const PaintItem& item : paintOrder(engine_)) {
-    const GameObject& o = *item.object;
-    const Node& n = node(o);
+  if (paintCount_ % 256 == 0) {
+    std::erase_if(nodes_, [&](const auto& entry) { return entry.second.painted + 1 < paintCount_; });
+    // No slot may point at a node let go: every one is found again.
+    placed_.clear();
+    for (auto& [_, n] : nodes_) n.partsOf = ~std::uint64_t{0};
+  }
+  const std::vector<PaintItem>& order = paintOrder(engine_);
+  placed_.resize(order.size());
+  for (std::size_t i = 0; i < order.size(); ++i) {
+    const GameObject& o = *order[i].object;
+    // The paint order rarely changes between frames: the node its slot held
+    // last time is most often this object's, found without a look-up.
+    auto& [object, slot] = placed_[i];
+    if (object != &o) {
+      object = &o;
+      slot = &nodes_[&o];
+    }
+    const Node& n = node(o, *slot);
     if (n.tint.a <= 0.0f) continue;
     canvas.setClip(n.clip);
     if (n.clip && (n.clip->width <= 0 || n.clip->height <= 0)) continue;

@@ -69,6 +69,7 @@ class Painter {
     // the scene's structure (a component made, ended, switched on or off), so
     // they are looked at again only then, not in every frame.
     std::uint64_t partsOf = ~std::uint64_t{0};  // the structure they were found in
+    Node* above = nullptr;  // the parent's
     const Animator* animator = nullptr;
     const Button* button = nullptr;
     const ScrollContent* scroll = nullptr;  // moves and clips the children
@@ -80,7 +81,7 @@ class Painter {
     std::uint64_t seen = 0;
   };
 
-  const Node& node(const GameObject& o);
+  const Node& node(const GameObject& o, Node& n);
   void findParts(const GameObject& o, Node& n);
   Part partOf(const Component& c);
   void drawImage(Canvas& c, const GameObject& o, const Image& image, const Node& n);
@@ -98,7 +99,10 @@ class Painter {
   FontSet& fonts_;
   TextureCache textures_;
   Shaders shaders_;
+  // By object; a node stays where it is as others come and go, so the
+  // pointers below stay good until it is let go.
   std::unordered_map<const GameObject*, Node> nodes_;
+  std::vector<std::pair<const GameObject*, Node*>> placed_;  // the node of each place in the last paint order
   std::vector<std::pair<const std::type_info*, Part>> parts_;
   std::unordered_map<const void*, CachedText> texts_;
   std::vector<Particle> particles_;

@@ -157,9 +157,7 @@ const Painter::Node& Painter::node(const GameObject& o, Node& n) {
   }
   n.painted = paintCount_;
   n.frame = 0;
-  const Animator* anim = n.animator;
-  const Button* button = n.button;
-  if (anim && anim->isActiveAndEnabled() && anim->controller) {
+  if (const Animator* anim = n.animator; anim && anim->isActiveAndEnabled() && anim->controller) {
     const AnimationPose pose = anim->pose();
     const Vec3 p = n.at.position;
     n.xf.translate(pose.offset.x, pose.offset.y);
@@ -169,7 +167,7 @@ const Painter::Node& Painter::node(const GameObject& o, Node& n) {
     n.tint.a *= pose.alpha;
     n.frame = pose.frame;
   }
-  if (button && button->isActiveAndEnabled()) {
+  if (const Button* button = n.button; button && button->isActiveAndEnabled()) {
     const Color look = !button->interactable ? button->disabledTint : button->pressed ? button->pressedTint : button->normalTint;
     n.tint = n.tint * look;
     if (button->pressed && button->interactable) {

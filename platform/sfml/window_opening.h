@@ -2,8 +2,10 @@
 // The window's start, begun before the game builds its first scene. Most of a
 // start is the graphics driver loading while the window gets its context
 // (tens of milliseconds for a software driver), and none of it needs the game:
-// the window is made on a thread of its own while this thread builds the scene
-// and runs its first update, and the two meet before the first picture.
+// the window is made on a thread of its own while this thread builds the
+// scene. The game takes the window before its first update, so the window's
+// own first events (focus, size) reach it before anything plays, as they
+// would had the window been made first.
 //
 // Until the window is taken, nothing on this thread may touch the graphics
 // library (a texture, a glyph, a render target): its first use would wait for

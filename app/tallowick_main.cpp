@@ -1,6 +1,7 @@
 // tallowick: the game. With --headless it plays a script without a window.
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
@@ -24,6 +25,7 @@
 #include "scenes/time_service_link.h"
 #ifdef TALLOWICK_HAS_WINDOW
 #include "platform/sfml/window_backend.h"
+#include "platform/sfml/window_opening.h"
 #endif
 
 namespace {
@@ -91,6 +93,7 @@ std::optional<std::string> scriptProblem(const std::string& path) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  [[maybe_unused]] const auto started = std::chrono::steady_clock::now();
   Args a;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
@@ -226,14 +229,19 @@ int main(int argc, char** argv) {
   }
 
 #ifdef TALLOWICK_HAS_WINDOW
-  reportFolder();
-  engine.loadSceneNow(scene);
   tw::sfml::WindowOptions window;
   window.screenshotPath = a.screenshot;
   window.frames = a.frames;
   window.scriptPath = a.script;
   window.iconTexture = std::string(tk::art::key::appIcon);
-  const int status = tw::sfml::runWindow(engine, window);
+  window.startedAt = started;
+  // The window is made while the first scene is built: the graphics driver
+  // takes most of the start to load, and the scene does not need it.
+  tw::sfml::WindowOpening opening;
+  if (const auto problem = opening.begin(window, a.width, a.height)) return *problem;
+  reportFolder();
+  engine.loadSceneNow(scene);
+  const int status = tw::sfml::runWindow(engine, opening, window);
   // Whatever way the window ended, the saves it made reach the disk before the game goes.
   engine.dataFolder().finishWrites();
   return status;

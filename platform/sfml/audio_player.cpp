@@ -118,7 +118,11 @@ void AudioPlayer::update(Engine& engine) {
   }
   for (auto& [_, slot] : slots_) slot.seen = false;
 
-  for (AudioChannel* ch : engine.findObjectsOfType<AudioChannel>()) {
+  if (channelsOf_ != engine.structureVersion()) {
+    channels_ = engine.findObjectsOfType<AudioChannel>();
+    channelsOf_ = engine.structureVersion();
+  }
+  for (AudioChannel* ch : channels_) {
     Slot& slot = slots_[ch];
     if (!slot.alive || !*slot.alive) {
       slot = Slot{};

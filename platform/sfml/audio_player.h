@@ -65,6 +65,11 @@ class AudioPlayer {
   std::map<std::string, std::shared_ptr<sf::SoundBuffer>> ready_;
   std::set<std::string> requested_;
   std::unordered_map<const AudioChannel*, Slot> slots_;
+  // The live channels change only with the scene's structure (an object or a
+  // component made, ended, switched on or off), so they are looked for again
+  // only then: looking at every component each frame cost a tenth of the frame.
+  std::vector<AudioChannel*> channels_;
+  std::uint64_t channelsOf_ = ~std::uint64_t{0};  // the structure they were found in
   std::vector<std::unique_ptr<sf::Sound>> shots_;
   std::vector<PendingShot> pendingShots_;
 

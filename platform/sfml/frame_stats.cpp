@@ -51,7 +51,7 @@ void FrameStats::print(std::FILE* out) const {
   const std::size_t skip = std::min<std::size_t>(10, total.size() - 1);
   auto tail = [skip](const std::vector<double>& v) { return std::vector<double>(v.begin() + static_cast<long>(skip), v.end()); };
   const auto u = summary(tail(update)), p = summary(tail(paint)), t = summary(tail(total));
-  std::fprintf(out, "frame stats: %zu frames, first frame shown %.1f ms after the window backend started\n", total.size(), firstFrame_);
+  std::fprintf(out, "frame stats: %zu frames, first frame shown %.1f ms after the game started\n", total.size(), firstFrame_);
   std::fprintf(out, "  update  mean %.3f ms  p95 %.3f ms  max %.3f ms\n", u[0], u[1], u[2]);
   std::fprintf(out, "  paint   mean %.3f ms  p95 %.3f ms  max %.3f ms\n", p[0], p[1], p[2]);
   std::fprintf(out, "  total   mean %.3f ms  p95 %.3f ms  max %.3f ms\n", t[0], t[1], t[2]);

@@ -136,24 +136,16 @@ Painter::Part Painter::partOf(const Component& c) {
   return part;
 }
 
-// The first live component of a part, as GameObject::getComponent finds it.
-template <typename T>
-const T* Painter::first(const GameObject& o, Part part) {
-  for (const auto& c : o.components())
-    if (!c->destroyed() && partOf(*c) == part) return static_cast<const T*>(c.get());
-  return nullptr;
-}
-
-const Painter::Node& Painter::node(const GameObject& o) {
-  Node& n = nodes_[&o];
+const Painter::Node& Painter::node(const GameObject& o, Node& n) {
   if (n.painted == paintCount_) return n;
+  if (n.partsOf != engine_.structureVersion()) findParts(o, n);
   if (const GameObject* parent = o.parent()) {
-    const Node& above = node(*parent);
+    const Node& above = node(*parent, *n.above);
     n.xf = above.xf;
     n.tint = above.tint;
     n.clip = above.clip;
     n.at = Placement::of(o, &above.at);
-    if (auto* scroll = first<ScrollContent>(*parent, Part::scroll); scroll && scroll->isActiveAndEnabled()) {
+    if (const ScrollContent* scroll = above.scroll; scroll && scroll->isActiveAndEnabled()) {
       n.clip = intersect(n.clip, bounds(transformed(rectQuad(above.at.rect(*parent)), ownTransform(above.at, n.xf))));
       n.xf.translate(-scroll->scroll.x, scroll->scroll.y);
     }
@@ -165,7 +157,7 @@ const Painter::Node& Painter::node(const GameObject& o) {
   }
   n.painted = paintCount_;
   n.frame = 0;
-  if (auto* anim = first<Animator>(o, Part::animator); anim && anim->isActiveAndEnabled() && anim->controller) {
+  if (const Animator* anim = n.animator; anim && anim->isActiveAndEnabled() && anim->controller) {
     const AnimationPose pose = anim->pose();
     const Vec3 p = n.at.position;
     n.xf.translate(pose.offset.x, pose.offset.y);
@@ -175,7 +167,7 @@ const Painter::Node& Painter::node(const GameObject& o) {
     n.tint.a *= pose.alpha;
     n.frame = pose.frame;
   }
-  if (auto* button = first<Button>(o, Part::button); button && button->isActiveAndEnabled()) {
+  if (const Button* button = n.button; button && button->isActiveAndEnabled()) {
     const Color look = !button->interactable ? button->disabledTint : button->pressed ? button->pressedTint : button->normalTint;
     n.tint = n.tint * look;
     if (button->pressed && button->interactable) {
@@ -187,20 +179,51 @@ const Painter::Node& Painter::node(const GameObject& o) {
   return n;
 }
 
+void Painter::findParts(const GameObject& o, Node& n) {
+  n.partsOf = engine_.structureVersion();
+  n.above = o.parent() ? &nodes_[o.parent()] : nullptr;
+  n.animator = nullptr;
+  n.button = nullptr;
+  n.scroll = nullptr;
+  n.drawn.clear();
+  for (const auto& comp : o.components()) {
+    const Component* c = comp.get();
+    if (c->destroyed()) continue;
+    const Part part = partOf(*c);
+    // The first of each, as GameObject::getComponent finds it.
+    if (part == Part::animator && !n.animator) n.animator = static_cast<const Animator*>(c);
+    if (part == Part::button && !n.button) n.button = static_cast<const Button*>(c);
+    if (part == Part::scroll && !n.scroll) n.scroll = static_cast<const ScrollContent*>(c);
+    if (c->enabled() && part != Part::animator && part != Part::button && part != Part::none) n.drawn.emplace_back(part, c);
+  }
+}
+
 void Painter::paint(Canvas& canvas) {
   ++paintCount_;
   // Objects gone from the scene are let go now and then; the rest keep their slot.
-  if (paintCount_ % 256 == 0) std::erase_if(nodes_, [&](const auto& entry) { return entry.second.painted + 1 < paintCount_; });
-  for (const PaintItem& item : paintOrder(engine_)) {
-    const GameObject& o = *item.object;
-    const Node& n = node(o);
+  if (paintCount_ % 256 == 0) {
+    std::erase_if(nodes_, [&](const auto& entry) { return entry.second.painted + 1 < paintCount_; });
+    // No slot may point at a node let go: every one is found again.
+    placed_.clear();
+    for (auto& [_, n] : nodes_) n.partsOf = ~std::uint64_t{0};
+  }
+  const std::vector<PaintItem>& order = paintOrder(engine_);
+  placed_.resize(order.size());
+  for (std::size_t i = 0; i < order.size(); ++i) {
+    const GameObject& o = *order[i].object;
+    // The paint order rarely changes between frames: the node its slot held
+    // last time is most often this object's, found without a look-up.
+    auto& [object, slot] = placed_[i];
+    if (object != &o) {
+      object = &o;
+      slot = &nodes_[&o];
+    }
+    const Node& n = node(o, *slot);
     if (n.tint.a <= 0.0f) continue;
     canvas.setClip(n.clip);
     if (n.clip && (n.clip->width <= 0 || n.clip->height <= 0)) continue;
-    for (const auto& comp : o.components()) {
-      const Component* c = comp.get();
-      if (c->destroyed() || !c->enabled()) continue;
-      switch (partOf(*c)) {
+    for (const auto& [part, c] : n.drawn) {
+      switch (part) {
         case Part::image: drawImage(canvas, o, *static_cast<const Image*>(c), n); break;
         case Part::sprite: drawSprite(canvas, o, *static_cast<const SpriteRenderer*>(c), n); break;
         case Part::bar: drawBar(canvas, o, *static_cast<const Bar*>(c), n); break;
@@ -258,12 +281,13 @@ void Painter::drawImage(Canvas& c, const GameObject& o, const Image& image, cons
     auto clampToRect = [&](sf::Vector2f p) {
       return sf::Vector2f{std::clamp(p.x, r.x, r.x + r.width), std::clamp(p.y, r.y, r.y + r.height)};
     };
+    const Affine at(xf);
     const int steps = std::max(2, static_cast<int>(64 * fill));
     sf::Vector2f prev = clampToRect({centre.x, centre.y + radius});
     for (int s = 1; s <= steps; ++s) {
       const float a = pi * 0.5f - fill * 2.0f * pi * static_cast<float>(s) / static_cast<float>(steps);
       const sf::Vector2f p = clampToRect({centre.x + std::cos(a) * radius, centre.y + std::sin(a) * radius});
-      const sf::Vector2f q[4] = {xf.transformPoint(centre), xf.transformPoint(prev), xf.transformPoint(p), xf.transformPoint(p)};
+      const sf::Vector2f q[4] = {at(centre), at(prev), at(p), at(p)};
       const sf::Vector2f uv[4] = {uvAt(centre), uvAt(prev), uvAt(p), uvAt(p)};
       c.quad(q, uv, color);
       prev = p;
@@ -344,15 +368,23 @@ const TextLayout& Painter::layout(const void* owner, const TextRequest& request)
 }
 
 void Painter::drawText(Canvas& c, const TextLayout& text, const sf::Transform& xf, Color tint) {
+  const Affine at(xf);
   for (int pass = 0; pass < 2; ++pass) {
     for (const auto& group : text.groups) {
       const auto& glyphs = pass == 0 ? group.outline : group.fill;
       if (glyphs.empty()) continue;
       c.setTexture(&group.font->getTexture(group.characterSize));
+      // A label's glyphs mostly share one colour: it is worked out once per run of it.
+      Color from = glyphs.front().color;
+      sf::Color color = toSf(from * tint);
       for (const auto& g : glyphs) {
+        if (!(g.color == from)) {
+          from = g.color;
+          color = toSf(from * tint);
+        }
         sf::Vector2f p[4];
-        for (int i = 0; i < 4; ++i) p[i] = xf.transformPoint(g.p[i]);
-        c.quad(p, g.uv, toSf(g.color * tint));
+        for (int i = 0; i < 4; ++i) p[i] = at(g.p[i]);
+        c.quad(p, g.uv, color);
       }
     }
   }

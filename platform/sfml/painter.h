@@ -21,6 +21,8 @@
 #include "platform/sfml/texture_cache.h"
 
 namespace tw {
+class Animator;
+class Button;
 class Component;
 class Engine;
 class GameObject;
@@ -54,6 +56,8 @@ class Painter {
   TextureCache& textures() { return textures_; }
 
  private:
+  // What a component is to the painter, found once per component type.
+  enum class Part : std::uint8_t { none, image, sprite, bar, toggle, textInput, label, scroll, particles, animator, button };
   struct Node {
     sf::Transform xf;  // from the model's world placement to where it is drawn
     Color tint = Color::white();
@@ -61,19 +65,25 @@ class Painter {
     int frame = 0;
     Placement at;
     std::uint64_t painted = 0;  // the paint this node was worked out for
+    // What the object's components are to the painter. They change only with
+    // the scene's structure (a component made, ended, switched on or off), so
+    // they are looked at again only then, not in every frame.
+    std::uint64_t partsOf = ~std::uint64_t{0};  // the structure they were found in
+    Node* above = nullptr;  // the parent's
+    const Animator* animator = nullptr;
+    const Button* button = nullptr;
+    const ScrollContent* scroll = nullptr;  // moves and clips the children
+    std::vector<std::pair<Part, const Component*>> drawn;  // live and enabled, in order
   };
-  // What a component is to the painter, found once per component type.
-  enum class Part : std::uint8_t { none, image, sprite, bar, toggle, textInput, label, scroll, particles, animator, button };
   struct CachedText {
     TextRequest request;
     TextLayout layout;
     std::uint64_t seen = 0;
   };
 
-  const Node& node(const GameObject& o);
+  const Node& node(const GameObject& o, Node& n);
+  void findParts(const GameObject& o, Node& n);
   Part partOf(const Component& c);
-  template <typename T>
-  const T* first(const GameObject& o, Part part);
   void drawImage(Canvas& c, const GameObject& o, const Image& image, const Node& n);
   void drawSprite(Canvas& c, const GameObject& o, const SpriteRenderer& sprite, const Node& n);
   void drawLabel(Canvas& c, const GameObject& o, const Label& label, const Node& n);
@@ -89,7 +99,10 @@ class Painter {
   FontSet& fonts_;
   TextureCache textures_;
   Shaders shaders_;
+  // By object; a node stays where it is as others come and go, so the
+  // pointers below stay good until it is let go.
   std::unordered_map<const GameObject*, Node> nodes_;
+  std::vector<std::pair<const GameObject*, Node*>> placed_;  // the node of each place in the last paint order
   std::vector<std::pair<const std::type_info*, Part>> parts_;
   std::unordered_map<const void*, CachedText> texts_;
   std::vector<Particle> particles_;

@@ -8,6 +8,33 @@ namespace {
 
 constexpr float pi = 3.14159265f;
 
+// The unit circle's points the shapes are made of, worked out once: a rounded
+// rectangle's four quarters of `cornerSteps` steps each, and a circle of
+// `circleSteps`. The same sums as working them out for every shape.
+constexpr int cornerSteps = 8;
+constexpr int circleSteps = 28;
+
+struct UnitPoints {
+  sf::Vector2f corner[4][cornerSteps + 1];
+  sf::Vector2f circle[circleSteps + 1];
+  UnitPoints() {
+    for (int c = 0; c < 4; ++c)
+      for (int s = 0; s <= cornerSteps; ++s) {
+        const float a = (static_cast<float>(c) + static_cast<float>(s) / cornerSteps) * pi * 0.5f;
+        corner[c][s] = {std::cos(a), std::sin(a)};
+      }
+    for (int s = 1; s <= circleSteps; ++s) {
+      const float a = static_cast<float>(s) / circleSteps * 2.0f * pi;
+      circle[s] = {std::cos(a), std::sin(a)};
+    }
+  }
+};
+
+const UnitPoints& unitPoints() {
+  static const UnitPoints points;
+  return points;
+}
+
 }  // namespace
 
 Quad rectQuad(const Rect& r) {
@@ -15,8 +42,9 @@ Quad rectQuad(const Rect& r) {
 }
 
 Quad transformed(const Quad& q, const sf::Transform& xf) {
+  const Affine at(xf);
   Quad out;
-  for (int i = 0; i < 4; ++i) out.p[i] = xf.transformPoint(q.p[i]);
+  for (int i = 0; i < 4; ++i) out.p[i] = at(q.p[i]);
   return out;
 }
 
@@ -34,19 +62,20 @@ void fillRoundedRect(Canvas& canvas, const sf::Transform& xf, const Rect& r, flo
     return;
   }
   canvas.setTexture(nullptr);
-  const sf::Vector2f centre = xf.transformPoint({r.x + r.width * 0.5f, r.y + r.height * 0.5f});
+  const Affine at(xf);
+  const sf::Vector2f centre = at({r.x + r.width * 0.5f, r.y + r.height * 0.5f});
   const sf::Vector2f corners[4] = {{r.x + r.width - radius, r.y + r.height - radius},
                                    {r.x + radius, r.y + r.height - radius},
                                    {r.x + radius, r.y + radius},
                                    {r.x + r.width - radius, r.y + radius}};
-  constexpr int steps = 8;
+  const UnitPoints& unit = unitPoints();
   sf::Vector2f previous;
   bool first = true;
   sf::Vector2f start;
   for (int c = 0; c < 4; ++c) {
-    for (int s = 0; s <= steps; ++s) {
-      const float a = (static_cast<float>(c) + static_cast<float>(s) / steps) * pi * 0.5f;
-      const sf::Vector2f p = xf.transformPoint({corners[c].x + std::cos(a) * radius, corners[c].y + std::sin(a) * radius});
+    for (int s = 0; s <= cornerSteps; ++s) {
+      const sf::Vector2f u = unit.corner[c][s];
+      const sf::Vector2f p = at({corners[c].x + u.x * radius, corners[c].y + u.y * radius});
       if (first) {
         start = p;
         first = false;
@@ -61,12 +90,13 @@ void fillRoundedRect(Canvas& canvas, const sf::Transform& xf, const Rect& r, flo
 
 void fillCircle(Canvas& canvas, const sf::Transform& xf, sf::Vector2f centre, float radius, sf::Color color) {
   canvas.setTexture(nullptr);
-  constexpr int steps = 28;
-  const sf::Vector2f c = xf.transformPoint(centre);
-  sf::Vector2f previous = xf.transformPoint({centre.x + radius, centre.y});
-  for (int s = 1; s <= steps; ++s) {
-    const float a = static_cast<float>(s) / steps * 2.0f * pi;
-    const sf::Vector2f p = xf.transformPoint({centre.x + std::cos(a) * radius, centre.y + std::sin(a) * radius});
+  const Affine at(xf);
+  const UnitPoints& unit = unitPoints();
+  const sf::Vector2f c = at(centre);
+  sf::Vector2f previous = at({centre.x + radius, centre.y});
+  for (int s = 1; s <= circleSteps; ++s) {
+    const sf::Vector2f u = unit.circle[s];
+    const sf::Vector2f p = at({centre.x + u.x * radius, centre.y + u.y * radius});
     canvas.triangle(c, previous, p, color);
     previous = p;
   }
@@ -79,8 +109,8 @@ void fillLine(Canvas& canvas, const sf::Transform& xf, sf::Vector2f a, sf::Vecto
   const sf::Vector2f n{-d.y / len * width * 0.5f, d.x / len * width * 0.5f};
   const sf::Vector2f e{d.x / len * width * 0.5f, d.y / len * width * 0.5f};
   canvas.setTexture(nullptr);
-  const sf::Vector2f q[4] = {xf.transformPoint(a - e - n), xf.transformPoint(b + e - n), xf.transformPoint(b + e + n),
-                             xf.transformPoint(a - e + n)};
+  const Affine at(xf);
+  const sf::Vector2f q[4] = {at(a - e - n), at(b + e - n), at(b + e + n), at(a - e + n)};
   const sf::Vector2f none[4]{};
   canvas.quad(q, none, color);
 }

@@ -12,6 +12,25 @@ struct Quad {
   sf::Vector2f p[4];
 };
 Quad rectQuad(const Rect& r);
+
+// A transform's flat part, applied here rather than through
+// sf::Transform::transformPoint, which is a call into the library for every
+// corner of every glyph (a few thousand a frame). The sums are the library's,
+// in its order, so every point lands on the same bits.
+struct Affine {
+  explicit Affine(const sf::Transform& xf) {
+    const float* m = xf.getMatrix();
+    xx = m[0];
+    yx = m[1];
+    xy = m[4];
+    yy = m[5];
+    dx = m[12];
+    dy = m[13];
+  }
+  sf::Vector2f operator()(sf::Vector2f p) const { return {xx * p.x + xy * p.y + dx, yx * p.x + yy * p.y + dy}; }
+  float xx, yx, xy, yy, dx, dy;
+};
+
 Quad transformed(const Quad& q, const sf::Transform& xf);
 
 void fillRect(Canvas& canvas, const sf::Transform& xf, const Rect& r, sf::Color color);

@@ -3,10 +3,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
-#include <fstream>
 #include <iostream>
 #include <optional>
-#include <sstream>
 
 #include <SFML/Graphics.hpp>
 
@@ -17,14 +15,12 @@
 #include "platform/shutdown_signal.h"
 #include "platform/sfml/audio_player.h"
 #include "platform/sfml/canvas.h"
-#include "platform/sfml/display_connection.h"
-#include "platform/sfml/font_set.h"
 #include "platform/sfml/frame_stats.h"
 #include "platform/sfml/input_feed.h"
 #include "platform/sfml/painter.h"
 #include "platform/sfml/screen_capture.h"
 #include "platform/sfml/script_steps.h"
-#include "platform/sfml/sound_device.h"
+#include "platform/sfml/window_opening.h"
 #include "platform/ui/pointer_dispatch.h"
 
 namespace tw::sfml {
@@ -33,16 +29,6 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 double msSince(Clock::time_point t) { return std::chrono::duration<double, std::milli>(Clock::now() - t).count(); }
-
-// The window takes the engine's screen size, made smaller (aspect kept) until it
-// fits the desktop, so a phone-sized screen opens on any monitor.
-sf::Vector2u windowSize(const Engine& engine, bool screenshot) {
-  const sf::VideoMode desktop = sf::VideoMode::getDesktopMode();
-  const float room = screenshot ? 1.0f : 0.9f;
-  const float w = static_cast<float>(engine.screenWidth()), h = static_cast<float>(engine.screenHeight());
-  const float fit = std::min({1.0f, static_cast<float>(desktop.width) * room / w, static_cast<float>(desktop.height) * room / h});
-  return {static_cast<unsigned>(std::max(1.0f, std::floor(w * fit))), static_cast<unsigned>(std::max(1.0f, std::floor(h * fit)))};
-}
 
 // The wheel scrolls the scroll content under the pointer.
 void scrollWith(Engine& engine, const WheelScroll& wheel) {
@@ -59,49 +45,22 @@ const sf::Color background(12, 10, 16);
 }  // namespace
 
 int runWindow(Engine& engine, const WindowOptions& options) {
-  const auto started = Clock::now();
-  // Without a display SFML aborts the process; say so instead. The connection
-  // stays open until the window has its own (see display_connection.h).
-  DisplayConnection display;
-  if (!display.open()) {
-    std::cerr << "tallowick: " << display.problem() << "\n";
-    return 1;
-  }
-  prepareSoundOutput();
-  FontSet fonts;
-  std::string fontError;
-  if (!loadFonts(fonts, fontError)) {
-    std::cerr << "tallowick: " << fontError << "\n";
-    return 1;
-  }
+  WindowOpening opening;
+  if (const auto status = opening.begin(options, engine.screenWidth(), engine.screenHeight())) return *status;
+  return runWindow(engine, opening, options);
+}
 
-  std::vector<ScriptStep> steps;
-  if (options.scriptPath) {
-    if (*options.scriptPath == "-") {
-      steps = splitScript(std::cin);
-    } else {
-      std::ifstream file(*options.scriptPath);
-      if (!file) {
-        std::cerr << "tallowick: cannot open script " << *options.scriptPath << "\n";
-        return 2;
-      }
-      steps = splitScript(file);
-    }
-  }
+int runWindow(Engine& engine, WindowOpening& opening, const WindowOptions& options) {
+  const std::vector<ScriptStep>& steps = opening.steps();
   const bool screenshot = options.screenshotPath.has_value();
   // Screenshots and scripts run on the fixed step, so they repeat exactly.
   const bool fixedStep = screenshot || !steps.empty();
   const int framesAfterScript = options.frames > 0 ? options.frames : 60;
 
-  // Made before the window so that the sound device opens on the player's
-  // worker while this thread waits for the window and its graphics context.
+  // Made while the window is, so that the sound device opens on the player's
+  // worker while the window waits for its graphics context.
   AudioPlayer audio(engine.resources());
-  // Asking for the desktop's size opens a connection to the display and closes
-  // it again; with ours still open, the server does not reset in between (that
-  // cost the window 40 to 50 ms, or found no display at all while it lasted).
-  const sf::Vector2u size = windowSize(engine, screenshot);
-  sf::RenderWindow window(sf::VideoMode(size.x, size.y), options.title, sf::Style::Default);
-  display.close();
+  sf::RenderWindow& window = opening.take();
   window.setKeyRepeatEnabled(false);
   if (!screenshot) window.setFramerateLimit(60);
   const sf::Vector2u actual = window.getSize();
@@ -110,9 +69,8 @@ int runWindow(Engine& engine, const WindowOptions& options) {
   Canvas canvas(window, wantStats ? DriverTiming::measured : DriverTiming::off);
   canvas.setWindowSize(actual.x, actual.y);
 
-  Painter painter(engine, fonts);
+  Painter painter(engine, opening.fonts());
   InputFeed feed;
-  std::ostringstream scriptOut;
   ScriptRunner runner(engine, std::cout);
   std::size_t nextStep = 0;
   int framesLeft = framesAfterScript;
@@ -226,7 +184,7 @@ int runWindow(Engine& engine, const WindowOptions& options) {
     window.display();
     if (!firstShown) {
       firstShown = true;
-      if (stats) stats->firstFrameShown(msSince(started));
+      if (stats) stats->firstFrameShown(msSince(options.startedAt));
       // Work the first picture does not need waits until it is on screen.
       if (options.iconTexture && engine.resources().hasTexture(*options.iconTexture)) {
         const ImageData icon = engine.resources().makeImage(*options.iconTexture);

@@ -16,7 +16,7 @@ target_link_libraries(window-showcase PRIVATE tallowick_window tallowick_game)
 file(GLOB WINDOW_UNIT_TESTS CONFIGURE_DEPENDS ${WINDOW_TEST_DIR}/*_test.cpp)
 # SFML rasterises glyphs into a texture, which takes a GL context: the text
 # layout's tests run on a virtual X screen like the screenshots.
-list(FILTER WINDOW_UNIT_TESTS EXCLUDE REGEX "/(text_layout|screen_capture|plain_shapes)_test\\.cpp$")
+list(FILTER WINDOW_UNIT_TESTS EXCLUDE REGEX "/(text_layout|screen_capture|plain_shapes|painter)_test\\.cpp$")
 add_executable(tallowick_text_layout_tests ${WINDOW_TEST_DIR}/text_layout_test.cpp)
 target_link_libraries(tallowick_text_layout_tests PRIVATE tallowick_window GTest::gtest_main)
 # Reading the window's picture back takes a window too.
@@ -25,6 +25,9 @@ target_link_libraries(tallowick_screen_capture_tests PRIVATE tallowick_window GT
 # So does drawing through the canvas.
 add_executable(tallowick_plain_shapes_tests ${WINDOW_TEST_DIR}/plain_shapes_test.cpp)
 target_link_libraries(tallowick_plain_shapes_tests PRIVATE tallowick_window GTest::gtest_main)
+# And painting through the painter.
+add_executable(tallowick_painter_tests ${WINDOW_TEST_DIR}/painter_test.cpp)
+target_link_libraries(tallowick_painter_tests PRIVATE tallowick_window GTest::gtest_main)
 add_executable(tallowick_window_tests ${WINDOW_UNIT_TESTS})
 target_link_libraries(tallowick_window_tests PRIVATE tallowick_window GTest::gtest_main)
 gtest_discover_tests(tallowick_window_tests DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "ALSOFT_DRIVERS=null")
@@ -60,4 +63,5 @@ window_screenshot_test(window.board.swipe swipe $<TARGET_FILE:tallowick> $<TARGE
 window_screenshot_test(window.text_layout display $<TARGET_FILE:tallowick_text_layout_tests> - ${SHOTS} -)
 window_screenshot_test(window.screen_capture display $<TARGET_FILE:tallowick_screen_capture_tests> - ${SHOTS} -)
 window_screenshot_test(window.plain_shapes display $<TARGET_FILE:tallowick_plain_shapes_tests> - ${SHOTS} -)
+window_screenshot_test(window.painter display $<TARGET_FILE:tallowick_painter_tests> - ${SHOTS} -)
 window_screenshot_test(window.showcase showcase $<TARGET_FILE:window-showcase> $<TARGET_FILE:window-image-check> ${SHOTS} ${WINDOW_TEST_DIR})

@@ -30,78 +30,106 @@ float overlapArea(const Edges& a, const Edges& b) {
   return w > 0.0f && h > 0.0f ? w * h : 0.0f;
 }
 
-// The numbers shown now, in the order they were made, each beside where it
-// was last seen: a placing reads only this one array, and goes to a number's
-// own object and animators only once a frame, for the numbers it reaches.
+// The numbers shown now, in the order they were made, each with its rise:
+// a placing reads only this one array, and goes to a number's own object only
+// for one whose animator has left its rise, and to ask whether it is going.
 struct ShownNumber {
-  FloatingNumbers* number;
-  bool placed = false;  // placed and framed: one that can cover a slot
-  std::uint64_t seenIn = ~std::uint64_t{0};
-  Edges seen{};
-  float alpha = 0.0f;
+  FloatingNumbers* number;  // nullptr: switched off since, its place kept till the next placing
+  bool placed = false;      // placed and framed: one that can cover a slot
+  tw::SlideReading rise;  // good while the number holds its rise's controller
 };
 
-// The slots' edges and sums kept as one array for each edge, so the
-// compiler works several slots in one step.
-struct SlotSums {
-  std::vector<float> left, bottom, right, top, covered;
-
-  void fill(const std::vector<tw::Vec2>& slots, const tw::Rect& mine) {
-    const std::size_t n = slots.size();
-    left.resize(n);
-    bottom.resize(n);
-    right.resize(n);
-    top.resize(n);
-    covered.assign(n, 0.0f);
-    for (std::size_t i = 0; i < n; ++i) {
-      const Edges e = edgesOf({mine.x + slots[i].x, mine.y + slots[i].y, mine.width, mine.height});
-      left[i] = e.left;
-      bottom[i] = e.bottom;
-      right[i] = e.right;
-      top[i] = e.top;
-    }
-  }
+// The slots' edges and sums, eight to a row and one array of each edge in
+// a row, so the compiler works a whole row in a few steps.
+struct SlotRow {
+  static constexpr std::size_t kWide = 8;
+  float left[kWide], bottom[kWide], right[kWide], top[kWide], covered[kWide];
 
   // Branch-free, so the compiler can: a side that does not overlap counts
   // as zero, which zeroes the area just as skipping it would.
   void add(const Edges& r) {
-    const std::size_t n = covered.size();
-    const float* __restrict l = left.data();
-    const float* __restrict b = bottom.data();
-    const float* __restrict rt = right.data();
-    const float* __restrict tp = top.data();
-    float* __restrict c = covered.data();
-    for (std::size_t i = 0; i < n; ++i) {
-      const float w = std::min(rt[i], r.right) - std::max(l[i], r.left);
-      const float h = std::min(tp[i], r.top) - std::max(b[i], r.bottom);
-      c[i] += std::max(0.0f, w) * std::max(0.0f, h);
+    for (std::size_t i = 0; i < kWide; ++i) {
+      const float w = std::min(right[i], r.right) - std::max(left[i], r.left);
+      const float h = std::min(top[i], r.top) - std::max(bottom[i], r.bottom);
+      covered[i] += std::max(0.0f, w) * std::max(0.0f, h);
     }
   }
 };
 
-struct ShownNumbers {
-  std::vector<ShownNumber> list;
-  std::vector<Edges> taken;  // room kept for each placing
-  SlotSums sums;
+struct SlotSums {
+  std::vector<SlotRow> rows;
 
-  ShownNumber* find(const FloatingNumbers* number) {
-    auto it = std::find_if(list.begin(), list.end(), [&](const ShownNumber& s) { return s.number == number; });
-    return it == list.end() ? nullptr : &*it;
+  // Past the last slot the edges are all zero: no rectangle covers such a
+  // slot (its width is never above zero), and no slot past the last is read.
+  void fill(const std::vector<tw::Vec2>& slots, const tw::Rect& mine) {
+    rows.assign((slots.size() + SlotRow::kWide - 1) / SlotRow::kWide, SlotRow{});
+    for (std::size_t i = 0; i < slots.size(); ++i) {
+      SlotRow& row = rows[i / SlotRow::kWide];
+      const std::size_t k = i % SlotRow::kWide;
+      const Edges e = edgesOf({mine.x + slots[i].x, mine.y + slots[i].y, mine.width, mine.height});
+      row.left[k] = e.left;
+      row.bottom[k] = e.bottom;
+      row.right[k] = e.right;
+      row.top[k] = e.top;
+    }
   }
+
+  void add(const Edges& r) {
+    for (SlotRow& row : rows) row.add(r);
+  }
+
+  float covered(std::size_t slot) const { return rows[slot / SlotRow::kWide].covered[slot % SlotRow::kWide]; }
 };
 
 }  // namespace
 
-void FloatingNumbers::onEnabled() { engine().extension<ShownNumbers>().list.push_back({this, placed_ && framed_}); }
+// The list keeps its order (the sums are added in it); the places of numbers
+// switched off are given up in one pass, once they are as many as the live
+// numbers, so a number that goes moves one other on average.
+struct ShownNumbers {
+  std::vector<ShownNumber> list;
+  std::size_t switchedOff = 0;  // entries whose number is nullptr
+  SlotSums sums;
+
+  ShownNumber* entryOf(const FloatingNumbers* number) {
+    const std::size_t at = number->shownAt_;
+    return at < list.size() && list[at].number == number ? &list[at] : nullptr;
+  }
+
+  void dropSwitchedOff() {
+    if (switchedOff == 0) return;
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < list.size(); ++i)
+      if (list[i].number) {
+        list[i].number->shownAt_ = kept;
+        if (kept != i) list[kept] = std::move(list[i]);
+        ++kept;
+      }
+    list.resize(kept);
+    switchedOff = 0;
+  }
+};
+
+void FloatingNumbers::onEnabled() {
+  auto& shown = engine().extension<ShownNumbers>();
+  if (shown.switchedOff * 2 > shown.list.size()) shown.dropSwitchedOff();
+  shownAt_ = shown.list.size();
+  const bool placed = placed_ && framed_;
+  shown.list.push_back({this, placed, placed ? seenSlide_.reading : tw::SlideReading{}});
+}
 
 void FloatingNumbers::onDisabled() {
-  std::erase_if(engine().extension<ShownNumbers>().list, [&](const ShownNumber& s) { return s.number == this; });
+  auto& shown = engine().extension<ShownNumbers>();
+  if (ShownNumber* entry = shown.entryOf(this)) {
+    *entry = {nullptr, false, {}};
+    ++shown.switchedOff;
+  }
 }
 
 void FloatingNumbers::onReused() {
   placed_ = false;
   framed_ = false;
-  if (ShownNumber* shown = engine().extension<ShownNumbers>().find(this)) *shown = {this};
+  if (ShownNumber* entry = engine().extension<ShownNumbers>().entryOf(this)) *entry = {this, false, {}};
 }
 
 void FloatingNumbers::show(int value, Sign sign) {
@@ -131,21 +159,22 @@ void FloatingNumbers::onStarted() {
   auto here = gameObject().position();
   here.z = 0.0f;
   gameObject().setPosition(here);
+  if (t) labelAncestry_.refresh(t->gameObject());
   takeFreeSlot();
   placed_ = true;
-  framed_ = t && tw::seenFrame(t->gameObject(), seenFrame_);
+  framed_ = t && tw::seenFrame(t->gameObject(), labelAncestry_, seenFrame_);
   if (framed_)
     tw::seenSlide(seenFrame_, seenSlide_);
   else
     seenSlide_ = {};
-  if (ShownNumber* shown = engine().extension<ShownNumbers>().find(this)) *shown = {this, framed_};
+  if (ShownNumber* entry = engine().extension<ShownNumbers>().entryOf(this)) *entry = {this, framed_, seenSlide_.reading};
 }
 
 // Where the live numbers are seen now, against each slot this one could take;
 // with every slot taken, the one least covered.
 void FloatingNumbers::takeFreeSlot() {
   if (!t || slots.empty()) return;
-  const auto mine = tw::drawnRect(t->gameObject());
+  const auto mine = tw::drawnRect(t->gameObject(), labelAncestry_);
   if (!mine) return;
   // The edges of all the slots together: a number clear of them covers none
   // of them, and adds nothing to any slot's sum. The edges are worked out as
@@ -160,36 +189,26 @@ void FloatingNumbers::takeFreeSlot() {
     around.top = std::max(around.top, y + mine->height);
   }
   auto& shown = engine().extension<ShownNumbers>();
-  std::vector<Edges>& taken = shown.taken;
-  taken.clear();
-  const tw::FrameClock& clock = engine().clock();
-  const std::uint64_t frame = clock.frameCount();
-  const double now = clock.timeExact();
-  for (ShownNumber& other : shown.list) {
-    // Not framed: cut off whole where it was placed. Poses move only with the
-    // clock, which stands still within a frame. The object is asked last, for
-    // the few numbers near enough to matter.
-    if (other.number == this || !other.placed) continue;
-    if (other.seenIn != frame) {
-      const std::optional<tw::Seen> slid = tw::seenNow(other.number->seenSlide_, now);
-      const tw::Seen seen = slid ? *slid : tw::seenNow(other.number->seenFrame_);
-      other.seen = edgesOf(seen.rect);
-      other.alpha = seen.alpha;
-      other.seenIn = frame;
-    }
-    if (other.alpha <= 0.0f) continue;
-    if (overlapArea(around, other.seen) > 0.0f && !other.number->gameObject().pendingDestroy())
-      taken.push_back(other.seen);
-  }
   // Every slot's sum at once, each still added in the numbers' order: the
   // same sums as slot by slot, worked side by side. The least sum wins, the
   // first of equals.
   SlotSums& sums = shown.sums;
   sums.fill(slots, *mine);
-  for (const Edges& r : taken) sums.add(r);
+  const double now = engine().clock().timeExact();
+  for (const ShownNumber& other : shown.list) {
+    // Not framed: cut off whole where it was placed. A number whose animator
+    // has left its rise is asked its whole pose. The object is asked last,
+    // for the numbers near enough to matter.
+    if (!other.number || other.number == this || !other.placed) continue;
+    const std::optional<tw::Seen> slid = tw::seenNow(other.rise, now);
+    const tw::Seen seen = slid ? *slid : tw::seenNow(other.number->seenFrame_);
+    if (seen.alpha <= 0.0f) continue;
+    const Edges edges = edgesOf(seen.rect);
+    if (overlapArea(around, edges) > 0.0f && !other.number->gameObject().pendingDestroy()) sums.add(edges);
+  }
   std::size_t best = 0;
   for (std::size_t i = 1; i < slots.size(); ++i)
-    if (sums.covered[i] < sums.covered[best]) best = i;
+    if (sums.covered(i) < sums.covered(best)) best = i;
   auto& p = t->transform().localPosition;
   p = p + tw::Vec3(slots[best].x, slots[best].y, 0.0f);
 }

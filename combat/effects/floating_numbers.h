@@ -20,6 +20,8 @@ inline constexpr tw::Color kLossNumberColor = tw::Color::rgb8(164, 17, 17, 255);
 // Whether a number is shown as a gain ("+") or a loss ("-").
 enum class Sign { plus, minus };
 
+struct ShownNumbers;
+
 class FloatingNumbers : public tw::Component {
  public:
   tw::Label* t = nullptr;  // set by the template
@@ -45,10 +47,17 @@ class FloatingNumbers : public tw::Component {
   void onReused() override;
 
  private:
+  friend struct ShownNumbers;
   void takeFreeSlot();
   bool placed_ = false;
+  // Where it stands in the list of numbers shown, while it is enabled.
+  std::size_t shownAt_ = 0;
+  // Its label's parents, with their scroll contents and animators: the same
+  // for every placing of a copy used again, so walked once.
+  tw::SeenAncestry labelAncestry_;
   // Where its label lies once placed: it never moves again but by its own
-  // rise, so later numbers ask only where the rise has taken it.
+  // rise, so later numbers ask only where the rise has taken it (from the
+  // list of numbers shown, which holds the rise itself).
   tw::SeenFrame seenFrame_;
   // The same read from its rise's two tracks, while its animator stays in
   // the state it rose in.

@@ -92,18 +92,32 @@ Rect intersect(const Rect& a, const Rect& b) {
 
 namespace {
 
+// What one scroll content adds to the shift and the cut around what lies in it.
+void addScroll(const GameObject& a, const ScrollContent* scroll, Vec2& shift, std::optional<Rect>& clip) {
+  if (!scroll || !scroll->isActiveAndEnabled()) return;
+  Rect r = a.worldRect();
+  r.x += shift.x;
+  r.y += shift.y;
+  clip = clip ? intersect(*clip, r) : r;
+  shift = shift + Vec2{-scroll->scroll.x, scroll->scroll.y};
+}
+
 // The shift and the cut of every scroll content `a` and its ancestors are,
 // the outermost first.
 void scrollsAround(const GameObject* a, Vec2& shift, std::optional<Rect>& clip) {
   if (!a) return;
   scrollsAround(a->parent(), shift, clip);
-  auto* scroll = a->getComponent<ScrollContent>();
-  if (!scroll || !scroll->isActiveAndEnabled()) return;
-  Rect r = a->worldRect();
+  addScroll(*a, a->getComponent<ScrollContent>(), shift, clip);
+}
+
+std::optional<Rect> drawnWithin(const GameObject& o, Vec2 shift, const std::optional<Rect>& clip) {
+  Rect r = o.worldRect();
   r.x += shift.x;
   r.y += shift.y;
-  clip = clip ? intersect(*clip, r) : r;
-  shift = shift + Vec2{-scroll->scroll.x, scroll->scroll.y};
+  if (!clip) return r;
+  const Rect seen = intersect(*clip, r);
+  if (seen.width <= 0 || seen.height <= 0) return std::nullopt;
+  return seen;
 }
 
 }  // namespace
@@ -112,13 +126,28 @@ std::optional<Rect> drawnRect(const GameObject& o) {
   Vec2 shift;
   std::optional<Rect> clip;
   scrollsAround(o.parent(), shift, clip);
-  Rect r = o.worldRect();
-  r.x += shift.x;
-  r.y += shift.y;
-  if (!clip) return r;
-  const Rect seen = intersect(*clip, r);
-  if (seen.width <= 0 || seen.height <= 0) return std::nullopt;
-  return seen;
+  return drawnWithin(o, shift, clip);
+}
+
+void SeenAncestry::refresh(const GameObject& o) {
+  std::size_t i = 0;
+  const GameObject* a = &o;
+  for (; a && i < links_.size(); a = a->parent(), ++i) {
+    const Link& link = links_[i];
+    if (!link.alive->alive || link.object != a || link.components != a->components().size()) break;
+  }
+  if (!a && i == links_.size()) return;
+  links_.clear();
+  for (a = &o; a; a = a->parent())
+    links_.push_back({a, a->liveness(), a->components().size(), a->getComponent<ScrollContent>(), a->getComponent<Animator>()});
+}
+
+std::optional<Rect> drawnRect(const GameObject& o, const SeenAncestry& ancestry) {
+  Vec2 shift;
+  std::optional<Rect> clip;
+  // The parents' scroll contents, the outermost first.
+  for (std::size_t i = ancestry.links_.size(); i-- > 1;) addScroll(*ancestry.links_[i].object, ancestry.links_[i].scroll, shift, clip);
+  return drawnWithin(o, shift, clip);
 }
 
 void SeenCorners::turn(float degrees, Vec2 about) {
@@ -141,16 +170,34 @@ Rect SeenCorners::box() const {
   return {x0, y0, x1 - x0, y1 - y0};
 }
 
+namespace {
+
+// The drawn rectangle's corners, turned as the object is.
+void frameCorners(const GameObject& o, const Rect& r, SeenFrame& out) {
+  out.corners = {{{r.x, r.y}, {r.x + r.width, r.y}, {r.x + r.width, r.y + r.height}, {r.x, r.y + r.height}}};
+  if (const float turn = o.rotation(); turn != 0.0f) out.corners.turn(turn, o.position().xy());
+}
+
+}  // namespace
+
 bool seenFrame(const GameObject& o, SeenFrame& out) {
   out.posed.clear();
   const auto drawn = drawnRect(o);
   if (!drawn) return false;
-  const Rect& r = *drawn;
-  out.corners = {{{r.x, r.y}, {r.x + r.width, r.y}, {r.x + r.width, r.y + r.height}, {r.x, r.y + r.height}}};
-  if (const float turn = o.rotation(); turn != 0.0f) out.corners.turn(turn, o.position().xy());
+  frameCorners(o, *drawn, out);
   // The innermost pose first: each ancestor's pose acts on all that lies in it.
   for (const GameObject* a = &o; a; a = a->parent())
     if (const auto* anim = a->getComponent<Animator>()) out.posed.push_back({anim, a->position().xy()});
+  return true;
+}
+
+bool seenFrame(const GameObject& o, const SeenAncestry& ancestry, SeenFrame& out) {
+  out.posed.clear();
+  const auto drawn = drawnRect(o, ancestry);
+  if (!drawn) return false;
+  frameCorners(o, *drawn, out);
+  for (const SeenAncestry::Link& link : ancestry.links_)
+    if (link.animator) out.posed.push_back({link.animator, link.object->position().xy()});
   return true;
 }
 
@@ -178,23 +225,25 @@ bool seenSlide(const SeenFrame& f, SeenSlide& out) {
     return false;
   }
   // Filled in place: a placing asks this of every new number.
-  out.moves = out.fades = false;
+  SlideReading& r = out.reading;
+  r.moves = r.fades = false;
   // The last track of a kind is the one a pose keeps.
   for (const TweenTrack& track : state->tracks) {
     if (track.property == TweenProperty::offset) {
-      out.offset = TrackReading(track);
-      out.moves = true;
+      r.offset = TrackReading(track);
+      r.moves = true;
     } else if (track.property == TweenProperty::alpha) {
-      out.alpha = TrackReading(track);
-      out.fades = true;
+      r.alpha = TrackReading(track);
+      r.fades = true;
     } else {
       out = {};
       return false;
     }
   }
-  out.animator = anim;
+  r.animator = anim;
   if (out.controller != anim->controller) out.controller = anim->controller;
-  out.state = state;
+  r.controller = out.controller.get();
+  r.state = state;
   // A pose with no scale track scales by one, and one with no turn does not
   // turn: the corners are where seenNow puts them before it moves them, and
   // a move by the same amount keeps the least and the greatest corner.
@@ -202,10 +251,10 @@ bool seenSlide(const SeenFrame& f, SeenSlide& out) {
   for (std::size_t i = 0; i < 4; ++i) {
     const Vec2 q = f.corners.p[i];
     const Vec2 posed{at.x + (q.x - at.x) * 1.0f, at.y + (q.y - at.y) * 1.0f};
-    out.left = i == 0 ? posed.x : std::min(out.left, posed.x);
-    out.right = i == 0 ? posed.x : std::max(out.right, posed.x);
-    out.bottom = i == 0 ? posed.y : std::min(out.bottom, posed.y);
-    out.top = i == 0 ? posed.y : std::max(out.top, posed.y);
+    r.left = i == 0 ? posed.x : std::min(r.left, posed.x);
+    r.right = i == 0 ? posed.x : std::max(r.right, posed.x);
+    r.bottom = i == 0 ? posed.y : std::min(r.bottom, posed.y);
+    r.top = i == 0 ? posed.y : std::max(r.top, posed.y);
   }
   return true;
 }

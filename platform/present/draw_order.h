@@ -8,12 +8,15 @@
 #include <vector>
 
 #include "platform/math.h"
+#include "platform/object.h"
 #include "platform/present/animator.h"
 
 namespace tw {
 
 class Engine;
 class GameObject;
+class ScrollContent;
+struct SeenFrame;
 
 struct PaintItem {
   GameObject* object;
@@ -40,6 +43,32 @@ struct Seen {
 };
 std::optional<Seen> seenRect(const GameObject& o);
 
+// The objects from one up to the top of its tree, each with the scroll
+// content and the animator it holds: what decides where the first is drawn
+// and seen. An object gains components but never loses one, so a walk stays
+// true while the chain of parents and each one's count of components are the
+// same; something asked about often walks once and after that only checks.
+class SeenAncestry {
+ public:
+  // Walks again when `o` or its chain is not the one last walked.
+  void refresh(const GameObject& o);
+
+ private:
+  friend std::optional<Rect> drawnRect(const GameObject& o, const SeenAncestry& ancestry);
+  friend bool seenFrame(const GameObject& o, const SeenAncestry& ancestry, SeenFrame& out);
+  struct Link {
+    const GameObject* object;
+    std::shared_ptr<const Liveness> alive;  // held, so a live one at the same address is this one
+    std::size_t components;
+    const ScrollContent* scroll;
+    const Animator* animator;
+  };
+  std::vector<Link> links_;  // `o` first
+};
+// drawnRect and seenFrame (below) with the walk up the tree already made by
+// `ancestry.refresh(o)`: the same results.
+std::optional<Rect> drawnRect(const GameObject& o, const SeenAncestry& ancestry);
+
 // seenRect in two halves, for something that is asked often and never moves
 // but by its animations: where it lies and which animators act on it, found
 // once, and where those animators show it now. seenRect is the two together.
@@ -58,30 +87,39 @@ struct SeenFrame {
 };
 // False when the object is cut off whole. Fills `out` in place, keeping its room.
 bool seenFrame(const GameObject& o, SeenFrame& out);
+bool seenFrame(const GameObject& o, const SeenAncestry& ancestry, SeenFrame& out);
 Seen seenNow(const SeenFrame& frame);
 
 // The common case of one animator whose state only moves and fades what it
 // shows (a number's rise, say): the box of the corners and the state's two
 // tracks found once, after which where it is seen costs two track readings
 // and four sums, the same figures seenNow gives, to the bit.
-struct SeenSlide {
+//
+// A plain record, to be copied into an array that is read often: it points
+// into its controller's tracks without holding them, so it is good while a
+// SeenSlide (below) holds that controller.
+struct SlideReading {
   const Animator* animator = nullptr;  // nullptr: not that case
-  // Held, so the tracks read stay where they are and a controller put in
-  // place of this one is told from it.
-  std::shared_ptr<const AnimatorController> controller;
+  const AnimatorController* controller = nullptr;
   const AnimationState* state = nullptr;
   TrackReading offset, alpha;
   bool moves = false, fades = false;  // whether the state has such a track
   float left = 0, bottom = 0, right = 0, top = 0;  // the corners' box at no offset
+};
+struct SeenSlide {
+  // Held, so the tracks read stay where they are and a controller put in
+  // place of this one is told from it.
+  std::shared_ptr<const AnimatorController> controller;
+  SlideReading reading;
 };
 // False (and `out` empty) when more or other than that acts on the frame.
 bool seenSlide(const SeenFrame& frame, SeenSlide& out);
 // Where it is seen at the clock's time `now`; nothing once the animator has
 // left that state or is off: seenNow then. Inline, as it is asked for every
 // live number in turn.
-inline std::optional<Seen> seenNow(const SeenSlide& s, double now) {
+inline std::optional<Seen> seenNow(const SlideReading& s, double now) {
   const Animator* anim = s.animator;
-  if (!anim || !anim->isActiveAndEnabled() || anim->controller != s.controller || anim->currentTweens() != s.state)
+  if (!anim || !anim->isActiveAndEnabled() || anim->controller.get() != s.controller || anim->currentTweens() != s.state)
     return std::nullopt;
   const float t = anim->stateTimeAt(now);
   Vec2 move;
@@ -93,5 +131,6 @@ inline std::optional<Seen> seenNow(const SeenSlide& s, double now) {
   const float x0 = s.left + move.x, x1 = s.right + move.x, y0 = s.bottom + move.y, y1 = s.top + move.y;
   return Seen{{x0, y0, x1 - x0, y1 - y0}, alpha};
 }
+inline std::optional<Seen> seenNow(const SeenSlide& s, double now) { return seenNow(s.reading, now); }
 
 }  // namespace tw

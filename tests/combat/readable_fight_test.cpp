@@ -74,6 +74,27 @@ TEST_F(ReadableFight, TheNumbersOfOneMoveRiseFromTheAdventurerApartAndUncovered)
   expectNumbersUncoveredUntilTheyFade();
 }
 
+// A number switched off and on again mid-rise is still where it rises, and
+// the next number keeps off it: both on a fresh list and on one whose earlier
+// numbers have gone and given up their places.
+TEST_F(ReadableFight, ANumberSwitchedOffAndOnAgainStillKeepsTheNextOffIt) {
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round == 0 ? "a fresh list" : "after earlier numbers went");
+    hit(16);
+    frames(10);
+    ASSERT_EQ(numberLabels().size(), 1u);
+    tw::GameObject& first = *numberLabels().front()->parent();
+    first.setActive(false);
+    frames(1);
+    first.setActive(true);
+    hit(32);
+    frames(1);
+    ASSERT_EQ(numberLabels().size(), 2u);
+    expectNumbersUncoveredUntilTheyFade();
+    seconds(1.0f);
+  }
+}
+
 TEST_F(ReadableFight, TheKeepersNumbersRiseFromTheKeeper) {
   playerState()->changeHealth(12, Health::damage);
   playerState()->changeHealth(5, Health::heal);

@@ -4,6 +4,7 @@
 
 #include <bit>
 #include <cstdint>
+#include <functional>
 
 #include "engine_fixture.h"
 #include "platform/present/animator.h"
@@ -104,6 +105,53 @@ TEST_F(DrawOrder, SlideIsSeenWhereTheWholePoseSaysUntilItsStateChanges) {
     EXPECT_FALSE(tw::seenNow(slide, engine().clock().timeExact())) << "an animator switched off poses nothing";
     engine().destroy(o);
     frames(1);
+  }
+}
+
+// A walk of the parents kept between askings gives what a fresh walk gives,
+// after each change to the chain it walked.
+TEST_F(DrawOrder, AKeptWalkOfTheParentsFollowsEveryChangeToThem) {
+  auto& outer = engine().createObject("outer");
+  outer.transform.size = {100.0f, 100.0f};
+  auto& inner = outer.createChild("inner");
+  inner.transform.size = {100.0f, 100.0f};
+  auto& o = inner.createChild("label");
+  o.transform.size = {40.0f, 20.0f};
+  o.transform.localPosition = {30.0f, 0.0f, 0.0f};
+  auto& elsewhere = engine().createObject("elsewhere");
+  elsewhere.transform.localPosition = {500.0f, 0.0f, 0.0f};
+  auto controller = std::make_shared<tw::AnimatorController>();
+  controller->defaultState = "held";
+  controller->states["held"] = {0.0f, false, "", {{tw::TweenProperty::offset, {{0.0f, {5, 7, 0, 0}}}}}};
+  struct Change {
+    const char* what;
+    std::function<void()> apply;
+  };
+  const std::vector<Change> changes = {
+      {"a parent gains a scroll content that shifts and cuts it", [&] { inner.addComponent<tw::ScrollContent>().scroll = {45.0f, 0.0f}; }},
+      {"the outermost gains an animator", [&] { outer.addComponent<tw::Animator>().controller = controller; }},
+      {"it moves under another parent", [&] { o.setParent(&elsewhere); }},
+      {"it moves back", [&] { o.setParent(&inner); }},
+  };
+  tw::SeenAncestry ancestry;
+  ancestry.refresh(o);
+  for (const Change& change : changes) {
+    SCOPED_TRACE(change.what);
+    change.apply();
+    frames(1);
+    ancestry.refresh(o);
+    const auto fresh = tw::drawnRect(o), kept = tw::drawnRect(o, ancestry);
+    ASSERT_EQ(fresh.has_value(), kept.has_value());
+    if (!fresh) continue;
+    EXPECT_EQ(fresh->x, kept->x);
+    EXPECT_EQ(fresh->width, kept->width);
+    tw::SeenFrame freshFrame, keptFrame;
+    ASSERT_TRUE(tw::seenFrame(o, freshFrame));
+    ASSERT_TRUE(tw::seenFrame(o, ancestry, keptFrame));
+    EXPECT_EQ(keptFrame.posed.size(), freshFrame.posed.size());
+    const tw::Seen a = tw::seenNow(freshFrame), b = tw::seenNow(keptFrame);
+    EXPECT_EQ(a.rect.x, b.rect.x);
+    EXPECT_EQ(a.rect.y, b.rect.y);
   }
 }
 

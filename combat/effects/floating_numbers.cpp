@@ -30,15 +30,6 @@ float overlapArea(const Edges& a, const Edges& b) {
   return w > 0.0f && h > 0.0f ? w * h : 0.0f;
 }
 
-// The numbers shown now, in the order they were made, each with its rise:
-// a placing reads only this one array, and goes to a number's own object only
-// for one whose animator has left its rise, and to ask whether it is going.
-struct ShownNumber {
-  FloatingNumbers* number;  // nullptr: switched off since, its place kept till the next placing
-  bool placed = false;      // placed and framed: one that can cover a slot
-  tw::SlideReading rise;  // good while the number holds its rise's controller
-};
-
 // The slots' edges and sums, eight to a row and one array of each edge in
 // a row, so the compiler works a whole row in a few steps.
 struct SlotRow {
@@ -83,6 +74,18 @@ struct SlotSums {
 
 }  // namespace
 
+// The numbers shown now, in the order they were made, each with its rise
+// as it was when the number was placed: a placing reads only this one array,
+// and goes to a number's own object only for one whose rise is not a slide,
+// and to ask whether one that covers a slot is going.
+struct ShownNumber {
+  FloatingNumbers* number;  // nullptr: switched off since, its place kept till the next placing
+  bool placed = false;      // placed and framed: one that can cover a slot
+  tw::SlideReading rise;    // good while the number holds its rise's controller
+  double roseFrom = 0.0;    // the clock's time its animator entered the rise
+  float speed = 1.0f;       // and the animator's speed
+};
+
 // The list keeps its order (the sums are added in it); the places of numbers
 // switched off are given up in one pass, once they are as many as the live
 // numbers, so a number that goes moves one other on average.
@@ -110,18 +113,24 @@ struct ShownNumbers {
   }
 };
 
+ShownNumber FloatingNumbers::shownNow() {
+  const bool placed = placed_ && framed_;
+  const tw::SlideReading& rise = seenSlide_.reading;
+  if (!placed || !rise.animator) return {this, placed, {}, 0.0, 1.0f};
+  return {this, true, rise, rise.animator->enteredAt(), rise.animator->speed};
+}
+
 void FloatingNumbers::onEnabled() {
   auto& shown = engine().extension<ShownNumbers>();
   if (shown.switchedOff * 2 > shown.list.size()) shown.dropSwitchedOff();
   shownAt_ = shown.list.size();
-  const bool placed = placed_ && framed_;
-  shown.list.push_back({this, placed, placed ? seenSlide_.reading : tw::SlideReading{}});
+  shown.list.push_back(shownNow());
 }
 
 void FloatingNumbers::onDisabled() {
   auto& shown = engine().extension<ShownNumbers>();
   if (ShownNumber* entry = shown.entryOf(this)) {
-    *entry = {nullptr, false, {}};
+    *entry = {nullptr, false, {}, 0.0, 1.0f};
     ++shown.switchedOff;
   }
 }
@@ -129,7 +138,7 @@ void FloatingNumbers::onDisabled() {
 void FloatingNumbers::onReused() {
   placed_ = false;
   framed_ = false;
-  if (ShownNumber* entry = engine().extension<ShownNumbers>().entryOf(this)) *entry = {this, false, {}};
+  if (ShownNumber* entry = engine().extension<ShownNumbers>().entryOf(this)) *entry = {this, false, {}, 0.0, 1.0f};
 }
 
 void FloatingNumbers::show(int value, Sign sign) {
@@ -167,7 +176,7 @@ void FloatingNumbers::onStarted() {
     tw::seenSlide(seenFrame_, seenSlide_);
   else
     seenSlide_ = {};
-  if (ShownNumber* entry = engine().extension<ShownNumbers>().entryOf(this)) *entry = {this, framed_, seenSlide_.reading};
+  if (ShownNumber* entry = engine().extension<ShownNumbers>().entryOf(this)) *entry = shownNow();
 }
 
 // Where the live numbers are seen now, against each slot this one could take;
@@ -196,12 +205,13 @@ void FloatingNumbers::takeFreeSlot() {
   sums.fill(slots, *mine);
   const double now = engine().clock().timeExact();
   for (const ShownNumber& other : shown.list) {
-    // Not framed: cut off whole where it was placed. A number whose animator
-    // has left its rise is asked its whole pose. The object is asked last,
-    // for the numbers near enough to matter.
+    // Not framed: cut off whole where it was placed. A number whose rise is
+    // not a slide is asked its whole pose. The object is asked last, for the
+    // numbers near enough to matter.
     if (!other.number || other.number == this || !other.placed) continue;
-    const std::optional<tw::Seen> slid = tw::seenNow(other.rise, now);
-    const tw::Seen seen = slid ? *slid : tw::seenNow(other.number->seenFrame_);
+    const tw::Seen seen = other.rise.animator
+                              ? tw::seenAt(other.rise, tw::Animator::stateTimeAt(now, other.roseFrom, other.speed))
+                              : tw::seenNow(other.number->seenFrame_);
     if (seen.alpha <= 0.0f) continue;
     const Edges edges = edgesOf(seen.rect);
     if (overlapArea(around, edges) > 0.0f && !other.number->gameObject().pendingDestroy()) sums.add(edges);

@@ -20,6 +20,7 @@ inline constexpr tw::Color kLossNumberColor = tw::Color::rgb8(164, 17, 17, 255);
 // Whether a number is shown as a gain ("+") or a loss ("-").
 enum class Sign { plus, minus };
 
+struct ShownNumber;
 struct ShownNumbers;
 
 class FloatingNumbers : public tw::Component {
@@ -49,6 +50,7 @@ class FloatingNumbers : public tw::Component {
  private:
   friend struct ShownNumbers;
   void takeFreeSlot();
+  ShownNumber shownNow();  // its entry in the list of numbers shown
   bool placed_ = false;
   // Where it stands in the list of numbers shown, while it is enabled.
   std::size_t shownAt_ = 0;
@@ -59,8 +61,9 @@ class FloatingNumbers : public tw::Component {
   // rise, so later numbers ask only where the rise has taken it (from the
   // list of numbers shown, which holds the rise itself).
   tw::SeenFrame seenFrame_;
-  // The same read from its rise's two tracks, while its animator stays in
-  // the state it rose in.
+  // The same read from its rise's two tracks. The label's animator is the
+  // template's own and nothing asks it for another state, so where a placed
+  // number is seen follows from when its rise began and the clock.
   tw::SeenSlide seenSlide_;
   bool framed_ = false;
 };

@@ -87,7 +87,11 @@ class Animator : public Component {
   }
   float stateTime() const;  // seconds in the current state, scaled by speed
   // The same at the clock's time `now`, for one who reads many animators at once.
-  float stateTimeAt(double now) const { return static_cast<float>(now - enteredAt_) * speed; }
+  float stateTimeAt(double now) const { return stateTimeAt(now, enteredAt_, speed); }
+  // The clock's time the current state was entered at, and stateTimeAt's
+  // sum for one who keeps that time and the speed, not the animator.
+  double enteredAt() const { return enteredAt_; }
+  static float stateTimeAt(double now, double enteredAt, float speed) { return static_cast<float>(now - enteredAt) * speed; }
   AnimationPose pose() const;
 
   // What it was asked lately, oldest first (the last 33 to 64 requests):

@@ -114,14 +114,8 @@ struct SeenSlide {
 };
 // False (and `out` empty) when more or other than that acts on the frame.
 bool seenSlide(const SeenFrame& frame, SeenSlide& out);
-// Where it is seen at the clock's time `now`; nothing once the animator has
-// left that state or is off: seenNow then. Inline, as it is asked for every
-// live number in turn.
-inline std::optional<Seen> seenNow(const SlideReading& s, double now) {
-  const Animator* anim = s.animator;
-  if (!anim || !anim->isActiveAndEnabled() || anim->controller.get() != s.controller || anim->currentTweens() != s.state)
-    return std::nullopt;
-  const float t = anim->stateTimeAt(now);
+// Where it is seen `t` seconds into the state it was read in.
+inline Seen seenAt(const SlideReading& s, float t) {
   Vec2 move;
   if (s.moves) {
     const Color v = s.offset.at(t);
@@ -130,6 +124,14 @@ inline std::optional<Seen> seenNow(const SlideReading& s, double now) {
   const float alpha = s.fades ? s.alpha.at(t).r : 1.0f;
   const float x0 = s.left + move.x, x1 = s.right + move.x, y0 = s.bottom + move.y, y1 = s.top + move.y;
   return Seen{{x0, y0, x1 - x0, y1 - y0}, alpha};
+}
+// Where it is seen at the clock's time `now`; nothing once the animator has
+// left that state or is off: seenNow then.
+inline std::optional<Seen> seenNow(const SlideReading& s, double now) {
+  const Animator* anim = s.animator;
+  if (!anim || !anim->isActiveAndEnabled() || anim->controller.get() != s.controller || anim->currentTweens() != s.state)
+    return std::nullopt;
+  return seenAt(s, anim->stateTimeAt(now));
 }
 inline std::optional<Seen> seenNow(const SeenSlide& s, double now) { return seenNow(s.reading, now); }
 

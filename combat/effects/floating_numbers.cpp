@@ -1,9 +1,7 @@
 #include "combat/effects/floating_numbers.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <limits>
-#include <optional>
 
 #include "platform/engine.h"
 #include "platform/present/draw_order.h"

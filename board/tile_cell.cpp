@@ -1,13 +1,18 @@
 #include "board/tile_cell.h"
 
-#include <bit>
+#include <array>
 #include <charconv>
+#include <string_view>
 
 #include "board/board_controller.h"
 #include "board/tile_style_table.h"
 #include "platform/engine.h"
 
 namespace tk {
+namespace {
+// The numbers that have a style of their own, by style, as their labels read.
+constexpr std::array<std::string_view, 12> styledNumbers{"2", "4", "8", "16", "32", "64", "128", "256", "512", "1024", "2048", "4096"};
+}  // namespace
 
 void TileCell::onCreated() {
   // Labels and images are switched off while the cell is empty, so look for them
@@ -68,9 +73,9 @@ void TileCell::show(int value, const TileStyleTable* styles) {
   // Nearly every cell a move changes holds a number with a style of its own
   // (2 to 4096): its label reads its value whatever the table holds, and only
   // a new style goes to the table.
-  if (value <= 4096 && (value & (value - 1)) == 0 && value >= 2) {
-    if (const int style = std::countr_zero(static_cast<unsigned>(value)) - 1; style != styleWorn_) wearStyle(style, styles);
-    writeNumber(value);
+  if (const int style = TileStyleTable::numberStyleOf(value); style >= 0) {
+    if (style != styleWorn_) wearStyle(style, styles);
+    writeText(styledNumbers[static_cast<std::size_t>(style)]);
   } else {
     applyStyle(value, styles);
   }
@@ -140,18 +145,21 @@ bool TileCell::wearStyle(int index, const TileStyleTable* holder) {
 }
 
 void TileCell::writeNumber(int number) {
-  if (!numberLabel) return;
-  // The label keeps its text when the number is the same, and a number of as
-  // many digits is written over the old one in place: no string is made.
   char digits[16];
   const auto [end, ec] = std::to_chars(digits, digits + sizeof digits, number);
-  const auto length = static_cast<std::size_t>(end - digits);
+  writeText({digits, static_cast<std::size_t>(end - digits)});
+}
+
+void TileCell::writeText(std::string_view digits) {
+  if (!numberLabel) return;
+  // A number of as many digits is written over the old one in place: no
+  // string is made, and the label keeps its text when the number is the same.
   std::string& text = numberLabel->text;
-  if (text.size() != length) {
-    text.assign(digits, length);
+  if (text.size() != digits.size()) {
+    text.assign(digits);
     return;
   }
-  for (std::size_t i = 0; i < length; ++i) text[i] = digits[i];
+  for (std::size_t i = 0; i < digits.size(); ++i) text[i] = digits[i];
 }
 
 void TileCell::playMergeEffectNow() {

@@ -4,6 +4,7 @@
 // board has taken the cell into its grid the value, the merge flag and the
 // countdown are the board's (board/board_cells.h), and the cell is their view.
 #include <string>
+#include <string_view>
 
 #include "board/board_cells.h"
 #include "platform/event.h"
@@ -77,6 +78,7 @@ class TileCell : public tw::Component {
   bool wearStyle(int index, const TileStyleTable* styles);
   void applyStyle(int num, const TileStyleTable* styles);
   void writeNumber(int number);
+  void writeText(std::string_view digits);
   void playMergeEffectNow();
 
   int shown_ = 0;  // the value the face shows (and the cell's own while on no board)

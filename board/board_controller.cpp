@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 
+#include "board/tile_style_table.h"
 #include "combat/adventurer_controller.h"
 #include "platform/log.h"
 #include "player/player_state.h"
@@ -69,14 +70,18 @@ void BoardController::showCell(CellIndex at) {
 
 // A cell the move left as it found it (a tile slid out and another of its
 // kind slid in) keeps its face: the rules move number tiles and empties only,
-// and nothing else writes those faces.
+// and nothing else writes those faces. Showing the others makes no object,
+// so the style table found for the first serves them all.
 void BoardController::showChangedCells() {
+  const TileStyleTable* styles = nullptr;
   while (cells_.unshown != 0) {
     const auto at = static_cast<CellIndex>(std::countr_zero(cells_.unshown));
-    if (TileCell* t = cellComponent(at); t && t->shows(cells_.value(at)))
-      cells_.unshown = static_cast<std::uint16_t>(cells_.unshown & ~BoardCells::bit(at));
-    else
-      showCell(at);
+    cells_.unshown = static_cast<std::uint16_t>(cells_.unshown & ~BoardCells::bit(at));
+    TileCell* t = cellComponent(at);
+    const int value = cells_.value(at);
+    if (!t || t->shows(value)) continue;
+    if (!styles) styles = TileStyleTable::instance();
+    t->show(value, styles);
   }
 }
 

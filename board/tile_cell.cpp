@@ -1,5 +1,6 @@
 #include "board/tile_cell.h"
 
+#include <array>
 #include <charconv>
 #include <string_view>
 
@@ -8,6 +9,10 @@
 #include "platform/engine.h"
 
 namespace tk {
+namespace {
+// The numbers that have a style of their own, by style, as their labels read.
+constexpr std::array<std::string_view, 12> styledNumbers{"2", "4", "8", "16", "32", "64", "128", "256", "512", "1024", "2048", "4096"};
+}  // namespace
 
 void TileCell::onCreated() {
   // Labels and images are switched off while the cell is empty, so look for them
@@ -51,18 +56,29 @@ void TileCell::setCountDown(int movesLeft) {
 
 void TileCell::showsCellOf(BoardController& board, CellIndex at) {
   board_ = &board;
+  boardCells_ = &board.cells();
   at_ = at;
   if (!hitSparks_ && board.tileHitEffect) hitSparks_ = engine().instantiate(board.tileHitEffect, &gameObject()).getComponent<tw::ParticleEmitter>();
 }
 
-void TileCell::show(int value) {
+void TileCell::show(int value) { show(value, nullptr); }
+
+void TileCell::show(int value, const TileStyleTable* styles) {
   shown_ = value;
   shownOnce_ = true;
   if (value == 0) {
     hideFace();
     return;
   }
-  applyStyle(value);
+  // Nearly every cell a move changes holds a number with a style of its own
+  // (2 to 4096): its label reads its value whatever the table holds, and only
+  // a new style goes to the table.
+  if (const int style = TileStyleTable::numberStyleOf(value); style >= 0) {
+    if (style != styleWorn_) wearStyle(style, styles);
+    writeText(styledNumbers[static_cast<std::size_t>(style)]);
+  } else {
+    applyStyle(value, styles);
+  }
   showFace();
 }
 
@@ -83,7 +99,9 @@ void TileCell::showFace() {
   faceShown_ = true;
 }
 
-void TileCell::applyStyle(int num) {
+void TileCell::applyStyle(int num) { applyStyle(num, nullptr); }
+
+void TileCell::applyStyle(int num, const TileStyleTable* styles) {
   if (num < 0) faceShown_ = false;  // a blocker's face is its own
   if (num == -2) {
     if (faceImage) faceImage->setEnabled(true);
@@ -95,22 +113,22 @@ void TileCell::applyStyle(int num) {
   // A number tile always reads as its own value. Past the last style (8192
   // and up) the style's colours still apply, but its label would print 4096
   // on a tile that then refuses to merge with a real 4096.
-  if (wearStyle(TileStyleTable::styleIndexOf(num)))
+  if (wearStyle(TileStyleTable::styleIndexOf(num), styles))
     writeNumber(num > 0 ? num : styleNumber_);
   else if (num > 0)
     writeNumber(num);
 }
 
 void TileCell::applyStyleIndex(int index) {
-  if (wearStyle(index)) writeNumber(styleNumber_);
+  if (wearStyle(index, nullptr)) writeNumber(styleNumber_);
 }
 
-bool TileCell::wearStyle(int index) {
+bool TileCell::wearStyle(int index, const TileStyleTable* holder) {
   // Most changes of value keep the face's colours and picture (a slide, a
   // tile that lands where one of its kind just left), and nothing else writes
   // them, so only a new style looks the table up.
   if (index == styleWorn_ && index >= 0) return true;
-  auto* holder = TileStyleTable::instance();
+  if (!holder) holder = TileStyleTable::instance();
   if (!holder || index < 0 || static_cast<std::size_t>(index) >= holder->styleEntries.size()) return false;
   const TileStyle& style = holder->styleEntries[static_cast<std::size_t>(index)];
   styleWorn_ = index;
@@ -127,16 +145,24 @@ bool TileCell::wearStyle(int index) {
 }
 
 void TileCell::writeNumber(int number) {
-  if (!numberLabel) return;
-  // The label keeps its text when the number is the same: no string is made.
   char digits[16];
   const auto [end, ec] = std::to_chars(digits, digits + sizeof digits, number);
-  const std::string_view text(digits, static_cast<std::size_t>(end - digits));
-  if (numberLabel->text != text) numberLabel->text.assign(text);
+  writeText({digits, static_cast<std::size_t>(end - digits)});
 }
 
-void TileCell::playMergeEffect() {
-  if (!mergedThisTurn()) return;
+void TileCell::writeText(std::string_view digits) {
+  if (!numberLabel) return;
+  // A number of as many digits is written over the old one in place: no
+  // string is made, and the label keeps its text when the number is the same.
+  std::string& text = numberLabel->text;
+  if (text.size() != digits.size()) {
+    text.assign(digits);
+    return;
+  }
+  for (std::size_t i = 0; i < digits.size(); ++i) text[i] = digits[i];
+}
+
+void TileCell::playMergeEffectNow() {
   if (anim) anim->play(tileAnimation::merge);
   if (auto* sparks = hitSparks_.get()) sparks->burst();
 }

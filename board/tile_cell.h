@@ -4,6 +4,7 @@
 // board has taken the cell into its grid the value, the merge flag and the
 // countdown are the board's (board/board_cells.h), and the cell is their view.
 #include <string>
+#include <string_view>
 
 #include "board/board_cells.h"
 #include "platform/event.h"
@@ -16,6 +17,7 @@
 namespace tk {
 
 class BoardController;
+class TileStyleTable;
 
 // The states of a cell's animator that the board asks for on every move.
 namespace tileAnimation {
@@ -43,8 +45,11 @@ class TileCell : public tw::Component {
   // The board's cell `at` is the one this component shows from now on; the
   // first board makes the cell's merge sparks from its tileHitEffect.
   void showsCellOf(BoardController& board, CellIndex at);
-  // 0 empties the cell; anything else restyles it and shows it.
+  // 0 empties the cell; anything else restyles it and shows it. The board,
+  // which shows many cells at once, hands over the style table it looked up
+  // once for all of them; without one, a new style looks the table up.
   void show(int value);
+  void show(int value, const TileStyleTable* styles);
   // Whether the cell has shown `value` last, so showing it again changes nothing.
   bool shows(int value) const { return shownOnce_ && shown_ == value; }
   void hideFace();
@@ -53,7 +58,11 @@ class TileCell : public tw::Component {
   void applyStyleIndex(int index);
 
   // Answers the board's Merge event: only a cell that merged this move reacts.
-  void playMergeEffect();
+  // Every cell hears every merge, so the test is made here, inline in the
+  // event's raise, and only the cell that merged makes a call.
+  void playMergeEffect() {
+    if (board_.get() && boardCells_->mergedThisTurn(at_)) playMergeEffectNow();
+  }
   void playAnimation(const tw::AnimatorName& tileAnim);
   void playBlockerEffect(int tileNum);
 
@@ -65,8 +74,12 @@ class TileCell : public tw::Component {
  private:
   // Puts on style `index` (colours and picture) unless it is on already;
   // false when the table has no such style.
-  bool wearStyle(int index);
+  // `styles` may be nullptr: then the table is looked up if a new style is due.
+  bool wearStyle(int index, const TileStyleTable* styles);
+  void applyStyle(int num, const TileStyleTable* styles);
   void writeNumber(int number);
+  void writeText(std::string_view digits);
+  void playMergeEffectNow();
 
   int shown_ = 0;  // the value the face shows (and the cell's own while on no board)
   bool shownOnce_ = false;
@@ -74,6 +87,7 @@ class TileCell : public tw::Component {
   int styleWorn_ = -1;   // the style the face and label wear, -1 before the first
   int styleNumber_ = 0;  // that style's number
   tw::Ref<BoardController> board_;
+  const BoardCells* boardCells_ = nullptr;  // board_'s cells, read while board_ lives
   CellIndex at_ = 0;
   tw::Subscription mergeSubscription_;
   tw::Ref<tw::ParticleEmitter> hitSparks_;

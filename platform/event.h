@@ -7,10 +7,11 @@
 // A handler may subscribe, unsubscribe or destroy objects while the event is
 // being raised: a raise calls the handlers that were subscribed when it began
 // and are still subscribed when their turn comes. A raise allocates nothing
-// and copies nothing: it walks the list in place, each handler sits in a node
-// of its own that stays where it is, and one that unsubscribes during a raise
-// leaves its node until the outermost raise is over.
+// and copies nothing: it walks one array of slots in place, and a handler
+// that unsubscribes during a raise leaves its slot until the outermost raise
+// is over.
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -62,20 +63,15 @@ class Event<void(Args...)> {
   }
 
   [[nodiscard]] Subscription subscribe(Handler handler) {
-    auto slot = std::make_unique<Slot>();
-    slot->handler = std::move(handler);
-    slot->object = &slot->handler;
-    slot->call = [](void* h, Args... args) { (*static_cast<Handler*>(h))(args...); };
-    return attach(std::move(slot));
+    auto owned = std::make_unique<Handler>(std::move(handler));
+    void* const object = owned.get();
+    return attach([](void* h, Args... args) { (*static_cast<Handler*>(h))(args...); }, object, std::move(owned));
   }
   // A member function of `object`, called straight from the raise: a handler
   // many objects share (every cell of a board) costs no std::function each.
   template <auto Method, typename C>
   [[nodiscard]] Subscription subscribe(C& object) {
-    auto slot = std::make_unique<Slot>();
-    slot->object = &object;
-    slot->call = [](void* o, Args... args) { (static_cast<C*>(o)->*Method)(args...); };
-    return attach(std::move(slot));
+    return attach([](void* o, Args... args) { (static_cast<C*>(o)->*Method)(args...); }, &object, nullptr);
   }
 
   bool hasSubscribers() const { return state_->live > 0; }
@@ -89,8 +85,9 @@ class Event<void(Args...)> {
     const RaiseScope walking(st);
     const std::size_t count = st.slots.size();
     for (std::size_t i = 0; i < count; ++i) {
-      Slot* s = st.slots[i].get();
-      if (s->alive) s->call(s->object, args...);
+      // Read before the call: a handler that subscribes may move the list.
+      const Slot& s = st.slots[i];
+      if (s.call) s.call(s.object, args...);
     }
     return true;
   }
@@ -98,58 +95,64 @@ class Event<void(Args...)> {
   // Drops every subscriber (tests use it between cases).
   void clear() {
     for (auto& s : state_->slots)
-      if (s->alive) state_->kill(*s);
+      if (s.call) state_->kill(s);
     state_->sweep();
   }
 
  private:
   // Each handler is called as `call(object, args...)`: a member function on
-  // its object, or a std::function (then `object` is the slot's own `handler`).
+  // its object, or a std::function (then `object` is the one in `owned`,
+  // which stays where it is however the list moves). An unsubscribed slot has
+  // no `call` and stays in the list, its std::function with it, until no
+  // raise walks the list: the handler may be the one running.
   struct Slot {
     void (*call)(void*, Args...) = nullptr;
     void* object = nullptr;
-    bool alive = true;
-    Handler handler;
+    std::uint64_t id = 0;
+    std::unique_ptr<Handler> owned;
   };
-  Subscription attach(std::unique_ptr<Slot> slot) {
-    Slot* const node = slot.get();
-    state_->slots.push_back(std::move(slot));
-    ++state_->live;
+  Subscription attach(void (*call)(void*, Args...), void* object, std::unique_ptr<Handler> owned) {
+    State& st = *state_;
+    const std::uint64_t id = ++st.lastId;
+    st.slots.push_back({call, object, id, std::move(owned)});
+    ++st.live;
     // The event may go first (a subscription kept past a test's event): the
     // handle then finds nothing to take away.
     std::weak_ptr<State> weakState = state_;
-    return Subscription([weakState, node] {
-      if (auto st = weakState.lock()) st->remove(node);
+    return Subscription([weakState, id] {
+      if (auto held = weakState.lock()) held->remove(id);
     });
   }
+  // The slots lie side by side, so a raise walks one array.
   struct State {
-    std::vector<std::unique_ptr<Slot>> slots;
+    std::vector<Slot> slots;
     std::size_t live = 0;
-    std::size_t dead = 0;  // nodes left in the list until no raise walks it
+    std::size_t dead = 0;  // slots left in the list until no raise walks it
+    std::uint64_t lastId = 0;
     int raising = 0;
     std::shared_ptr<State> keptByRaise;  // the event's own hold, once the event is gone mid-raise
 
     void kill(Slot& s) {
-      s.alive = false;
+      s.call = nullptr;
       --live;
       ++dead;
     }
-    void remove(Slot* node) {
+    void remove(std::uint64_t id) {
       for (auto& s : slots)
-        if (s.get() == node) {
-          if (s->alive) kill(*s);
+        if (s.id == id) {
+          if (s.call) kill(s);
           break;
         }
       sweep();
     }
-    // Takes the unsubscribed nodes out once no raise is walking the list.
+    // Takes the unsubscribed slots out once no raise is walking the list.
     void sweep() {
       if (raising > 0 || dead == 0) return;
-      std::erase_if(slots, [](const std::unique_ptr<Slot>& s) { return !s->alive; });
+      std::erase_if(slots, [](const Slot& s) { return !s.call; });
       dead = 0;
     }
   };
-  // Keeps the nodes in place while a raise walks them, even one a handler
+  // Keeps the slots in place while a raise walks them, even one a handler
   // leaves by throwing.
   struct RaiseScope {
     explicit RaiseScope(State& s) : st(s) { ++st.raising; }

@@ -76,6 +76,7 @@ void Animator::onEnabled() { wantUpdates(Updates::wanted); }
 
 void Animator::onReused() {
   state_.clear();
+  stateName_ = nullptr;
   current_ = nullptr;
   resolvedFor_.reset();
   enteredAt_ = 0.0;
@@ -85,7 +86,24 @@ void Animator::onReused() {
 
 void Animator::enter(std::string_view state) {
   state_.assign(state);
+  stateName_ = nullptr;
   resolvedFor_.reset();
+  restartState();
+}
+
+// A cell asks for the same few states over and over (a merge replayed, a new
+// tile's pop): entering the state it is in again only restarts its time, and
+// the tweens found for it still hold.
+void Animator::enter(const AnimatorName& state) {
+  if (stateName_ != state.entry()) {
+    state_.assign(state.text());
+    stateName_ = state.entry();
+    resolvedFor_.reset();
+  }
+  restartState();
+}
+
+void Animator::restartState() {
   enteredAt_ = Engine::current().clock().timeExact();
   wantUpdates(Updates::wanted);  // the next update sees whether the state moves on
 }
@@ -145,7 +163,7 @@ void Animator::play(std::string_view state) {
 
 void Animator::play(const AnimatorName& state) {
   record(RequestKind::play, state);
-  enter(state.text());
+  enter(state);
 }
 
 void Animator::setTrigger(std::string_view name) {

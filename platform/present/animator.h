@@ -117,10 +117,13 @@ class Animator : public Component {
   static constexpr std::size_t kRequestsKept = 64;
 
   void enter(std::string_view state);
+  void enter(const AnimatorName& state);
+  void restartState();
   void record(RequestKind kind, std::string_view name);
   void record(RequestKind kind, const AnimatorName& name);
   Request& nextRequest();
   std::string state_;
+  const std::string* stateName_ = nullptr;  // the entry of the AnimatorName state_ was entered by, if it was
   // The current state looked up once per state change (and again should the
   // controller be swapped), not on every frame.
   const AnimationState* currentState_() const;

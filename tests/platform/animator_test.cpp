@@ -103,4 +103,38 @@ TEST_F(AnimatorRequests, AKeptNameAsksAsItsTextAndItsTriggerFollowsAControllerPu
                                                     "trigger attack", "trigger attack", "play idle", "trigger attack"}));
 }
 
+// A kept name played again restarts its state; the state it names is the one
+// in the controller of the moment, and after the state has moved on by itself
+// the name enters it again.
+TEST_F(AnimatorRequests, AKeptNamePlayedAgainRestartsItsStateInTheControllerOfTheMoment) {
+  const auto timed = [](float seconds) {
+    auto c = std::make_shared<tw::AnimatorController>();
+    c->states["idle"] = {};
+    tw::AnimationState merge;
+    merge.duration = seconds;
+    merge.next = "idle";
+    c->states["tileMerge"] = merge;
+    return c;
+  };
+  const tw::AnimatorName merge{"tileMerge"};
+  auto& a = engine().createObject("cell").addComponent<tw::Animator>();
+  a.controller = timed(0.5f);
+  a.play(merge);
+  frames(6);
+  EXPECT_GT(a.stateTime(), 0.05f);
+  a.play(merge);
+  EXPECT_EQ(a.stateTime(), 0.0f);
+  ASSERT_NE(a.currentTweens(), nullptr);
+  EXPECT_EQ(a.currentTweens()->duration, 0.5f);
+
+  a.controller = timed(0.05f);
+  a.play(merge);
+  ASSERT_NE(a.currentTweens(), nullptr);
+  EXPECT_EQ(a.currentTweens()->duration, 0.05f);
+  frames(10);
+  EXPECT_EQ(a.currentState(), "idle");
+  a.play(merge);
+  EXPECT_EQ(a.currentState(), "tileMerge");
+}
+
 }  // namespace

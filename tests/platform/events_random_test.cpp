@@ -45,6 +45,37 @@ TEST(Events, HandlersMayUnsubscribeThemselvesAndOthersDuringARaise) {
   EXPECT_EQ(calls, (std::vector<int>{2}));
 }
 
+// What many objects share (every cell of a board) subscribes as a member
+// function: it is called in its turn among the others, and no more once its
+// subscription goes, even when that happens during a raise.
+struct Listener {
+  std::vector<int>* calls = nullptr;
+  int id = 0;
+  void hear(int v) { calls->push_back(id * 100 + v); }
+};
+
+// Handlers that subscribe many more during a raise make the list move: the
+// raise must still reach every handler that was there when it began, the
+// running one's own std::function included, and none of the newcomers.
+TEST(Events, ARaiseSurvivesHandlersThatGrowTheListUnderIt) {
+  tw::Event<Ping> e;
+  std::vector<int> calls;
+  std::vector<tw::Subscription> added;
+  tw::Subscription first = e.subscribe([&](int v) {
+    for (int i = 0; i < 100; ++i) added.push_back(e.subscribe([&](int) { calls.push_back(9); }));
+    calls.push_back(v);  // still this handler's own captures after the move
+  });
+  Listener member{&calls, 2};
+  tw::Subscription second = e.subscribe<&Listener::hear>(member);
+  e.raise(1);
+  EXPECT_EQ(calls, (std::vector<int>{1, 201}));
+  first.reset();
+  calls.clear();
+  e.raise(5);
+  EXPECT_EQ(calls.size(), 101u);
+  EXPECT_EQ(calls.front(), 205);
+}
+
 TEST(Events, AHandlerMayDestroyTheEventItIsCalledFrom) {
   auto owned = std::make_unique<tw::Event<Ping>>();
   std::vector<int> calls;
@@ -62,15 +93,6 @@ TEST(Events, AHandlerMayDestroyTheEventItIsCalledFrom) {
   first.reset();  // after the event: nothing left to take away
   second.reset();
 }
-
-// What many objects share (every cell of a board) subscribes as a member
-// function: it is called in its turn among the others, and no more once its
-// subscription goes, even when that happens during a raise.
-struct Listener {
-  std::vector<int>* calls = nullptr;
-  int id = 0;
-  void hear(int v) { calls->push_back(id * 100 + v); }
-};
 
 TEST(Events, AMemberFunctionSubscriberIsCalledInItsTurnUntilItsSubscriptionGoes) {
   tw::Event<Ping> e;

@@ -18,6 +18,10 @@ class ServiceReporter : public tw::Component {
   void onDisabled() override;
 
  private:
+  void adventurerChanged(const Adventurer& a);
+  void experienceChanged(int currentXP, int toNextLevel, bool levelUp);
+  void moneyChanged(int gold, int gems, int lifetimeGold, int lifetimeGems, int value, bool spent, bool isGem);
+
   tw::Subscription adventurerSub_, experienceSub_, moneySub_;
 };
 

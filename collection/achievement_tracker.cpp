@@ -46,17 +46,17 @@ void AchievementTracker::restoreList() {
 }
 
 void AchievementTracker::onEnabled() {
-  adventurerSub_ = AdventurerEvents::adventurerChanged.subscribe<&AchievementTracker::adventurerChanged>(*this);
-  experienceSub_ = PlayerState::experienceChanged.subscribe<&AchievementTracker::experienceChanged>(*this);
-  moneySub_ = PlayerState::moneyUpdated.subscribe<&AchievementTracker::moneyChanged>(*this);
+  adventurerSub_ = AdventurerEvents::adventurerChanged.subscribe<&AchievementTracker::hearAdventurer>(*this);
+  experienceSub_ = PlayerState::experienceChanged.subscribe<&AchievementTracker::hearExperience>(*this);
+  moneySub_ = PlayerState::moneyUpdated.subscribe<&AchievementTracker::hearMoney>(*this);
 }
 
-void AchievementTracker::adventurerChanged(const Adventurer& a) {
+void AchievementTracker::hearAdventurer(const Adventurer& a) {
   // Only a defeat counts; any other change of the adventurer is no news here.
   if (a.hp == 0) defeated(a.level);
 }
 
-void AchievementTracker::experienceChanged(int, int, bool levelUp) {
+void AchievementTracker::hearExperience(int, int, bool levelUp) {
   if (levelUp) leveledUp();
 }
 
@@ -83,7 +83,7 @@ void AchievementTracker::leveledUp() {
   save();
 }
 
-void AchievementTracker::moneyChanged(int, int, int lifetimeGold, int lifetimeGems, int value, bool spent, bool isGem) {
+void AchievementTracker::hearMoney(int, int, int lifetimeGold, int lifetimeGems, int value, bool spent, bool isGem) {
   completedLater(countMoney(currentAchievements, {value, spent, isGem, lifetimeGold, lifetimeGems}));
   save();
 }

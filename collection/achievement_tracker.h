@@ -63,9 +63,9 @@ class AchievementTracker : public tw::Shared<AchievementTracker, tw::Sharing::ke
  private:
   void restoreList();
   // What the three events tell, heard straight from their raise.
-  void adventurerChanged(const Adventurer& a);
-  void experienceChanged(int currentXP, int toNextLevel, bool levelUp);
-  void moneyChanged(int gold, int gems, int lifetimeGold, int lifetimeGems, int value, bool spent, bool isGem);
+  void hearAdventurer(const Adventurer& a);
+  void hearExperience(int currentXP, int toNextLevel, bool levelUp);
+  void hearMoney(int gold, int gems, int lifetimeGold, int lifetimeGems, int value, bool spent, bool isGem);
   void defeated(int level);
   void leveledUp();
   void completedLater(const std::vector<std::size_t>& done);

@@ -8,20 +8,20 @@
 namespace tk {
 
 void ServiceReporter::onEnabled() {
-  adventurerSub_ = AdventurerEvents::adventurerChanged.subscribe<&ServiceReporter::adventurerChanged>(*this);
-  experienceSub_ = PlayerState::experienceChanged.subscribe<&ServiceReporter::experienceChanged>(*this);
-  moneySub_ = PlayerState::moneyUpdated.subscribe<&ServiceReporter::moneyChanged>(*this);
+  adventurerSub_ = AdventurerEvents::adventurerChanged.subscribe<&ServiceReporter::hearAdventurer>(*this);
+  experienceSub_ = PlayerState::experienceChanged.subscribe<&ServiceReporter::hearExperience>(*this);
+  moneySub_ = PlayerState::moneyUpdated.subscribe<&ServiceReporter::hearMoney>(*this);
 }
 
-void ServiceReporter::adventurerChanged(const Adventurer& a) {
+void ServiceReporter::hearAdventurer(const Adventurer& a) {
   if (const PlayerState* player = PlayerState::instance()) service::reportAdventurer(a, player->player.highestEnemy);
 }
 
-void ServiceReporter::experienceChanged(int, int, bool levelUp) {
+void ServiceReporter::hearExperience(int, int, bool levelUp) {
   if (const PlayerState* player = PlayerState::instance(); player && levelUp) service::reportLevel(player->player.expLevel);
 }
 
-void ServiceReporter::moneyChanged(int, int, int lifetimeGold, int, int, bool, bool) {
+void ServiceReporter::hearMoney(int, int, int lifetimeGold, int, int, bool, bool) {
   if (const PlayerState* player = PlayerState::instance()) service::reportMoney(lifetimeGold, player->player.highestTile);
 }
 

@@ -78,7 +78,7 @@ void AchievementTracker::leveledUp() {
   const Completed done = countLevel(currentAchievements, player->player.expLevel);
   for (std::size_t i : done) showCelebration(i);
   // The badge counts completed goals: a level that completes none leaves it
-  // as it was, and looking for the hub costs a walk over every object.
+  // as it was.
   if (!done.empty()) refreshBadge();
   save();
 }
@@ -104,6 +104,7 @@ void AchievementTracker::save() {
 
 void AchievementTracker::refreshBadge() {
   unclaimed_ = unclaimedCount(currentAchievements);
+  if (!HubScreen::anyMade()) return;
   if (auto* hub = engine().findObjectOfType<HubScreen>()) hub->updateAchievementBadge(unclaimed_);
 }
 

@@ -10,7 +10,6 @@ namespace {
 
 // One piece of a label: markup as it stands, or a number in decimal.
 struct Piece {
-  Piece(std::string_view s) : markup(s) {}
   Piece(const char* s) : markup(s) {}
   Piece(int v) : number(v), isNumber(true) {}
   std::string_view markup;

@@ -10,8 +10,8 @@ void StrikeCountdown::onCreated() {
 }
 
 void StrikeCountdown::onEnabled() {
-  enemySubscription_ = AdventurerController::adventurerChanged.subscribe([this](const Adventurer& e) { updateFromAdventurer(e); });
-  moveSubscription_ = BoardInput::moveCounted.subscribe([this] { countMove(); });
+  enemySubscription_ = AdventurerController::adventurerChanged.subscribe<&StrikeCountdown::updateFromAdventurer>(*this);
+  moveSubscription_ = BoardInput::moveCounted.subscribe<&StrikeCountdown::countMove>(*this);
 }
 
 void StrikeCountdown::onDisabled() {

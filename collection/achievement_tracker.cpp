@@ -46,17 +46,18 @@ void AchievementTracker::restoreList() {
 }
 
 void AchievementTracker::onEnabled() {
-  adventurerSub_ = AdventurerEvents::adventurerChanged.subscribe([this](const Adventurer& a) {
-    // Only a defeat counts; any other change of the adventurer is no news here.
-    if (a.hp == 0) defeated(a.level);
-  });
-  experienceSub_ = PlayerState::experienceChanged.subscribe([this](int, int, bool levelUp) {
-    if (levelUp) leveledUp();
-  });
-  moneySub_ = PlayerState::moneyUpdated.subscribe([this](int, int, int lifetimeGold, int lifetimeGems, int value,
-                                                         bool spent, bool isGem) {
-    moneyChanged(lifetimeGold, lifetimeGems, value, spent, isGem);
-  });
+  adventurerSub_ = AdventurerEvents::adventurerChanged.subscribe<&AchievementTracker::hearAdventurer>(*this);
+  experienceSub_ = PlayerState::experienceChanged.subscribe<&AchievementTracker::hearExperience>(*this);
+  moneySub_ = PlayerState::moneyUpdated.subscribe<&AchievementTracker::hearMoney>(*this);
+}
+
+void AchievementTracker::hearAdventurer(const Adventurer& a) {
+  // Only a defeat counts; any other change of the adventurer is no news here.
+  if (a.hp == 0) defeated(a.level);
+}
+
+void AchievementTracker::hearExperience(int, int, bool levelUp) {
+  if (levelUp) leveledUp();
 }
 
 void AchievementTracker::onDisabled() {
@@ -74,12 +75,15 @@ void AchievementTracker::leveledUp() {
   const PlayerState* player = PlayerState::instance();
   if (!player) return;
   // A level reached is its own fanfare: the celebration shows at once, quietly.
-  for (std::size_t i : countLevel(currentAchievements, player->player.expLevel)) showCelebration(i);
-  refreshBadge();
+  const Completed done = countLevel(currentAchievements, player->player.expLevel);
+  for (std::size_t i : done) showCelebration(i);
+  // The badge counts completed goals: a level that completes none leaves it
+  // as it was.
+  if (!done.empty()) refreshBadge();
   save();
 }
 
-void AchievementTracker::moneyChanged(int lifetimeGold, int lifetimeGems, int value, bool spent, bool isGem) {
+void AchievementTracker::hearMoney(int, int, int lifetimeGold, int lifetimeGems, int value, bool spent, bool isGem) {
   completedLater(countMoney(currentAchievements, {value, spent, isGem, lifetimeGold, lifetimeGems}));
   save();
 }
@@ -100,6 +104,7 @@ void AchievementTracker::save() {
 
 void AchievementTracker::refreshBadge() {
   unclaimed_ = unclaimedCount(currentAchievements);
+  if (!HubScreen::anyMade()) return;
   if (auto* hub = engine().findObjectOfType<HubScreen>()) hub->updateAchievementBadge(unclaimed_);
 }
 

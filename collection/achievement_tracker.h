@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "collection/achievement_record.h"
+#include "combat/adventurer_record.h"
 #include "platform/engine.h"
 #include "platform/event.h"
 #include "platform/object.h"
@@ -61,9 +62,12 @@ class AchievementTracker : public tw::Shared<AchievementTracker, tw::Sharing::ke
 
  private:
   void restoreList();
+  // What the three events tell, heard straight from their raise.
+  void hearAdventurer(const Adventurer& a);
+  void hearExperience(int currentXP, int toNextLevel, bool levelUp);
+  void hearMoney(int gold, int gems, int lifetimeGold, int lifetimeGems, int value, bool spent, bool isGem);
   void defeated(int level);
   void leveledUp();
-  void moneyChanged(int lifetimeGold, int lifetimeGems, int value, bool spent, bool isGem);
   void completedLater(const std::vector<std::size_t>& done);
   void save();
   tw::GameObject& showCelebration(std::size_t index);

@@ -8,15 +8,21 @@
 namespace tk {
 
 void ServiceReporter::onEnabled() {
-  adventurerSub_ = AdventurerEvents::adventurerChanged.subscribe([](const Adventurer& a) {
-    if (const PlayerState* player = PlayerState::instance()) service::reportAdventurer(a, player->player.highestEnemy);
-  });
-  experienceSub_ = PlayerState::experienceChanged.subscribe([](int, int, bool levelUp) {
-    if (const PlayerState* player = PlayerState::instance(); player && levelUp) service::reportLevel(player->player.expLevel);
-  });
-  moneySub_ = PlayerState::moneyUpdated.subscribe([](int, int, int lifetimeGold, int, int, bool, bool) {
-    if (const PlayerState* player = PlayerState::instance()) service::reportMoney(lifetimeGold, player->player.highestTile);
-  });
+  adventurerSub_ = AdventurerEvents::adventurerChanged.subscribe<&ServiceReporter::hearAdventurer>(*this);
+  experienceSub_ = PlayerState::experienceChanged.subscribe<&ServiceReporter::hearExperience>(*this);
+  moneySub_ = PlayerState::moneyUpdated.subscribe<&ServiceReporter::hearMoney>(*this);
+}
+
+void ServiceReporter::hearAdventurer(const Adventurer& a) {
+  if (const PlayerState* player = PlayerState::instance()) service::reportAdventurer(a, player->player.highestEnemy);
+}
+
+void ServiceReporter::hearExperience(int, int, bool levelUp) {
+  if (const PlayerState* player = PlayerState::instance(); player && levelUp) service::reportLevel(player->player.expLevel);
+}
+
+void ServiceReporter::hearMoney(int, int, int lifetimeGold, int, int, bool, bool) {
+  if (const PlayerState* player = PlayerState::instance()) service::reportMoney(lifetimeGold, player->player.highestTile);
 }
 
 void ServiceReporter::onDisabled() {

@@ -18,6 +18,10 @@ class ServiceReporter : public tw::Component {
   void onDisabled() override;
 
  private:
+  void hearAdventurer(const Adventurer& a);
+  void hearExperience(int currentXP, int toNextLevel, bool levelUp);
+  void hearMoney(int gold, int gems, int lifetimeGold, int lifetimeGems, int value, bool spent, bool isGem);
+
   tw::Subscription adventurerSub_, experienceSub_, moneySub_;
 };
 

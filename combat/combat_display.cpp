@@ -12,10 +12,10 @@
 namespace tk {
 
 void CombatDisplay::onEnabled() {
-  health_ = PlayerState::healthChanged.subscribe([this](int hp, int max, bool heal) { updateHealth(hp, max, heal); });
-  mana_ = PlayerState::manaChanged.subscribe([this](int a, int max, bool added) { updateMana(a, max, added); });
-  xp_ = PlayerState::experienceChanged.subscribe([this](int xp, int next, bool up) { updateExperienceBar(xp, next, up); });
-  enemy_ = AdventurerController::adventurerChanged.subscribe([this](const Adventurer& e) { updateAdventurer(e); });
+  health_ = PlayerState::healthChanged.subscribe<&CombatDisplay::updateHealth>(*this);
+  mana_ = PlayerState::manaChanged.subscribe<&CombatDisplay::updateMana>(*this);
+  xp_ = PlayerState::experienceChanged.subscribe<&CombatDisplay::updateExperienceBar>(*this);
+  enemy_ = AdventurerController::adventurerChanged.subscribe<&CombatDisplay::updateAdventurer>(*this);
 }
 
 void CombatDisplay::onDisabled() {
@@ -26,7 +26,8 @@ void CombatDisplay::onDisabled() {
 }
 
 void CombatDisplay::showHighestTile() {
-  if (highestTileLabel && PlayerState::instance()) highestTileLabel->text = std::to_string(PlayerState::instance()->player.highestTile);
+  if (!highestTileLabel) return;
+  if (const auto* playerState = PlayerState::instance()) labels::number(highestTileLabel->text, playerState->player.highestTile);
 }
 
 void CombatDisplay::onStarted() {
@@ -49,8 +50,9 @@ void CombatDisplay::updateHealth(int hp, int max, bool heal) {
     playerSlider->setMaxValue(static_cast<float>(max));
     playerSlider->setValue(static_cast<float>(hp));
   }
-  if (playerHPDisplay) labels::health(playerHPDisplay->text, hp, max);
-  startSequence(pulsePlayerHealth(hp, max));
+  // The pulse writes the label at once; the plain figures are only for a
+  // display that cannot pulse (one on its way out).
+  if (!startSequence(pulsePlayerHealth(hp, max)) && playerHPDisplay) labels::health(playerHPDisplay->text, hp, max);
   // A blow the keeper survives is felt: the keeper flinches red and the
   // fight jolts. The fatal one has its own fall below.
   const bool struck = !heal && hp > 0 && shownHealth_ >= 0 && hp < shownHealth_;
@@ -88,14 +90,17 @@ void CombatDisplay::updateExperienceBar(int currentXP, int toNextLevel, bool lev
 
 void CombatDisplay::updateAdventurer(const Adventurer& e) {
   showHighestTile();
-  if (runGoldLabel && BoardController::instance()) runGoldLabel->text = std::to_string(BoardController::instance()->runSnapshot.accumulatedGold);
-  if (enemyName) enemyName->text = e.name;
+  if (runGoldLabel)
+    if (const auto* board = BoardController::instance()) labels::number(runGoldLabel->text, board->runSnapshot.accumulatedGold);
+  if (enemyName) labels::plain(enemyName->text, e.name);
   if (enemySlider) {
     enemySlider->setMaxValue(static_cast<float>(e.maxHP));
     enemySlider->setValue(static_cast<float>(e.hp));
   }
-  if (enemyHPDisplay) labels::enemyHealth(enemyHPDisplay->text, e.hp, e.maxHP);
-  startSequence(pulseAdventurerHealth());
+  // The pulse's first step writes the label at once, from the adventurer
+  // being fought; the plain figures are for a display with nothing to pulse.
+  const bool pulsed = startSequence(pulseAdventurerHealth()) != 0 && AdventurerController::instance();
+  if (enemyHPDisplay && !pulsed) labels::enemyHealth(enemyHPDisplay->text, e.hp, e.maxHP);
 
   if (e.numberOfShields > 0 && shieldIcons.empty() && shield) {
     for (int i = 0; i < e.numberOfShields; ++i)

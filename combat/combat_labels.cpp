@@ -1,8 +1,8 @@
 #include "combat/combat_labels.h"
 
 #include <charconv>
+#include <cstring>
 #include <initializer_list>
-#include <string_view>
 
 namespace tk::labels {
 
@@ -17,17 +17,24 @@ struct Piece {
   bool isNumber = false;
 };
 
+// Room for the longest label, the second pulse step: 44 characters of markup
+// and two numbers of at most 11 characters each (sign and ten digits).
+constexpr std::size_t kRoom = 80;
+
 void write(std::string& text, std::initializer_list<Piece> pieces) {
-  text.clear();
+  char line[kRoom];
+  char* at = line;
+  char* const end = line + sizeof line;
   for (const Piece& p : pieces) {
-    if (!p.isNumber) {
-      text.append(p.markup);
+    if (p.isNumber) {
+      at = std::to_chars(at, end, p.number).ptr;  // never short of room: see kRoom
       continue;
     }
-    char digits[12];
-    const auto end = std::to_chars(digits, digits + sizeof digits, p.number).ptr;
-    text.append(digits, end);
+    std::memcpy(at, p.markup.data(), p.markup.size());
+    at += p.markup.size();
   }
+  const std::string_view shown(line, static_cast<std::size_t>(at - line));
+  if (text != shown) text.assign(shown);
 }
 
 }  // namespace
@@ -49,5 +56,11 @@ void enemyPulseFirst(std::string& text, int hp, int maxHP) { playerPulseFirst(te
 void enemyPulseSecond(std::string& text, int hp, int maxHP) { playerPulseSecond(text, hp, maxHP); }
 
 void enemyDefeated(std::string& text, int hp, int maxHP) { write(text, {"<color=red>", hp, "</color> / ", maxHP}); }
+
+void number(std::string& text, int value) { write(text, {value}); }
+
+void plain(std::string& text, std::string_view shown) {
+  if (text != shown) text.assign(shown);
+}
 
 }  // namespace tk::labels

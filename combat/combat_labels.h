@@ -3,10 +3,12 @@
 // text the label holds; the closing tags of the two pulse steps differ in
 // order on purpose, as the display has always written them.
 //
-// Each one writes over the text it is given, keeping its room: the labels
-// change on every hit and every strike, and a text rebuilt each time would
-// cost an allocation each time.
+// Each one puts its text together on the stack and writes the label only when
+// the text differs from what it holds: the labels hear every hit and every
+// strike, most of which leave a label's figures as they were, and a label
+// rewritten each time would cost the copy (and a text rebuilt, an allocation).
 #include <string>
+#include <string_view>
 
 namespace tk::labels {
 
@@ -17,5 +19,7 @@ void enemyHealth(std::string& text, int hp, int maxHP);        // the adventurer
 void enemyPulseFirst(std::string& text, int hp, int maxHP);
 void enemyPulseSecond(std::string& text, int hp, int maxHP);
 void enemyDefeated(std::string& text, int hp, int maxHP);
+void number(std::string& text, int value);                     // a count alone: the run's gold, the best tile
+void plain(std::string& text, std::string_view shown);         // a text as it stands: a name
 
 }  // namespace tk::labels

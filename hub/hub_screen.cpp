@@ -42,12 +42,11 @@ bool dialogOpen() { return DialogBox::instance() && DialogBox::instance()->dialo
 tw::Label* badgeNumber(tw::GameObject& badge) { return badge.getComponentInChildren<tw::Label>(true); }
 
 void HubScreen::onEnabled() {
-  healthSub_ = PlayerState::healthChanged.subscribe([this](int h, int m, bool heal) { updateHealth(h, m, heal); });
-  xpSub_ = PlayerState::experienceChanged.subscribe([this](int c, int n, bool up) { updateExperienceBar(c, n, up); });
-  manaSub_ = PlayerState::manaChanged.subscribe([this](int c, int m, bool add) { updateMana(c, m, add); });
-  moneySub_ = PlayerState::moneyUpdated.subscribe(
-      [this](int g, int board, int lg, int lgm, int v, bool spent, bool isGem) { updateMoneyLabels(g, board, lg, lgm, v, spent, isGem); });
-  upgradesSub_ = DungeonUpgrades::waitingChanged.subscribe([this](CountChange change) { updateUpgradeBadge(change); });
+  healthSub_ = PlayerState::healthChanged.subscribe<&HubScreen::updateHealth>(*this);
+  xpSub_ = PlayerState::experienceChanged.subscribe<&HubScreen::updateExperienceBar>(*this);
+  manaSub_ = PlayerState::manaChanged.subscribe<&HubScreen::updateMana>(*this);
+  moneySub_ = PlayerState::moneyUpdated.subscribe<&HubScreen::updateMoneyLabels>(*this);
+  upgradesSub_ = DungeonUpgrades::waitingChanged.subscribe<&HubScreen::updateUpgradeBadge>(*this);
 }
 
 void HubScreen::onDisabled() {

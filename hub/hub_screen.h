@@ -23,6 +23,14 @@ class HubScreen : public tw::Component {
   static constexpr tw::Color bonusColor = tw::Color::rgb8(91, 180, 17, 255);
   static constexpr tw::Color normalColor = tw::Color::rgb8(0, 0, 0, 255);
 
+  HubScreen() { ++made_; }
+  ~HubScreen() override { --made_; }
+  HubScreen(const HubScreen&) = delete;
+  HubScreen& operator=(const HubScreen&) = delete;
+  // Whether any hub exists at all: where none does (the board), a search
+  // for one walks every object of the scene to find nothing.
+  static bool anyMade() { return made_ > 0; }
+
   tw::Ref<tw::Label> hp;
   tw::Ref<tw::Label> mp;
   tw::Ref<tw::Label> level;
@@ -88,6 +96,7 @@ class HubScreen : public tw::Component {
   tw::Ref<tw::GameObject> lockedMinionButton;
   bool leaving_ = false;
   tw::Subscription healthSub_, xpSub_, manaSub_, moneySub_, upgradesSub_;
+  static inline int made_ = 0;  // hubs alive, counted by their own making and ending
 };
 
 // The number label among a badge's children.

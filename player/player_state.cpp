@@ -32,7 +32,7 @@ void PlayerState::onCreated() {
 }
 
 void PlayerState::onEnabled() {
-  enemySubscription_ = AdventurerEvents::adventurerChanged.subscribe([this](const Adventurer& e) { updateAdventurer(e); });
+  enemySubscription_ = AdventurerEvents::adventurerChanged.subscribe<&PlayerState::updateAdventurer>(*this);
 }
 
 void PlayerState::onDisabled() { enemySubscription_.reset(); }

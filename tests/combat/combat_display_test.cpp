@@ -50,6 +50,19 @@ TEST_F(CombatDisplayTest, DefeatedTextComesFirstThenThePulseWithZeroHealth) {
   EXPECT_EQ(ui()->enemyHPDisplay->text, "<color=#FF6A58><size=100%>0</color></size> / 200");
 }
 
+// The pulse shows the adventurer being fought; an event heard with none
+// (its fight gone) still shows the figures it brings.
+TEST_F(CombatDisplayTest, AnAdventurerEventWithNoFightToPulseShowsItsOwnFigures) {
+  engine().destroy(adventurers()->gameObject());
+  frames(1);
+  ASSERT_EQ(adventurers(), nullptr);
+  Adventurer heard;
+  heard.hp = 12;
+  heard.maxHP = 250;
+  AdventurerController::adventurerChanged.raise(heard);
+  EXPECT_EQ(ui()->enemyHPDisplay->text, "<color=#FF6A58>12 / 250</color>");
+}
+
 TEST_F(CombatDisplayTest, NamelessAdventurerShowsNoNameAndNoStatusHidesTheIcon) {
   foe().name.clear();
   foe().damageStatus = DamageType::fire;

@@ -25,6 +25,12 @@ TEST(CombatLabels, TextsAreExactToTheByteWhateverTheLabelHeld) {
       {labels::enemyDefeated, 0, 250, "<color=red>0</color> / 250"},
       {labels::health, -3, 7, "-3 / 7"},
       {labels::health, -2147483647 - 1, 2147483647, "-2147483648 / 2147483647"},
+      // The longest text there is: it must fit the room it is put together in.
+      {labels::playerPulseSecond, -2147483647 - 1, -2147483647 - 1,
+       "<color=#FF6A58><size=100%>-2147483648</color></size> / -2147483648"},
+      {[](std::string& t, int v, int) { labels::number(t, v); }, 1024, 0, "1024"},
+      {[](std::string& t, int v, int) { labels::number(t, v); }, -2147483647 - 1, 0, "-2147483648"},
+      {[](std::string& t, int, int) { labels::plain(t, "x"); }, 0, 0, "x"},
   };
   for (const std::string before : {"", "x", "a label that held a much longer text than any of these"}) {
     for (const Case& c : cases) {

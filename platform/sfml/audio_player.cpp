@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "platform/engine.h"
 #include "platform/present/audio_channel.h"
 
@@ -72,8 +76,19 @@ void AudioPlayer::work() {
       if (data->seconds() >= effectSeconds) made.samples = std::move(data);
       else made.buffer = bufferOf(*data);
     }
-    std::lock_guard lock(mutex_);
-    done_.emplace_back(std::move(name), std::move(made));
+    [[maybe_unused]] bool drained = false;
+    {
+      std::lock_guard lock(mutex_);
+      done_.emplace_back(std::move(name), std::move(made));
+      drained = queue_.empty();
+    }
+#if defined(__GLIBC__)
+    // A music track is synthesised through several working copies of its
+    // samples, and the effects through many small ones; the allocator keeps
+    // their pages once freed. Handed back when the worker has nothing left to
+    // make, they are not held beside what the window builds up after them.
+    if (drained) malloc_trim(0);
+#endif
   }
 }
 

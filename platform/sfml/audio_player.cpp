@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "platform/engine.h"
 #include "platform/present/audio_channel.h"
 
@@ -16,6 +20,14 @@ constexpr float effectSeconds = 3.0f;
 
 float sfVolume(const AudioChannel& ch, float scale = 1.0f) {
   return ch.mute ? 0.0f : std::clamp(ch.volume * scale, 0.0f, 1.0f) * 100.0f;
+}
+
+std::shared_ptr<sf::SoundBuffer> bufferOf(const SoundData& data) {
+  auto b = std::make_shared<sf::SoundBuffer>();
+  if (!b->loadFromSamples(data.samples.data(), data.samples.size(), static_cast<unsigned>(data.channels),
+                          static_cast<unsigned>(data.sampleRate)))
+    b.reset();
+  return b;
 }
 
 }  // namespace
@@ -36,8 +48,10 @@ AudioPlayer::~AudioPlayer() {
   }
   wake_.notify_all();
   worker_.join();
-  for (auto& [_, slot] : slots_)
+  for (auto& [_, slot] : slots_) {
     if (slot.sound) slot.sound->stop();
+    slot.stream.reset();
+  }
   slots_.clear();
   shots_.clear();
   deviceHold_.reset();
@@ -47,23 +61,34 @@ void AudioPlayer::work() {
   // Any sound object opens the device for the process; this one stays for the player's life.
   deviceHold_ = std::make_unique<sf::SoundBuffer>();
   for (;;) {
-    std::string clip;
+    std::string name;
     {
       std::unique_lock lock(mutex_);
       wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
       if (stopping_) return;
-      clip = std::move(queue_.front());
+      name = std::move(queue_.front());
       queue_.pop_front();
     }
-    // The buffer keeps the samples; the resources need not keep a copy too.
-    const SoundData data = resources_.makeSound(clip);
-    auto made = std::make_shared<sf::SoundBuffer>();
-    if (data.samples.empty() || data.channels <= 0 ||
-        !made->loadFromSamples(data.samples.data(), data.samples.size(), static_cast<unsigned>(data.channels),
-                               static_cast<unsigned>(data.sampleRate)))
-      made.reset();
-    std::lock_guard lock(mutex_);
-    done_.emplace_back(std::move(clip), std::move(made));
+    // The resources keep no copy: the buffer, or the stream of a long clip, holds the one kept.
+    auto data = std::make_shared<SoundData>(resources_.makeSound(name));
+    Clip made;
+    if (!data->samples.empty() && data->channels > 0 && data->sampleRate > 0) {
+      if (data->seconds() >= effectSeconds) made.samples = std::move(data);
+      else made.buffer = bufferOf(*data);
+    }
+    [[maybe_unused]] bool drained = false;
+    {
+      std::lock_guard lock(mutex_);
+      done_.emplace_back(std::move(name), std::move(made));
+      drained = queue_.empty();
+    }
+#if defined(__GLIBC__)
+    // A music track is synthesised through several working copies of its
+    // samples, and the effects through many small ones; the allocator keeps
+    // their pages once freed. Handed back when the worker has nothing left to
+    // make, they are not held beside what the window builds up after them.
+    if (drained) malloc_trim(0);
+#endif
   }
 }
 
@@ -86,11 +111,39 @@ void AudioPlayer::request(const std::string& clip, Urgency urgency) {
   wake_.notify_one();
 }
 
-const sf::SoundBuffer* AudioPlayer::buffer(const std::string& clip) {
-  if (clip.empty()) return nullptr;
-  if (auto it = ready_.find(clip); it != ready_.end()) return it->second.get();
-  request(clip, Urgency::now);
+const AudioPlayer::Clip* AudioPlayer::clip(const std::string& name) {
+  if (name.empty()) return nullptr;
+  if (auto it = ready_.find(name); it != ready_.end()) return &it->second;
+  request(name, Urgency::now);
   return nullptr;
+}
+
+const sf::SoundBuffer* AudioPlayer::shotBuffer(const std::string& name) {
+  auto it = ready_.find(name);
+  if (it == ready_.end()) {
+    request(name, Urgency::now);
+    return nullptr;
+  }
+  Clip& c = it->second;
+  // Rare: a long clip fired as a one-shot. It keeps a buffer from then on.
+  if (!c.buffer && c.samples) c.buffer = bufferOf(*c.samples);
+  return c.buffer.get();
+}
+
+void AudioPlayer::start(Slot& slot, const Clip& c, float at) {
+  slot.sound->stop();
+  slot.stream.reset();
+  // A clip that was still being made starts where the channel says it is.
+  const auto from = [at](float seconds) { return at > 0.1f && at < seconds; };
+  if (c.samples) {
+    slot.stream = std::make_unique<ClipStream>(c.samples);
+    if (from(slot.stream->seconds())) slot.stream->setPlayingOffset(sf::seconds(at));
+    slot.stream->play();
+  } else {
+    slot.sound->setBuffer(*c.buffer);
+    if (from(c.buffer->getDuration().asSeconds())) slot.sound->setPlayingOffset(sf::seconds(at));
+    slot.sound->play();
+  }
 }
 
 void AudioPlayer::playShot(const sf::SoundBuffer& b, float volume) {
@@ -133,6 +186,7 @@ void AudioPlayer::update(Engine& engine) {
     if (ch->clip != slot.clip) {
       slot.sound->stop();
       slot.sound->resetBuffer();
+      slot.stream.reset();
       slot.clip = ch->clip;
       slot.pendingStart = ch->isPlaying();
     }
@@ -140,26 +194,24 @@ void AudioPlayer::update(Engine& engine) {
       slot.playCount = ch->playCount();
       slot.pendingStart = ch->isPlaying();
     }
-    const sf::SoundBuffer* b = buffer(slot.clip);
+    const Clip* c = clip(slot.clip);
     if (!ch->isPlaying()) {
       slot.pendingStart = false;
       if (slot.sound->getStatus() != sf::Sound::Stopped) slot.sound->stop();
-    } else if (slot.pendingStart && b) {
+      if (slot.stream && slot.stream->getStatus() != sf::SoundSource::Stopped) slot.stream->stop();
+    } else if (slot.pendingStart && c && (c->buffer || c->samples)) {
       slot.pendingStart = false;
-      slot.sound->stop();
-      slot.sound->setBuffer(*b);
-      // A clip that was still being made starts where the channel says it is.
-      const float at = ch->time();
-      if (at > 0.1f && at < b->getDuration().asSeconds()) slot.sound->setPlayingOffset(sf::seconds(at));
-      slot.sound->play();
+      start(slot, *c, ch->time());
     }
-    slot.sound->setVolume(sfVolume(*ch));
-    slot.sound->setPitch(std::max(0.01f, ch->pitch));
-    slot.sound->setLoop(ch->loop);
+    sf::SoundSource& voice = slot.stream ? static_cast<sf::SoundSource&>(*slot.stream) : *slot.sound;
+    voice.setVolume(sfVolume(*ch));
+    voice.setPitch(std::max(0.01f, ch->pitch));
+    if (slot.stream) slot.stream->setLoop(ch->loop);
+    else slot.sound->setLoop(ch->loop);
 
     for (auto& shot : ch->takeOneShots()) {
       const float volume = sfVolume(*ch, shot.volume);
-      if (const sf::SoundBuffer* sb = buffer(shot.clip)) playShot(*sb, volume);
+      if (const sf::SoundBuffer* sb = shotBuffer(shot.clip)) playShot(*sb, volume);
       else if (resources_.hasClip(shot.clip) && !ready_.count(shot.clip)) pendingShots_.push_back({shot.clip, volume, shotPatience});
     }
   }
@@ -167,10 +219,10 @@ void AudioPlayer::update(Engine& engine) {
   std::erase_if(slots_, [](auto& entry) {
     if (entry.second.seen) return false;
     if (entry.second.sound) entry.second.sound->stop();
-    return true;
+    return true;  // a stream stops as it goes
   });
   std::erase_if(pendingShots_, [this](PendingShot& p) {
-    if (const sf::SoundBuffer* sb = buffer(p.clip)) {
+    if (const sf::SoundBuffer* sb = shotBuffer(p.clip)) {
       playShot(*sb, p.volume);
       return true;
     }

@@ -1,8 +1,9 @@
 #pragma once
 // Plays the engine's audio channels through SFML. Clips are synthesised on
-// first use, which can take a tenth of a second for a music track, so buffers
-// are prepared on a worker thread and a channel starts when its buffer is
-// ready; the frame never waits for it.
+// first use, which can take a tenth of a second for a music track, so they are
+// prepared on a worker thread and a channel starts when its clip is ready; the
+// frame never waits for it. Effects play from sound buffers; long clips (music)
+// are kept once, as samples, and streamed (see clip_stream.h).
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -16,6 +17,8 @@
 #include <vector>
 
 #include <SFML/Audio.hpp>
+
+#include "platform/sfml/clip_stream.h"
 
 namespace tw {
 class Engine;
@@ -38,9 +41,15 @@ class AudioPlayer {
   void prepareEffects();
 
  private:
+  // A clip made by the worker: a buffer for an effect, the samples of a long clip.
+  struct Clip {
+    std::shared_ptr<sf::SoundBuffer> buffer;
+    std::shared_ptr<const SoundData> samples;
+  };
   struct Slot {
     std::shared_ptr<const bool> alive;
     std::unique_ptr<sf::Sound> sound;
+    std::unique_ptr<ClipStream> stream;  // while the channel plays a long clip
     std::string clip;
     std::uint64_t playCount = 0;
     bool pendingStart = false;
@@ -54,15 +63,18 @@ class AudioPlayer {
 
   // Whether a clip is wanted to play now, or made ahead of its first use.
   enum class Urgency { now, ahead };
-  // The buffer of a clip if it is ready; otherwise asks the worker for it.
-  const sf::SoundBuffer* buffer(const std::string& clip);
+  // The clip if it is ready; otherwise asks the worker for it.
+  const Clip* clip(const std::string& name);
+  // A buffer for a one-shot; a long clip gets one the first time it is played so.
+  const sf::SoundBuffer* shotBuffer(const std::string& name);
+  static void start(Slot& slot, const Clip& clip, float at);
   void request(const std::string& clip, Urgency urgency);
   void playShot(const sf::SoundBuffer& buffer, float volume);
   void work();
 
   Resources& resources_;
   // Buffers outlive every sound that plays them: declared first, freed last.
-  std::map<std::string, std::shared_ptr<sf::SoundBuffer>> ready_;
+  std::map<std::string, Clip> ready_;
   std::set<std::string> requested_;
   std::unordered_map<const AudioChannel*, Slot> slots_;
   // The live channels change only with the scene's structure (an object or a
@@ -81,7 +93,7 @@ class AudioPlayer {
   std::mutex mutex_;
   std::condition_variable wake_;
   std::deque<std::string> queue_;
-  std::vector<std::pair<std::string, std::shared_ptr<sf::SoundBuffer>>> done_;
+  std::vector<std::pair<std::string, Clip>> done_;
   bool stopping_ = false;
   std::thread worker_;
 };

@@ -231,11 +231,10 @@ void Engine::retire(GameObject& copy) {
   copy.setActive(false);  // their disabled hooks, and their sequences stop
   for (Component* c : copy.pooled_->components) {
     stopAllSequences(*c, true);
-    // Only a component created and not yet started waits in the list of those
-    // to start, and only one not yet woken in the list to wake: each is
-    // searched only then.
-    if (c->awaitingStart_) std::erase(unstarted_, c);
-    c->awaitingStart_ = false;
+    // The lists of those to start and to wake are searched only for a
+    // component that is in them, which a copy that has played is not.
+    if (c->listedToStart_) std::erase(unstarted_, c);
+    c->listedToStart_ = false;
     if (c->pendingWake_) std::erase(unwoken_, c);
     c->created_ = false;
     c->started_ = false;
@@ -346,7 +345,8 @@ void Engine::registerComponent(Component& c) {
     c.inUpdateList_ = true;
     refreshUpdating(c);
   }
-  c.filedAt_ = nextFiling_++;
+  unstarted_.push_back(&c);
+  c.listedToStart_ = true;
   if (batchDepth_ > 0) {
     c.pendingWake_ = true;
     unwoken_.push_back(&c);
@@ -365,7 +365,6 @@ void Engine::wake(Component& c) {
       return;
     }
     c.created_ = true;
-    awaitStart(c);
     c.onCreated();
   }
   if (!c.destroyed() && c.enabled_ && !c.enabledDelivered_ && c.object_->activeInHierarchy()) {
@@ -430,22 +429,6 @@ void Engine::deliverDeactivation(GameObject& root) {
   for (std::size_t i = 0; i < root.children_.size(); ++i) deliverDeactivation(*root.children_[i]);
 }
 
-// Files a created component among those to start, in the order components
-// were filed (made, or a pooled copy's used again), which is the order they
-// start in. Nearly always that is at the end; one woken late (its object
-// switched on after others were made) goes where it was filed. Components
-// that were never created (every part of a hidden panel) are not listed, so
-// a frame looks only at those that may start.
-void Engine::awaitStart(Component& c) {
-  if (c.awaitingStart_) return;
-  c.awaitingStart_ = true;
-  const auto filedBefore = [](const Component* a, const Component* b) { return a->filedAt_ < b->filedAt_; };
-  if (unstarted_.empty() || unstarted_.back()->filedAt_ < c.filedAt_)
-    unstarted_.push_back(&c);
-  else
-    unstarted_.insert(std::upper_bound(unstarted_.begin(), unstarted_.end(), &c, filedBefore), &c);
-}
-
 void Engine::startPending() {
   // Components made while starting others are started in the same pass.
   for (std::size_t i = 0; i < unstarted_.size(); ++i) {
@@ -457,7 +440,7 @@ void Engine::startPending() {
   }
   std::erase_if(unstarted_, [](Component* c) {
     if (!c->started_ && !c->destroyed()) return false;
-    c->awaitingStart_ = false;
+    c->listedToStart_ = false;
     return true;
   });
 }

@@ -213,7 +213,6 @@ class Engine {
   void deliverActivation(GameObject& root);
   void deliverDeactivation(GameObject& root);
   void wake(Component& c);
-  void awaitStart(Component& c);
   void closeBatch();
   void startPending();
   void runSequences();
@@ -280,8 +279,7 @@ class Engine {
   std::vector<Component*> unwoken_;     // created inside a batch
   std::deque<std::vector<Component*>> wakeLists_;  // the batches being woken, one per depth
   std::size_t wakeDepth_ = 0;
-  std::vector<Component*> unstarted_;   // created, not yet started, in the order they were filed
-  std::uint64_t nextFiling_ = 0;
+  std::vector<Component*> unstarted_;   // not yet started
   std::vector<Ref<GameObject>> destroyQueue_;
   std::vector<Ref<GameObject>> destroying_;  // the queue being worked through, its room kept
   std::vector<std::unique_ptr<GameObject>> graveyard_;  // destroyed this frame, freed at its end

@@ -160,8 +160,7 @@ class Component {
   bool skipUpdates_ = false;
   bool updatesWanted_ = true;
   bool inUpdateList_ = false;
-  bool awaitingStart_ = false;    // in the engine's list of those to start
-  std::uint64_t filedAt_ = 0;     // when the engine filed it, which orders starts
+  bool listedToStart_ = false;  // in the engine's list of those not yet started
   static constexpr std::size_t unknownType = static_cast<std::size_t>(-1);
   std::size_t typeSlot_ = unknownType;  // the type it was made as (addComponent), which look-ups compare first
   std::size_t componentIndex_ = 0;  // where the engine lists it

@@ -148,16 +148,6 @@ GameObject& Engine::instantiate(const Template& t, Vec3 position, GameObject* pa
 
 namespace {
 
-// Takes `o` out of its list of siblings. Looked for from the back: the copy
-// handed out next is the one put away last, and a copy is put away soon
-// after it was placed, so either sits near the end.
-std::unique_ptr<GameObject> takeFrom(std::vector<std::unique_ptr<GameObject>>& list, GameObject& o) {
-  auto it = std::find_if(list.rbegin(), list.rend(), [&](auto& p) { return p.get() == &o; });
-  std::unique_ptr<GameObject> owned = std::move(*it);
-  list.erase(std::next(it).base());
-  return owned;
-}
-
 // Whether the copy still has the objects and the number of components its
 // template gave it, in the order they were noted. One that gained a
 // component or a child after its build, or lost one, cannot be handed out
@@ -213,7 +203,7 @@ GameObject* Engine::takeIdleCopy(TemplatePool& pool) {
 void Engine::reuseCopy(GameObject& copy, GameObject* parent) {
   touchStructure();
   // Last among its new siblings, where a new copy would go.
-  std::unique_ptr<GameObject> owned = takeFrom(siblingsOf(copy), copy);
+  std::unique_ptr<GameObject> owned = GameObject::takeOut(siblingsOf(copy), copy);
   copy.parent_ = parent;
   (parent ? parent->children_ : roots_).push_back(std::move(owned));
 
@@ -241,21 +231,23 @@ void Engine::retire(GameObject& copy) {
   copy.setActive(false);  // their disabled hooks, and their sequences stop
   for (Component* c : copy.pooled_->components) {
     stopAllSequences(*c, true);
+    // The lists of those to start and to wake are searched only for a
+    // component that is in them, which a copy that has played is not.
+    if (c->listedToStart_) std::erase(unstarted_, c);
+    c->listedToStart_ = false;
+    if (c->pendingWake_) std::erase(unwoken_, c);
     c->created_ = false;
     c->started_ = false;
     c->pendingWake_ = false;
     unlistComponent(*c);
     c->updatesWanted_ = true;
-    std::erase(unstarted_, c);
-    std::erase(unwoken_, c);
   }
-  needsCompact_ = true;
   // Put away at the top of the scene, not under the parent it last had: left
   // there, idle copies would gather under whichever parents used them last,
   // and every parent's list of children would grow to hold them all.
   if (copy.parent_) {
     touchStructure();
-    std::unique_ptr<GameObject> owned = takeFrom(copy.parent_->children_, copy);
+    std::unique_ptr<GameObject> owned = GameObject::takeOut(copy.parent_->children_, copy);
     copy.parent_ = nullptr;
     for (const PooledCopy::Part& part : copy.pooled_->parts) part.object->kept_ = false;
     roots_.push_back(std::move(owned));
@@ -272,21 +264,19 @@ void Engine::destroy(GameObject& object) {
   destroyQueue_.emplace_back(&object);
 }
 
-namespace {
-// Removes itself and its object when its time is up.
-class DestroyTimer : public Component {
+// Removes its object when its time is up. The timer is set when the
+// component is created (its object first active), and runs on while the
+// object is inactive, like any timed call.
+class Engine::DestroyTimer : public Component {
  public:
   explicit DestroyTimer(float s) : seconds_(s) {}
 
  protected:
-  void onCreated() override {
-    invoke([this] { engine().destroy(gameObject()); }, seconds_);
-  }
+  void onCreated() override { engine().startDestroyTimer(*this, seconds_); }
 
  private:
   float seconds_;
 };
-}  // namespace
 
 void Engine::destroyAfter(GameObject& object, float seconds) { object.addComponent<DestroyTimer>(seconds); }
 
@@ -294,15 +284,14 @@ void Engine::keepAcrossScenes(GameObject& object) {
   touchStructure();
   if (object.parent_) object.setParent(nullptr, true);
   if (object.kept_) return;
-  auto it = std::find_if(roots_.begin(), roots_.end(), [&](auto& p) { return p.get() == &object; });
-  if (it == roots_.end()) return;
+  std::unique_ptr<GameObject> owned = GameObject::takeOut(roots_, object);
+  if (!owned) return;
   std::function<void(GameObject&)> mark = [&](GameObject& o) {
     o.kept_ = true;
     for (auto& c : o.children_) mark(*c);
   };
   mark(object);
-  kept_.push_back(std::move(*it));
-  roots_.erase(it);
+  kept_.push_back(std::move(owned));
 }
 
 std::vector<std::unique_ptr<GameObject>>& Engine::siblingsOf(GameObject& o) {
@@ -357,6 +346,7 @@ void Engine::registerComponent(Component& c) {
     refreshUpdating(c);
   }
   unstarted_.push_back(&c);
+  c.listedToStart_ = true;
   if (batchDepth_ > 0) {
     c.pendingWake_ = true;
     unwoken_.push_back(&c);
@@ -448,7 +438,11 @@ void Engine::startPending() {
       c->onStarted();
     }
   }
-  std::erase_if(unstarted_, [](Component* c) { return c->started_ || c->destroyed(); });
+  std::erase_if(unstarted_, [](Component* c) {
+    if (!c->started_ && !c->destroyed()) return false;
+    c->listedToStart_ = false;
+    return true;
+  });
 }
 
 // ---- sequences ------------------------------------------------------------
@@ -475,6 +469,18 @@ std::uint64_t Engine::startSequence(Component& owner, Sequence s, bool timer) {
     log::warning("A sequence of '" + owner.object_->name + "' was not started: the object is inactive.");
     return 0;
   }
+  const std::uint32_t slot = takeSequenceSlot(owner, timer);
+  SequenceEntry& e = *sequenceSlots_[slot];
+  e.handle = s.release();
+  const auto id = e.id;
+  e.running = true;
+  e.handle.resume();
+  e.running = false;
+  finishSequence(slot, e.handle.done());
+  return id;
+}
+
+std::uint32_t Engine::takeSequenceSlot(Component& owner, bool timer) {
   std::uint32_t slot;
   if (!freeSequenceSlots_.empty()) {
     slot = freeSequenceSlots_.back();
@@ -487,19 +493,35 @@ std::uint64_t Engine::startSequence(Component& owner, Sequence s, bool timer) {
   // The upper half counts the slot's uses, so an old id never names a new sequence.
   const std::uint64_t use = (e.id >> 32) + 1;
   e.id = (use << 32) | slot;
-  e.handle = s.release();
   e.owner = &owner;
   e.order = nextSequenceOrder_++;
   e.timer = timer;
   e.dead = false;
   owner.sequences_.push_back(e.id);
   ++liveSequences_;
-  const auto id = e.id;
-  e.running = true;
-  e.handle.resume();
-  e.running = false;
-  finishSequence(slot, e.handle.done());
-  return id;
+  return slot;
+}
+
+// A timed call that destroys its owner's object, kept as a plain entry in the
+// time queue: it is numbered, queued, stopped and counted as the timed call
+// it stands for, so it ends on the same frame and in the same turn among the
+// sequences due with it, without a coroutine and a function to run.
+void Engine::startDestroyTimer(Component& owner, float seconds) {
+  if (owner.destroyed()) return;
+  const std::uint32_t slot = takeSequenceSlot(owner, true);
+  SequenceEntry& e = *sequenceSlots_[slot];
+  e.destroyAt = clock_.timeExact() + static_cast<double>(seconds);
+  e.destroySetFrame = clock_.frameCount();
+  owner.timers_.push_back(e.id);
+  schedule(slot);
+}
+
+// Whether a destroy timer's time has come, as a wait of seconds would judge
+// it; destroys its owner's object if so.
+bool Engine::destroyTimerDue(SequenceEntry& e, std::uint64_t frame, double now) {
+  if (frame <= e.destroySetFrame || now + kWaitTolerance < e.destroyAt) return false;
+  destroy(e.owner->gameObject());
+  return true;
 }
 
 // After a sequence has run a step: gone if it was stopped or has ended,
@@ -518,6 +540,11 @@ void Engine::finishSequence(std::uint32_t slot, bool finished) {
 void Engine::schedule(std::uint32_t slot) {
   SequenceEntry& e = *sequenceSlots_[slot];
   ++e.ticket;
+  if (!e.handle) {
+    timed_.push_back({e.destroyAt, e.order, slot, e.ticket});
+    std::push_heap(timed_.begin(), timed_.end(), [](const Due& a, const Due& b) { return laterDue(a, b); });
+    return;
+  }
   const Sequence::promise_type* p = &e.handle.promise();
   while (p->wait == WaitKind::nested && p->nested) p = &p->nested.promise();
   if (p->wait == WaitKind::seconds) {
@@ -597,7 +624,7 @@ void Engine::runSequences() {
     SequenceEntry& e = *sequenceSlots_[slot];
     if (e.dead || e.order != order) continue;  // stopped by one that resumed earlier this frame
     e.running = true;
-    const bool finished = Sequence::tick(e.handle, frameNo, now);
+    const bool finished = e.handle ? Sequence::tick(e.handle, frameNo, now) : destroyTimerDue(e, frameNo, now);
     e.running = false;
     finishSequence(slot, finished);
   }
@@ -665,12 +692,7 @@ void Engine::destroyNow(GameObject& object) {
   touchStructure();
   teardownObject(object);
   // The memory goes when the frame ends, so pointers held during it stay readable.
-  auto& siblings = siblingsOf(object);
-  auto it = std::find_if(siblings.begin(), siblings.end(), [&](auto& p) { return p.get() == &object; });
-  if (it != siblings.end()) {
-    graveyard_.push_back(std::move(*it));
-    siblings.erase(it);
-  }
+  if (auto owned = GameObject::takeOut(siblingsOf(object), object)) graveyard_.push_back(std::move(owned));
 }
 
 // Squeezes the dead entries out of a list once they are half of it, so a
@@ -688,11 +710,13 @@ void Engine::compact() {
   squeeze(
       updaters_, deadUpdaters_, [](const Updater& u) { return u.component == nullptr; },
       [](Updater& u, std::size_t i) { u.component->updateIndex_ = i; });
-  if (!needsCompact_) return;
-  needsCompact_ = false;
   squeeze(
       components_, deadComponents_, [](const Component* c) { return c == nullptr; },
       [](Component* c, std::size_t i) { c->componentIndex_ = i; });
+  // The rest only after an object was destroyed for good: a pooled copy put
+  // away has taken its components out of the waiting lists itself.
+  if (!needsCompact_) return;
+  needsCompact_ = false;
   std::erase_if(unwoken_, [](Component* c) { return !c || c->destroyed(); });
   std::erase_if(unstarted_, [](Component* c) { return c->destroyed(); });
   graveyard_.clear();

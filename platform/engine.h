@@ -180,6 +180,8 @@ class Engine {
   friend class Component;
   friend class GameObject;
   // One slot per live sequence, reused: an id names a slot and its use of it.
+  // A destroy timer (destroyAfter) takes a slot too, but runs no coroutine:
+  // it has no handle, and when its time comes its owner's object is destroyed.
   struct SequenceEntry {
     Sequence::Handle handle;
     Component* owner = nullptr;
@@ -189,7 +191,10 @@ class Engine {
     bool timer = false;
     bool dead = false;
     bool running = false;
+    double destroyAt = 0.0;           // a destroy timer's time
+    std::uint64_t destroySetFrame = 0;  // and the frame it was set in, which it never ends in
   };
+  class DestroyTimer;
   // A sequence waiting for a time, in a queue ordered by that time.
   struct Due {
     double at;
@@ -219,6 +224,9 @@ class Engine {
   void retire(GameObject& copy);
   void teardownObject(GameObject& object);
   std::uint64_t startSequence(Component& owner, Sequence s, bool timer);
+  std::uint32_t takeSequenceSlot(Component& owner, bool timer);
+  void startDestroyTimer(Component& owner, float seconds);
+  bool destroyTimerDue(SequenceEntry& e, std::uint64_t frame, double now);
   void stopSequence(Component& owner, std::uint64_t id);
   void stopAllSequences(Component& owner, bool timersToo);
   SequenceEntry* sequenceEntry(std::uint64_t id) const;
@@ -299,7 +307,7 @@ template <typename T>
 T* Engine::findObjectOfType() const {
   for (Component* c : components_)
     if (c && !c->destroyed() && c->gameObject().activeInHierarchy())
-      if (auto* t = dynamic_cast<T*>(c)) return t;
+      if (auto* t = componentAs<T>(c)) return t;
   return nullptr;
 }
 
@@ -308,7 +316,7 @@ std::vector<T*> Engine::findObjectsOfType() const {
   std::vector<T*> out;
   for (Component* c : components_)
     if (c && !c->destroyed() && c->gameObject().activeInHierarchy())
-      if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+      if (auto* t = componentAs<T>(c)) out.push_back(t);
   return out;
 }
 

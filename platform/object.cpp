@@ -84,13 +84,22 @@ void GameObject::refreshActiveInHierarchy(bool deliver) {
   if (now == activeInHierarchy_) return;
   engine_->touchStructure();
   if (!now && deliver) engine_->deliverDeactivation(*this);
-  std::function<void(GameObject&)> set = [&](GameObject& o) {
-    o.activeInHierarchy_ = o.activeSelf_ && (!o.parent_ || o.parent_->activeInHierarchy_);
-    for (auto& c : o.components_) engine_->refreshUpdating(*c);
-    for (auto& c : o.children_) set(*c);
-  };
-  set(*this);
+  settleActiveInHierarchy();
   if (now && deliver) engine_->deliverActivation(*this);
+}
+
+void GameObject::settleActiveInHierarchy() {
+  activeInHierarchy_ = activeSelf_ && (!parent_ || parent_->activeInHierarchy_);
+  for (auto& c : components_) engine_->refreshUpdating(*c);
+  for (auto& c : children_) c->settleActiveInHierarchy();
+}
+
+std::unique_ptr<GameObject> GameObject::takeOut(std::vector<std::unique_ptr<GameObject>>& list, GameObject& o) {
+  auto it = std::find_if(list.rbegin(), list.rend(), [&](auto& p) { return p.get() == &o; });
+  if (it == list.rend()) return nullptr;
+  std::unique_ptr<GameObject> owned = std::move(*it);
+  list.erase(std::next(it).base());
+  return owned;
 }
 
 GameObject* GameObject::find(std::string_view path) const {
@@ -108,10 +117,7 @@ void GameObject::setParent(GameObject* newParent, bool keepWorldPosition) {
   if (newParent == parent_) return;
   engine_->touchStructure();
   const Vec3 world = position();
-  auto& from = engine_->siblingsOf(*this);
-  auto it = std::find_if(from.begin(), from.end(), [this](auto& p) { return p.get() == this; });
-  std::unique_ptr<GameObject> self = std::move(*it);
-  from.erase(it);
+  std::unique_ptr<GameObject> self = takeOut(engine_->siblingsOf(*this), *this);
   parent_ = newParent;
   if (newParent) {
     kept_ = newParent->kept_;

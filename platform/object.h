@@ -13,11 +13,13 @@
 #include <string>
 #include <optional>
 #include <string_view>
+#include <type_traits>
 #include <typeindex>
 #include <vector>
 
 #include "platform/math.h"
 #include "platform/sequence.h"
+#include "platform/type_slot.h"
 
 namespace tw {
 
@@ -81,6 +83,9 @@ struct Transform {
 // but a mark in the engine's list, until it wants updates again.
 enum class Updates { wanted, unwanted };
 
+template <typename T>
+T* componentAs(Component* c);
+
 class Component {
  public:
   Component() = default;
@@ -139,6 +144,8 @@ class Component {
  private:
   friend class Engine;
   friend class GameObject;
+  template <typename T>
+  friend T* componentAs(Component* c);
   struct SharedSlot {
     std::size_t slot;
     Sharing sharing;
@@ -153,6 +160,9 @@ class Component {
   bool skipUpdates_ = false;
   bool updatesWanted_ = true;
   bool inUpdateList_ = false;
+  bool listedToStart_ = false;  // in the engine's list of those not yet started
+  static constexpr std::size_t unknownType = static_cast<std::size_t>(-1);
+  std::size_t typeSlot_ = unknownType;  // the type it was made as (addComponent), which look-ups compare first
   std::size_t componentIndex_ = 0;  // where the engine lists it
   std::size_t updateIndex_ = 0;     // where the engine lists it among those it may update
   std::vector<std::uint64_t> sequences_;  // live, sequences and timers alike
@@ -215,6 +225,11 @@ class GameObject {
   friend class Component;
   Component& attach(std::unique_ptr<Component> component);
   void refreshActiveInHierarchy(bool deliver);
+  void settleActiveInHierarchy();
+  // Takes `o` out of `list`, or gives nullptr if it is not there. Looked for
+  // from the back, where the objects that move (a pooled copy, a moved
+  // object) were put most recently.
+  static std::unique_ptr<GameObject> takeOut(std::vector<std::unique_ptr<GameObject>>& list, GameObject& o);
 
   Engine* engine_;
   GameObject* parent_ = nullptr;
@@ -238,14 +253,39 @@ template <typename T, typename... Args>
 T& GameObject::addComponent(Args&&... args) {
   auto owned = std::make_unique<T>(std::forward<Args>(args)...);
   T& ref = *owned;
+  owned->typeSlot_ = typeSlot<T>();
   attach(std::move(owned));
   return ref;
+}
+
+// `c` as a T, or nullptr: what dynamic_cast answers, without asking it on
+// every look-up. Type look-ups run in the frame's hot paths (a number's
+// animator, every scroll content around a drawn rectangle), and most of them
+// pass over components of other types. A component made as T is one at once;
+// for any other type it was made as, the cast's answer is the same for every
+// component of that type, so it is asked once per pair of types and kept. The
+// answers are facts of the program, not state: nothing a test would reset.
+template <typename T>
+T* componentAs(Component* c) {
+  using Plain = std::remove_cv_t<T>;
+  if constexpr (!std::is_base_of_v<Component, Plain>) {
+    return dynamic_cast<T*>(c);
+  } else {
+    const std::size_t made = c->typeSlot_;
+    if (made == typeSlot<Plain>()) return static_cast<T*>(c);
+    if (made == Component::unknownType) return dynamic_cast<T*>(c);
+    enum Answer : unsigned char { unknown, is, isNot };
+    static thread_local std::vector<Answer> answers;
+    if (made >= answers.size()) answers.resize(made + 1, unknown);
+    if (answers[made] == unknown) answers[made] = dynamic_cast<T*>(c) ? is : isNot;
+    return answers[made] == is ? static_cast<T*>(c) : nullptr;
+  }
 }
 
 template <typename T>
 T* GameObject::getComponent() const {
   for (auto& c : components_)
-    if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed()) return t;
+    if (auto* t = componentAs<T>(c.get()); t && !c->destroyed()) return t;
   return nullptr;
 }
 
@@ -264,7 +304,7 @@ std::vector<T*> GameObject::getComponentsInChildren(bool includeInactive) const 
   std::function<void(const GameObject&)> walk = [&](const GameObject& o) {
     if (!includeInactive && !o.activeInHierarchy()) return;
     for (auto& c : o.components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed()) out.push_back(t);
+      if (auto* t = componentAs<T>(c.get()); t && !c->destroyed()) out.push_back(t);
     for (auto& ch : o.children_) walk(*ch);
   };
   walk(*this);

@@ -199,6 +199,68 @@ TEST_F(Lifecycle, FindsByTypeAndTagAmongActiveObjectsOnly) {
   EXPECT_EQ(engine().findAllWithTag("enemy").size(), 1u);
 }
 
+TEST_F(Lifecycle, ComponentsStartInTheOrderTheyWereMadeWhicheverIsSwitchedOnFirst) {
+  struct Switcher : tw::Component {
+    Journal* journal = nullptr;
+    std::vector<tw::GameObject*> on;
+    void onStarted() override {
+      journal->push_back("switcher started");
+      for (auto* o : on) o->setActive(true);
+    }
+  };
+  auto& early = engine().createObject("early");
+  early.setActive(false);
+  early.addComponent<Recorder>(j, "early");
+  auto& switcher = engine().createObject("switcher").addComponent<Switcher>();
+  auto& late = engine().createObject("late");
+  late.setActive(false);
+  late.addComponent<Recorder>(j, "late");
+  auto& first = engine().createObject("first");
+  first.setActive(false);
+  first.addComponent<Recorder>(j, "first");
+  engine().createObject("second").addComponent<Recorder>(j, "second");
+  first.setActive(true);  // after the second was made, yet it starts first
+  switcher.journal = &j;
+  switcher.on = {&early, &late};
+  j.clear();
+  frames(1);
+  // One switched on by a start waits for the next frame if it was made before
+  // the starter, and starts in the same pass if made after it.
+  EXPECT_EQ(j, (Journal{"switcher started", "early created", "early enabled", "late created", "late enabled", "late started",
+                        "first started", "second started"}));
+  j.clear();
+  frames(1);
+  EXPECT_EQ(j, (Journal{"early started"}));
+}
+
+TEST_F(Lifecycle, FindsAComponentByTheTypeItWasMadeAsOrABaseNeverByAnother) {
+  struct Base : tw::Component {};
+  struct Derived : Base {};
+  struct Other : tw::Component {};
+  struct Tappable {
+    virtual ~Tappable() = default;
+  };
+  struct Tap : tw::Component, Tappable {};
+  auto& mixed = engine().createObject("mixed");
+  auto& other = mixed.addComponent<Other>();
+  auto& derived = mixed.addComponent<Derived>();
+  auto& tap = mixed.addComponent<Tap>();
+  auto& plain = engine().createObject("plain");
+  auto& base = plain.addComponent<Base>();
+  // The second round asks again what the first has already learnt.
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    EXPECT_EQ(mixed.getComponent<Base>(), &derived);
+    EXPECT_EQ(mixed.getComponent<Derived>(), &derived);
+    EXPECT_EQ(mixed.getComponent<const Other>(), &other);
+    EXPECT_EQ(mixed.getComponent<Tappable>(), static_cast<Tappable*>(&tap));
+    EXPECT_EQ(plain.getComponent<Derived>(), nullptr);
+    EXPECT_EQ(plain.getComponent<Base>(), &base);
+    EXPECT_EQ(plain.getComponent<Other>(), nullptr);
+    EXPECT_EQ(engine().findObjectsOfType<Base>(), (std::vector<Base*>{&derived, &base}));
+  }
+}
+
 TEST_F(Lifecycle, KeptObjectsOutliveSceneLoadsAndSceneObjectsDoNot) {
   engine().registerScene("one", [&](tw::Engine& e) {
     auto& keeper = e.createObject("keeper");

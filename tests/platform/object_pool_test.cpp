@@ -114,6 +114,43 @@ TEST_F(PooledTemplates, AnIdleCopyLeavesItsParentAndOutlivesIt) {
   EXPECT_EQ(&again, &copy);
 }
 
+TEST_F(PooledTemplates, ACopyPutAwayBeforeItsTimerEndsLivesItsWholeTimeInItsNextUse) {
+  const tw::Template t = tw::pooled({"Timed", [](tw::GameObject& root) { root.engine().destroyAfter(root, 0.5f); }});
+  auto& copy = engine().instantiate(t);
+  frames(10);
+  engine().destroy(copy);
+  frames(1);
+  auto& again = engine().instantiate(t);
+  ASSERT_EQ(&again, &copy);
+  tw::Ref<tw::GameObject> alive(again);
+  frames(29);
+  EXPECT_TRUE(alive) << "the first use's timer does not end the second";
+  frames(1);
+  EXPECT_FALSE(alive);
+  EXPECT_EQ(engine().sequenceCount(), 0u);
+}
+
+TEST_F(PooledTemplates, ACopyUsedAgainAmongManyTopLevelObjectsComesLast) {
+  const tw::Template t = spark();
+  for (int i = 0; i < 20; ++i) engine().createObject("other");
+  auto& copy = engine().instantiate(t);
+  auto& held = engine().instantiate(t);
+  frames(1);
+  engine().destroy(copy);
+  engine().destroy(held);
+  frames(1);
+  // Objects before the idle copies go, so where they were put is stale.
+  for (int i = 0; i < 5; ++i) engine().destroy(engine().sceneRoots()[static_cast<std::size_t>(i)].get());
+  frames(1);
+  auto& parent = engine().createObject("parent");
+  for (tw::GameObject* expected : {&held, &copy}) {
+    auto& again = engine().instantiate(t, &parent);
+    EXPECT_EQ(&again, expected);
+    EXPECT_EQ(parent.children().back().get(), expected);
+  }
+  EXPECT_EQ(engine().sceneRoots().size(), 16u) << "fifteen others and the parent: each copy left the top once";
+}
+
 TEST_F(PooledTemplates, ACopyDestroyedWithItsParentIsGoneForGood) {
   const tw::Template t = spark();
   auto& cell = engine().createObject("cell");

@@ -176,6 +176,63 @@ TEST_F(Sequences, ThousandsWaitingCostOnlyTheirTurn) {
   EXPECT_EQ(engine().sequenceCount(), 1000u);
 }
 
+// Notes its object's end in a shared list, so the order of ends shows.
+struct EndNote : tw::Component {
+  std::vector<std::string>* ends = nullptr;
+  void onDestroyed() override { ends->push_back(gameObject().name); }
+};
+
+TEST_F(Sequences, ADestroyTimerEndsOnTheFrameItsTimeComesNeverTheOneItWasSetIn) {
+  struct Case {
+    float seconds;
+    int framesAlive;  // frames after which the object is still there
+  };
+  for (const Case c : {Case{0.0f, 0}, Case{0.05f, 2}, Case{0.5f, 29}}) {
+    SCOPED_TRACE(c.seconds);
+    auto& o = engine().createObject("effect");
+    engine().destroyAfter(o, c.seconds);
+    tw::Ref<tw::GameObject> alive(o);
+    EXPECT_EQ(engine().sequenceCount(), 1u) << "it waits as a timed call does";
+    frames(c.framesAlive);
+    EXPECT_TRUE(alive);
+    frames(1);
+    EXPECT_FALSE(alive);
+    EXPECT_EQ(engine().sequenceCount(), 0u);
+  }
+}
+
+TEST_F(Sequences, DestroyTimersAndTimedCallsDueTogetherEndInTheOrderTheyWereSet) {
+  std::vector<std::string> ends;
+  auto made = [&](const char* name) -> tw::GameObject& {
+    auto& o = engine().createObject(name);
+    o.addComponent<EndNote>().ends = &ends;
+    return o;
+  };
+  auto& first = made("first");
+  auto& byCall = made("byCall");
+  auto& last = made("last");
+  engine().destroyAfter(first, 0.5f);
+  engine().createObject("caller").addComponent<Stepper>().invoke([&] { engine().destroy(byCall); }, 0.5f);
+  engine().destroyAfter(last, 0.5f);
+  frames(30);
+  EXPECT_EQ(ends, (std::vector<std::string>{"first", "byCall", "last"}));
+}
+
+TEST_F(Sequences, ADestroyTimerStartsWhenItsObjectFirstShowsAndRunsOnWhileItIsHidden) {
+  auto& o = engine().createObject("hidden");
+  o.setActive(false);
+  engine().destroyAfter(o, 0.1f);
+  tw::Ref<tw::GameObject> alive(o);
+  frames(30);
+  EXPECT_TRUE(alive) << "not set before its object is active";
+  o.setActive(true);
+  o.setActive(false);
+  frames(5);
+  EXPECT_TRUE(alive);
+  frames(1);
+  EXPECT_FALSE(alive);
+}
+
 TEST_F(Sequences, OneShotTimedCallRunsOnceAndCanBeCancelled) {
   auto& s = engine().createObject("s").addComponent<Stepper>();
   int a = 0, b = 0;

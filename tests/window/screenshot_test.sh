@@ -95,8 +95,10 @@ swipe)
 reload)
   # The board loads again in the script's last frame and the run ends before
   # it starts: the picture is the board that was showing, not sixteen bare
-  # white cell faces and empty bars.
+  # white cell faces and empty bars, nor a picture read back from a buffer
+  # that holds nothing.
   shoot "$out/board-reloaded.png" --data-dir "$data" --seed 1 --scene board --script "$arg/reload_board.script" || exit 1
+  "$check" blank "$out/board-reloaded.png" || exit 1
   "$check" notpixel "$out/board-reloaded.png" 136 706 FFFFFF 40
   ;;
 moments)

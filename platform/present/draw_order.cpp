@@ -242,8 +242,6 @@ bool seenSlide(const SeenFrame& f, SeenSlide& out) {
   }
   r.animator = anim;
   if (out.controller != anim->controller) out.controller = anim->controller;
-  r.controller = out.controller.get();
-  r.state = state;
   // A pose with no scale track scales by one, and one with no turn does not
   // turn: the corners are where seenNow puts them before it moves them, and
   // a move by the same amount keeps the least and the greatest corner.

@@ -97,24 +97,24 @@ Seen seenNow(const SeenFrame& frame);
 //
 // A plain record, to be copied into an array that is read often: it points
 // into its controller's tracks without holding them, so it is good while a
-// SeenSlide (below) holds that controller.
+// SeenSlide (below) holds that controller. It does not follow the animator:
+// its reader knows the state holds (a floating number's rise, which nothing
+// else asks of its animator) and keeps when the state began.
 struct SlideReading {
   const Animator* animator = nullptr;  // nullptr: not that case
-  const AnimatorController* controller = nullptr;
-  const AnimationState* state = nullptr;
   TrackReading offset, alpha;
   bool moves = false, fades = false;  // whether the state has such a track
   float left = 0, bottom = 0, right = 0, top = 0;  // the corners' box at no offset
 };
 struct SeenSlide {
-  // Held, so the tracks read stay where they are and a controller put in
-  // place of this one is told from it.
+  // Held, so the tracks read stay where they are whatever becomes of the
+  // animator's controller.
   std::shared_ptr<const AnimatorController> controller;
   SlideReading reading;
 };
 // False (and `out` empty) when more or other than that acts on the frame.
 bool seenSlide(const SeenFrame& frame, SeenSlide& out);
-// Where it is seen `t` seconds into the state it was read in.
+// Where it is seen `t` seconds into the state it was read in (Animator::stateTimeAt).
 inline Seen seenAt(const SlideReading& s, float t) {
   Vec2 move;
   if (s.moves) {
@@ -125,14 +125,5 @@ inline Seen seenAt(const SlideReading& s, float t) {
   const float x0 = s.left + move.x, x1 = s.right + move.x, y0 = s.bottom + move.y, y1 = s.top + move.y;
   return Seen{{x0, y0, x1 - x0, y1 - y0}, alpha};
 }
-// Where it is seen at the clock's time `now`; nothing once the animator has
-// left that state or is off: seenNow then.
-inline std::optional<Seen> seenNow(const SlideReading& s, double now) {
-  const Animator* anim = s.animator;
-  if (!anim || !anim->isActiveAndEnabled() || anim->controller.get() != s.controller || anim->currentTweens() != s.state)
-    return std::nullopt;
-  return seenAt(s, anim->stateTimeAt(now));
-}
-inline std::optional<Seen> seenNow(const SeenSlide& s, double now) { return seenNow(s.reading, now); }
 
 }  // namespace tw

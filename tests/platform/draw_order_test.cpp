@@ -43,10 +43,11 @@ TEST_F(DrawOrder, FollowsNewObjectsHidingAndChangedLayerOrders) {
   EXPECT_TRUE(names(engine()).empty());
 }
 
-// Where a thing that only moves and fades is seen, read from its two tracks,
-// must be the whole pose's answer to the bit: a placing compares the sums of
-// many such figures, and a last-bit difference can choose another place.
-TEST_F(DrawOrder, SlideIsSeenWhereTheWholePoseSaysUntilItsStateChanges) {
+// Where a thing that only moves and fades is seen, read from its two tracks
+// at the time its state has run, must be the whole pose's answer to the bit:
+// a placing compares the sums of many such figures, and a last-bit
+// difference can choose another place.
+TEST_F(DrawOrder, SlideIsSeenWhereTheWholePoseSays) {
   using P = tw::TweenProperty;
   const auto bits = [](const tw::Seen& s) {
     return std::vector<std::uint32_t>{std::bit_cast<std::uint32_t>(s.rect.x), std::bit_cast<std::uint32_t>(s.rect.y),
@@ -77,32 +78,24 @@ TEST_F(DrawOrder, SlideIsSeenWhereTheWholePoseSaysUntilItsStateChanges) {
     auto controller = std::make_shared<tw::AnimatorController>();
     controller->defaultState = "rise";
     controller->states["rise"] = {0.9f, false, "", c.tracks};
-    controller->states["other"] = {};
     anim.controller = controller;
+    anim.speed = 1.25f;
     anim.play("rise");
     tw::SeenFrame frame;
     ASSERT_TRUE(tw::seenFrame(o, frame));
     tw::SeenSlide slide;
     ASSERT_EQ(tw::seenSlide(frame, slide), c.slides);
     if (!c.slides) {
-      EXPECT_FALSE(tw::seenNow(slide, engine().clock().timeExact()));
-      engine().destroy(o);
-      frames(1);
-      continue;
+      EXPECT_EQ(slide.reading.animator, nullptr) << "not a slide: its reader asks the whole pose";
+    } else {
+      // Read as a placing reads it: from when the state began and the speed, not from the animator.
+      const double began = anim.enteredAt();
+      for (int i = 0; i < 60; ++i) {
+        const float t = tw::Animator::stateTimeAt(engine().clock().timeExact(), began, 1.25f);
+        EXPECT_EQ(bits(tw::seenAt(slide.reading, t)), bits(tw::seenNow(frame))) << "frame " << i;
+        frames(1);
+      }
     }
-    for (int i = 0; i < 60; ++i) {
-      const auto slid = tw::seenNow(slide, engine().clock().timeExact());
-      ASSERT_TRUE(slid);
-      EXPECT_EQ(bits(*slid), bits(tw::seenNow(frame))) << "frame " << i;
-      frames(1);
-    }
-    anim.play("other");
-    EXPECT_FALSE(tw::seenNow(slide, engine().clock().timeExact())) << "another state: the whole pose is asked again";
-    anim.play("rise");
-    anim.controller = std::make_shared<tw::AnimatorController>(*controller);
-    EXPECT_FALSE(tw::seenNow(slide, engine().clock().timeExact())) << "a controller put in place of its own";
-    anim.setEnabled(false);
-    EXPECT_FALSE(tw::seenNow(slide, engine().clock().timeExact())) << "an animator switched off poses nothing";
     engine().destroy(o);
     frames(1);
   }

@@ -61,8 +61,6 @@ void TileCell::showsCellOf(BoardController& board, CellIndex at) {
   if (!hitSparks_ && board.tileHitEffect) hitSparks_ = engine().instantiate(board.tileHitEffect, &gameObject()).getComponent<tw::ParticleEmitter>();
 }
 
-void TileCell::show(int value) { show(value, nullptr); }
-
 void TileCell::show(int value, const TileStyleTable* styles) {
   shown_ = value;
   shownOnce_ = true;
@@ -98,8 +96,6 @@ void TileCell::showFace() {
   if (numberLabel) numberLabel->setEnabled(true);
   faceShown_ = true;
 }
-
-void TileCell::applyStyle(int num) { applyStyle(num, nullptr); }
 
 void TileCell::applyStyle(int num, const TileStyleTable* styles) {
   if (num < 0) faceShown_ = false;  // a blocker's face is its own

@@ -48,13 +48,12 @@ class TileCell : public tw::Component {
   // 0 empties the cell; anything else restyles it and shows it. The board,
   // which shows many cells at once, hands over the style table it looked up
   // once for all of them; without one, a new style looks the table up.
-  void show(int value);
-  void show(int value, const TileStyleTable* styles);
+  void show(int value, const TileStyleTable* styles = nullptr);
   // Whether the cell has shown `value` last, so showing it again changes nothing.
   bool shows(int value) const { return shownOnce_ && shown_ == value; }
   void hideFace();
   void showFace();
-  void applyStyle(int num);
+  void applyStyle(int num, const TileStyleTable* styles = nullptr);
   void applyStyleIndex(int index);
 
   // Answers the board's Merge event: only a cell that merged this move reacts.
@@ -76,7 +75,6 @@ class TileCell : public tw::Component {
   // false when the table has no such style.
   // `styles` may be nullptr: then the table is looked up if a new style is due.
   bool wearStyle(int index, const TileStyleTable* styles);
-  void applyStyle(int num, const TileStyleTable* styles);
   void writeNumber(int number);
   void writeText(std::string_view digits);
   void playMergeEffectNow();

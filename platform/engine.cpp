@@ -8,9 +8,6 @@
 #include "platform/ui/pointer_dispatch.h"
 
 namespace tw {
-namespace {
-Engine* currentEngine = nullptr;
-}
 
 Engine::Engine(EngineOptions options)
     : options_(std::move(options)),
@@ -19,8 +16,8 @@ Engine::Engine(EngineOptions options)
       dataScope_(dataFolder_),
       screenWidth_(options_.screenWidth),
       screenHeight_(options_.screenHeight),
-      previous_(currentEngine) {
-  currentEngine = this;
+      previous_(running_) {
+  running_ = this;
   Resources::setCurrent(&resources_);
 }
 
@@ -28,20 +25,15 @@ Engine::~Engine() {
   // Everything still alive hears that it is going away, as at a scene change.
   while (!roots_.empty() || !kept_.empty()) {
     auto& list = roots_.empty() ? kept_ : roots_;
-    destroyNow(*list.back());
+    destroyNow(list.back());
   }
   processDestroys();
   compact();
-  currentEngine = previous_;
+  running_ = previous_;
   Resources::setCurrent(previous_ ? &previous_->resources() : nullptr);
 }
 
-Engine& Engine::current() {
-  if (!currentEngine) throw std::logic_error("no engine is running");
-  return *currentEngine;
-}
-
-bool Engine::exists() { return currentEngine != nullptr; }
+void Engine::noEngineRunning() { throw std::logic_error("no engine is running"); }
 
 void Engine::setScreenSize(int width, int height) {
   screenWidth_ = std::max(1, width);
@@ -93,7 +85,7 @@ void Engine::loadSceneNow(std::string_view name) {
 }
 
 void Engine::runSceneLoad(const std::string& name) {
-  while (!roots_.empty()) destroyNow(*roots_.back());
+  while (!roots_.empty()) destroyNow(roots_.back());
   sceneName_ = name;
   sceneStarted_ = false;
   auto builder = scenes_.find(name)->second;
@@ -113,7 +105,7 @@ GameObject& Engine::createObject(std::string name, GameObject* parent) {
     o.activeInHierarchy_ = parent->activeInHierarchy_;
     parent->children_.push_back(std::move(owned));
   } else {
-    roots_.push_back(std::move(owned));
+    roots_.append(std::move(owned));
   }
   return o;
 }
@@ -203,9 +195,12 @@ GameObject* Engine::takeIdleCopy(TemplatePool& pool) {
 void Engine::reuseCopy(GameObject& copy, GameObject* parent) {
   touchStructure();
   // Last among its new siblings, where a new copy would go.
-  std::unique_ptr<GameObject> owned = GameObject::takeOut(siblingsOf(copy), copy);
+  std::unique_ptr<GameObject> owned = takeOutOfPlace(copy);
   copy.parent_ = parent;
-  (parent ? parent->children_ : roots_).push_back(std::move(owned));
+  if (parent)
+    parent->children_.push_back(std::move(owned));
+  else
+    roots_.append(std::move(owned));
 
   PooledCopy& made = *copy.pooled_;
   const bool kept = parent && parent->kept_;
@@ -250,7 +245,7 @@ void Engine::retire(GameObject& copy) {
     std::unique_ptr<GameObject> owned = GameObject::takeOut(copy.parent_->children_, copy);
     copy.parent_ = nullptr;
     for (const PooledCopy::Part& part : copy.pooled_->parts) part.object->kept_ = false;
-    roots_.push_back(std::move(owned));
+    roots_.append(std::move(owned));
   }
   // Whoever held on to the copy sees it gone, as with any destroyed object;
   // its parts keep their references to each other for the next use.
@@ -284,19 +279,19 @@ void Engine::keepAcrossScenes(GameObject& object) {
   touchStructure();
   if (object.parent_) object.setParent(nullptr, true);
   if (object.kept_) return;
-  std::unique_ptr<GameObject> owned = GameObject::takeOut(roots_, object);
+  std::unique_ptr<GameObject> owned = roots_.takeOut(object);
   if (!owned) return;
   std::function<void(GameObject&)> mark = [&](GameObject& o) {
     o.kept_ = true;
     for (auto& c : o.children_) mark(*c);
   };
   mark(object);
-  kept_.push_back(std::move(owned));
+  kept_.append(std::move(owned));
 }
 
-std::vector<std::unique_ptr<GameObject>>& Engine::siblingsOf(GameObject& o) {
-  if (o.parent_) return o.parent_->children_;
-  return o.kept_ ? kept_ : roots_;
+std::unique_ptr<GameObject> Engine::takeOutOfPlace(GameObject& o) {
+  if (o.parent_) return GameObject::takeOut(o.parent_->children_, o);
+  return (o.kept_ ? kept_ : roots_).takeOut(o);
 }
 
 GameObject* Engine::findWithTag(std::string_view tag) const {
@@ -328,8 +323,12 @@ void Engine::forEachObject(const std::function<void(GameObject&)>& fn) const {
     fn(o);
     for (std::size_t i = 0; i < o.children_.size(); ++i) walk(*o.children_[i]);
   };
-  for (std::size_t i = 0; i < kept_.size(); ++i) walk(*kept_[i]);
-  for (std::size_t i = 0; i < roots_.size(); ++i) walk(*roots_[i]);
+  // By index, skipping holes: `fn` may make, move or destroy objects.
+  for (const RootList* list : {&kept_, &roots_}) {
+    const auto& objects = list->inOrder();
+    for (std::size_t i = 0; i < objects.size(); ++i)
+      if (GameObject* o = objects[i].get()) walk(*o);
+  }
 }
 
 // ---- component life -------------------------------------------------------
@@ -340,8 +339,7 @@ void Engine::registerComponent(Component& c) {
   // A pooled copy's component whose update was found to be the do-nothing
   // one in an earlier use is not filed for updates again.
   if (!c.skipUpdates_) {
-    c.updateIndex_ = updaters_.size();
-    updaters_.push_back({&c, false});
+    c.updateIndex_ = updaters_.add(&c);
     c.inUpdateList_ = true;
     refreshUpdating(c);
   }
@@ -683,8 +681,7 @@ void Engine::unlistComponent(Component& c) {
 void Engine::dropUpdates(Component& c) {
   if (!c.inUpdateList_) return;
   c.inUpdateList_ = false;
-  updaters_[c.updateIndex_] = {nullptr, false};
-  ++deadUpdaters_;
+  updaters_.drop(c.updateIndex_);
 }
 
 void Engine::destroyNow(GameObject& object) {
@@ -692,7 +689,7 @@ void Engine::destroyNow(GameObject& object) {
   touchStructure();
   teardownObject(object);
   // The memory goes when the frame ends, so pointers held during it stay readable.
-  if (auto owned = GameObject::takeOut(siblingsOf(object), object)) graveyard_.push_back(std::move(owned));
+  if (auto owned = takeOutOfPlace(object)) graveyard_.push_back(std::move(owned));
 }
 
 // Squeezes the dead entries out of a list once they are half of it, so a
@@ -707,12 +704,12 @@ void squeeze(std::vector<Entry>& list, std::size_t& dead, IsDead isDead, Renumbe
 }
 
 void Engine::compact() {
-  squeeze(
-      updaters_, deadUpdaters_, [](const Updater& u) { return u.component == nullptr; },
-      [](Updater& u, std::size_t i) { u.component->updateIndex_ = i; });
+  updaters_.squeezeIfHalfHoles([](Component& c, std::size_t place) { c.updateIndex_ = place; });
   squeeze(
       components_, deadComponents_, [](const Component* c) { return c == nullptr; },
       [](Component* c, std::size_t i) { c->componentIndex_ = i; });
+  roots_.squeezeIfHalfHoles();
+  kept_.squeezeIfHalfHoles();
   // The rest only after an object was destroyed for good: a pooled copy put
   // away has taken its components out of the waiting lists itself.
   if (!needsCompact_) return;
@@ -731,15 +728,12 @@ void Engine::frame(double seconds) {
   startPending();
   sceneStarted_ = true;
   // Components made during the pass wait for the next frame.
-  const std::size_t n = updaters_.size();
-  for (std::size_t i = 0; i < n; ++i) {
-    if (!updaters_[i].called) continue;
-    Component* c = updaters_[i].component;
-    if (!c->started_) continue;
-    c->onUpdate();
+  updaters_.forEachCalled(updaters_.size(), [this](Component& c) {
+    if (!c.started_) return;
+    c.onUpdate();
     // Its update is the engine's own do-nothing one: it is never visited again.
-    if (c->skipUpdates_) dropUpdates(*c);
-  }
+    if (c.skipUpdates_) dropUpdates(c);
+  });
   runSequences();
   processDestroys();
   if (pendingScene_) {

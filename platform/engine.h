@@ -24,7 +24,9 @@
 #include "platform/object.h"
 #include "platform/random.h"
 #include "platform/resources.h"
+#include "platform/root_list.h"
 #include "platform/type_slot.h"
+#include "platform/update_list.h"
 
 namespace tw {
 
@@ -66,8 +68,12 @@ class Engine {
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
 
-  static Engine& current();
-  static bool exists();
+  // Asked on every sound, spawn and shared-instance look-up, so it is worked out in place.
+  static Engine& current() {
+    if (!running_) noEngineRunning();
+    return *running_;
+  }
+  static bool exists() { return running_ != nullptr; }
 
   // Services.
   FrameClock& clock() { return clock_; }
@@ -112,8 +118,8 @@ class Engine {
   void destroyAfter(GameObject& object, float seconds);
   // Keeps a top-level object across scene loads.
   void keepAcrossScenes(GameObject& object);
-  const std::vector<std::unique_ptr<GameObject>>& sceneRoots() const { return roots_; }
-  const std::vector<std::unique_ptr<GameObject>>& keptRoots() const { return kept_; }
+  const std::vector<std::unique_ptr<GameObject>>& sceneRoots() const { return roots_.inOrder(); }
+  const std::vector<std::unique_ptr<GameObject>>& keptRoots() const { return kept_.inOrder(); }
 
   // Finding, in the current scene and among kept objects (active objects only).
   template <typename T>
@@ -179,6 +185,8 @@ class Engine {
  private:
   friend class Component;
   friend class GameObject;
+  [[noreturn]] static void noEngineRunning();
+  inline static Engine* running_ = nullptr;  // the engine made last and still alive; each puts back the one before it
   // One slot per live sequence, reused: an id names a slot and its use of it.
   // A destroy timer (destroyAfter) takes a slot too, but runs no coroutine:
   // it has no handle, and when its time comes its owner's object is destroyed.
@@ -236,11 +244,12 @@ class Engine {
   void unlistComponent(Component& c);
   // Asked on every switch of a component (a cell's face on every move), so it is worked out in place.
   void refreshUpdating(Component& c) {
-    if (c.inUpdateList_) updaters_[c.updateIndex_].called = c.updatesWanted_ && c.enabled_ && c.object_->activeInHierarchy_ && !c.destroyed();
+    if (c.inUpdateList_) updaters_.mark(c.updateIndex_, c.updatesWanted_ && c.enabled_ && c.object_->activeInHierarchy_ && !c.destroyed());
   }
   void dropUpdates(Component& c);
   void runSceneLoad(const std::string& name);
-  std::vector<std::unique_ptr<GameObject>>& siblingsOf(GameObject& o);
+  // Takes `o` out of its parent's children or the top-level list it is in.
+  std::unique_ptr<GameObject> takeOutOfPlace(GameObject& o);
   void compact();
 
   EngineOptions options_;
@@ -257,8 +266,8 @@ class Engine {
   std::string sceneName_;
   std::optional<std::string> pendingScene_;
 
-  std::vector<std::unique_ptr<GameObject>> roots_;
-  std::vector<std::unique_ptr<GameObject>> kept_;
+  RootList roots_;
+  RootList kept_;
   // Creation order. A destroyed component leaves a null, and the nulls are
   // squeezed out at a frame's end once they are half the list.
   std::vector<Component*> components_;
@@ -268,14 +277,8 @@ class Engine {
   // enabled and wanting updates. A component that can only come back (an
   // inactive object's, a holding animator's) keeps its place and its mark
   // changes; a destroyed one, or one whose update is the do-nothing one,
-  // leaves a null, and the nulls are squeezed out at a frame's end once they
-  // are half the list. The pass reads only the marks of the rest.
-  struct Updater {
-    Component* component;
-    bool called;
-  };
-  std::vector<Updater> updaters_;
-  std::size_t deadUpdaters_ = 0;
+  // leaves the list. The pass reaches only the marked ones.
+  UpdateList updaters_;
   std::vector<Component*> unwoken_;     // created inside a batch
   std::deque<std::vector<Component*>> wakeLists_;  // the batches being woken, one per depth
   std::size_t wakeDepth_ = 0;

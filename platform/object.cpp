@@ -117,13 +117,13 @@ void GameObject::setParent(GameObject* newParent, bool keepWorldPosition) {
   if (newParent == parent_) return;
   engine_->touchStructure();
   const Vec3 world = position();
-  std::unique_ptr<GameObject> self = takeOut(engine_->siblingsOf(*this), *this);
+  std::unique_ptr<GameObject> self = engine_->takeOutOfPlace(*this);
   parent_ = newParent;
   if (newParent) {
     kept_ = newParent->kept_;
     newParent->children_.push_back(std::move(self));
   } else {
-    (kept_ ? engine_->kept_ : engine_->roots_).push_back(std::move(self));
+    (kept_ ? engine_->kept_ : engine_->roots_).append(std::move(self));
   }
   if (keepWorldPosition) setPosition(world);
   refreshActiveInHierarchy(true);

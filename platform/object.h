@@ -26,6 +26,7 @@ namespace tw {
 class Engine;
 class GameObject;
 class Component;
+class RootList;
 struct PooledCopy;
 
 // Whether an object or a component is still there, and which use of it a
@@ -223,6 +224,7 @@ class GameObject {
  private:
   friend class Engine;
   friend class Component;
+  friend class RootList;
   Component& attach(std::unique_ptr<Component> component);
   void refreshActiveInHierarchy(bool deliver);
   void settleActiveInHierarchy();
@@ -239,6 +241,7 @@ class GameObject {
   bool activeInHierarchy_ = true;
   bool pendingDestroy_ = false;
   bool kept_ = false;
+  std::size_t rootPlace_ = 0;  // where a top-level object stands in its RootList
   std::shared_ptr<Liveness> alive_ = std::make_shared<Liveness>();
   std::unique_ptr<PooledCopy> pooled_;  // the root of a pooled template's copy (platform/object_pool.h)
 };

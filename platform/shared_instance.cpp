@@ -27,8 +27,6 @@ std::string readableTypeName(std::type_index type) {
 
 namespace shared {
 
-Component* find(std::size_t typeSlot) { return Engine::exists() ? Engine::current().sharedInstance(typeSlot) : nullptr; }
-
 void reportMissing(std::type_index type, std::string_view who) {
   if (!Engine::exists()) return;
   Engine& e = Engine::current();

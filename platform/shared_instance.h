@@ -12,13 +12,15 @@
 #include <string_view>
 #include <typeindex>
 
+#include "platform/engine.h"
 #include "platform/object.h"
 #include "platform/type_slot.h"
 
 namespace tw {
 
 namespace shared {
-Component* find(std::size_t typeSlot);
+// Asked on every merge, sound and restyle, so it is worked out in place.
+inline Component* find(std::size_t typeSlot) { return Engine::exists() ? Engine::current().sharedInstance(typeSlot) : nullptr; }
 // Logs, once per engine and requester, that `type` is missing.
 void reportMissing(std::type_index type, std::string_view who);
 }  // namespace shared

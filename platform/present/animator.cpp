@@ -45,9 +45,21 @@ TrackReading::TrackReading(const TweenTrack& track) : track_(&track) {
   straight_ = true;
   from_ = k[0].time;
   to_ = k[1].time;
+  span_ = to_ - from_;
   first_ = k[0].value;
   last_ = k[1].value;
   change_ = {last_.r - first_.r, last_.g - first_.g, last_.b - first_.b, last_.a - first_.a};
+}
+
+bool TrackReading::bounds(Color& least, Color& greatest) const {
+  if (!straight_) return false;
+  const Color ends = {first_.r + change_.r, first_.g + change_.g, first_.b + change_.b, first_.a + change_.a};
+  const auto low = [](float a, float b, float c) { return std::min(a, std::min(b, c)); };
+  const auto high = [](float a, float b, float c) { return std::max(a, std::max(b, c)); };
+  least = {low(first_.r, last_.r, ends.r), low(first_.g, last_.g, ends.g), low(first_.b, last_.b, ends.b), low(first_.a, last_.a, ends.a)};
+  greatest = {high(first_.r, last_.r, ends.r), high(first_.g, last_.g, ends.g), high(first_.b, last_.b, ends.b),
+              high(first_.a, last_.a, ends.a)};
+  return true;
 }
 
 AnimationPose samplePose(const AnimationState& state, float t) {
@@ -78,7 +90,9 @@ void Animator::onReused() {
   state_.clear();
   stateName_ = nullptr;
   current_ = nullptr;
+  currentFound_ = false;
   resolvedFor_.reset();
+  found_ = {};
   enteredAt_ = 0.0;
   bools_.clear();
   clearRequests();
@@ -87,7 +101,18 @@ void Animator::onReused() {
 void Animator::enter(std::string_view state) {
   state_.assign(state);
   stateName_ = nullptr;
-  resolvedFor_.reset();
+  currentFound_ = false;
+  restartState();
+}
+
+// A name that stays where it is while the controller is held: its state is
+// found once and taken from then on.
+void Animator::enterKept(const std::string& kept, const std::string* byName) {
+  state_.assign(kept);
+  stateName_ = byName;
+  followController_();
+  current_ = lookUpKept_(kept);
+  currentFound_ = true;
   restartState();
 }
 
@@ -95,12 +120,11 @@ void Animator::enter(std::string_view state) {
 // tile's pop): entering the state it is in again only restarts its time, and
 // the tweens found for it still hold.
 void Animator::enter(const AnimatorName& state) {
-  if (stateName_ != state.entry()) {
-    state_.assign(state.text());
-    stateName_ = state.entry();
-    resolvedFor_.reset();
+  if (stateName_ == state.entry()) {
+    restartState();
+    return;
   }
-  restartState();
+  enterKept(*state.entry(), state.entry());
 }
 
 void Animator::restartState() {
@@ -184,7 +208,7 @@ void Animator::setTrigger(const AnimatorName& name) {
     triggerPulled_ = name.entry();
     triggerEnters_ = it != controller->triggers.end() ? &it->second : nullptr;
   }
-  if (triggerEnters_) enter(*triggerEnters_);
+  if (triggerEnters_) enterKept(*triggerEnters_, nullptr);
 }
 
 void Animator::setBool(std::string_view name, bool value) {
@@ -211,19 +235,39 @@ AnimationPose Animator::pose() const {
 }
 
 const AnimationState* Animator::currentState_() const {
-  if (resolvedFor_ != controller || !resolvedFor_) {
-    resolvedFor_ = controller;
-    current_ = nullptr;
-    if (controller)
-      if (auto it = controller->states.find(state_); it != controller->states.end()) current_ = &it->second;
-  }
+  if (currentFound_ && resolvedFor_ == controller) return current_;
+  followController_();
+  current_ = nullptr;
+  if (stateName_)
+    current_ = lookUpKept_(*stateName_);
+  else if (controller)
+    if (auto it = controller->states.find(state_); it != controller->states.end()) current_ = &it->second;
+  currentFound_ = true;
   return current_;
+}
+
+void Animator::followController_() const {
+  if (resolvedFor_ == controller) return;
+  resolvedFor_ = controller;
+  found_ = {};  // the old controller may go now, and a new name be made where one of its was
+}
+
+const AnimationState* Animator::lookUpKept_(const std::string& kept) const {
+  for (const FoundState& f : found_)
+    if (f.name == &kept) return f.state;
+  FoundState& f = found_[foundNext_];
+  foundNext_ = (foundNext_ + 1) % kFoundKept;
+  f.name = &kept;
+  f.state = nullptr;
+  if (controller)
+    if (auto it = controller->states.find(kept); it != controller->states.end()) f.state = &it->second;
+  return f.state;
 }
 
 void Animator::onUpdate() {
   const AnimationState* s = currentState_();
   if (s && !s->loop && s->duration > 0.0f && !s->next.empty()) {
-    if (stateTime() >= s->duration) enter(s->next);
+    if (stateTime() >= s->duration) enterKept(s->next, nullptr);
   } else {
     // It holds this state until asked for another: nothing to do till then.
     wantUpdates(Updates::unwanted);

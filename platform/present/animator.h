@@ -83,7 +83,7 @@ class Animator : public Component {
   const std::string& currentState() const { return state_; }
   // The tweens of the current state, or nullptr when it names none.
   const AnimationState* currentTweens() const {
-    return resolvedFor_ && resolvedFor_ == controller ? current_ : currentState_();
+    return currentFound_ && resolvedFor_ == controller ? current_ : currentState_();
   }
   float stateTime() const;  // seconds in the current state, scaled by speed
   // The same at the clock's time `now`, for one who reads many animators at once.
@@ -122,13 +122,32 @@ class Animator : public Component {
   void record(RequestKind kind, std::string_view name);
   void record(RequestKind kind, const AnimatorName& name);
   Request& nextRequest();
+  // byName: the kept name's entry it is entered by, or nullptr.
+  void enterKept(const std::string& kept, const std::string* byName);
+  void followController_() const;
+  const AnimationState* lookUpKept_(const std::string& kept) const;
   std::string state_;
   const std::string* stateName_ = nullptr;  // the entry of the AnimatorName state_ was entered by, if it was
-  // The current state looked up once per state change (and again should the
-  // controller be swapped), not on every frame.
+  // The current state looked up at a change of state by text (and again
+  // should the controller be swapped), not on every frame. A change of state
+  // only marks the look-up stale; the controller it was made in is held until
+  // another is in place, so every pointer into it below stays good and a new
+  // controller can never be mistaken for it.
   const AnimationState* currentState_() const;
   mutable const AnimationState* current_ = nullptr;
+  mutable bool currentFound_ = false;  // current_ is the look-up of state_ in resolvedFor_
   mutable std::shared_ptr<const AnimatorController> resolvedFor_;
+  // States found in resolvedFor_ by a name that stays where it is (a kept
+  // name's entry, a state's `next`, a trigger's state), forgotten with it: a
+  // cell that merges and settles again and again searches its controller once
+  // for each.
+  struct FoundState {
+    const std::string* name = nullptr;
+    const AnimationState* state = nullptr;  // nullptr: the controller has none
+  };
+  static constexpr std::size_t kFoundKept = 8;
+  mutable std::array<FoundState, kFoundKept> found_{};
+  mutable std::size_t foundNext_ = 0;  // the slot written next, oldest first
   double enteredAt_ = 0.0;
   std::map<std::string, bool, std::less<>> bools_;
   std::array<Request, kRequestsKept> requests_;  // a ring: oldest at requestStart_
@@ -158,14 +177,20 @@ class TrackReading {
     if (!straight_) return sampleTrack(*track_, t);
     if (t <= from_) return first_;
     if (t >= to_) return last_;
-    const float u = (t - from_) / (to_ - from_);
+    const float u = (t - from_) / span_;
     return {first_.r + change_.r * u, first_.g + change_.g * u, first_.b + change_.b * u, first_.a + change_.a * u};
   }
+  // The least and the greatest value `at` can give, channel by channel, to
+  // the bit: between the keys `u` lies in [0, 1], so the sum lies between
+  // the first value and the first plus the change, and past them `at` gives
+  // the keys' own values. False for a track sampleTrack reads: an eased key
+  // (outBack) overshoots, and no bound is kept for it.
+  bool bounds(Color& least, Color& greatest) const;
 
  private:
   const TweenTrack* track_ = nullptr;
   bool straight_ = false;
-  float from_ = 0.0f, to_ = 0.0f;  // the two keys' times
+  float from_ = 0.0f, to_ = 0.0f, span_ = 0.0f;  // the two keys' times, and the second less the first
   Color first_, last_, change_;     // their values, and the second's less the first's
 };
 

@@ -137,4 +137,108 @@ TEST_F(AnimatorRequests, AKeptNamePlayedAgainRestartsItsStateInTheControllerOfTh
   EXPECT_EQ(a.currentState(), "tileMerge");
 }
 
+// States told apart by their durations: each named state lasts its own time
+// and moves on to the one after it; a name with no duration holds.
+std::shared_ptr<tw::AnimatorController> chain(std::vector<std::pair<std::string, float>> states, const std::string& last) {
+  auto c = std::make_shared<tw::AnimatorController>();
+  for (std::size_t i = 0; i < states.size(); ++i) {
+    tw::AnimationState s;
+    s.duration = states[i].second;
+    s.next = i + 1 < states.size() ? states[i + 1].first : last;
+    c->states[states[i].first] = s;
+  }
+  return c;
+}
+
+// A state that moves on by itself enters its next one found once: the chain
+// runs the same the second time, a swapped controller's own next is taken, and
+// a next the controller lacks is entered by name with no tweens.
+TEST_F(AnimatorRequests, AChainOfStatesMovesOnThroughTheControllerOfTheMomentAndIntoAMissingOne) {
+  const auto inPlace = [](const tw::Animator& a) { return a.currentTweens() ? a.currentTweens()->duration : -1.0f; };
+  auto& a = engine().createObject("figure").addComponent<tw::Animator>();
+  auto first = chain({{"rise", 0.05f}, {"sway", 0.1f}, {"idle", 0.0f}}, "");
+  a.controller = first;
+  for (int round = 0; round < 2; ++round) {
+    a.play("rise");
+    EXPECT_EQ(inPlace(a), 0.05f);
+    frames(5);
+    EXPECT_EQ(a.currentState(), "sway");
+    EXPECT_EQ(inPlace(a), 0.1f);
+    EXPECT_LT(a.stateTime(), 0.05f);
+    frames(8);
+    EXPECT_EQ(a.currentState(), "idle");
+    EXPECT_EQ(inPlace(a), 0.0f);
+  }
+
+  a.play("rise");
+  frames(5);
+  a.controller = chain({{"sway", 0.05f}, {"rest", 0.2f}}, "gone");
+  EXPECT_EQ(inPlace(a), 0.05f);
+  frames(5);
+  EXPECT_EQ(a.currentState(), "rest");
+  EXPECT_EQ(inPlace(a), 0.2f);
+  frames(14);
+  EXPECT_EQ(a.currentState(), "gone");
+  EXPECT_EQ(a.currentTweens(), nullptr);
+  a.controller = first;
+  a.play("rise");
+  frames(5);
+  EXPECT_EQ(a.currentState(), "sway");
+  EXPECT_EQ(inPlace(a), 0.1f);
+}
+
+// A kept name entered again after the state moved on, or after another name,
+// takes the state of the controller in place: one swapped in since, or none
+// when that controller lacks it.
+TEST_F(AnimatorRequests, AKeptNameOrTriggerEnteredAgainFindsItsStateInASwappedControllerOrNone) {
+  const tw::AnimatorName merge{"tileMerge"}, spawn{"tileSpawn"};
+  auto& a = engine().createObject("cell").addComponent<tw::Animator>();
+  struct Step {
+    std::shared_ptr<tw::AnimatorController> controller;  // put in place first, if any
+    const tw::AnimatorName* played;
+    float duration;  // of the state it then shows; -1: none
+  };
+  const auto withMerge = [](float seconds) { return chain({{"tileMerge", seconds}, {"tileSpawn", 0.02f}}, "idle"); };
+  const std::vector<Step> steps = {
+      {withMerge(0.5f), &merge, 0.5f},
+      {nullptr, &spawn, 0.02f},
+      {nullptr, &merge, 0.5f},
+      {withMerge(0.25f), &spawn, 0.02f},
+      {nullptr, &merge, 0.25f},
+      {chain({{"tileSpawn", 0.3f}}, "idle"), &merge, -1.0f},
+      {nullptr, &spawn, 0.3f},
+      {nullptr, &merge, -1.0f},
+      {withMerge(0.75f), &merge, 0.75f},
+  };
+  for (std::size_t i = 0; i < steps.size(); ++i) {
+    if (steps[i].controller) a.controller = steps[i].controller;
+    a.play(*steps[i].played);
+    EXPECT_EQ(a.currentState(), steps[i].played->text()) << "step " << i;
+    EXPECT_EQ(a.currentTweens() ? a.currentTweens()->duration : -1.0f, steps[i].duration) << "step " << i;
+  }
+  // Moved on by itself and entered by its name again.
+  frames(50);
+  EXPECT_EQ(a.currentState(), "idle");
+  a.play(merge);
+  ASSERT_NE(a.currentTweens(), nullptr);
+  EXPECT_EQ(a.currentTweens()->duration, 0.75f);
+  a.controller = withMerge(0.4f);
+  frames(50);
+  EXPECT_EQ(a.currentState(), "idle");
+  a.play(merge);
+  ASSERT_NE(a.currentTweens(), nullptr);
+  EXPECT_EQ(a.currentTweens()->duration, 0.4f);
+
+  const tw::AnimatorName pop{"pop"};
+  for (const float seconds : {0.6f, 0.9f, 0.6f}) {
+    auto popping = withMerge(seconds);
+    popping->triggers["pop"] = "tileMerge";
+    a.controller = popping;
+    a.setTrigger(pop);
+    EXPECT_EQ(a.currentState(), "tileMerge");
+    ASSERT_NE(a.currentTweens(), nullptr);
+    EXPECT_EQ(a.currentTweens()->duration, seconds);
+  }
+}
+
 }  // namespace

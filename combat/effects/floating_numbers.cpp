@@ -1,7 +1,11 @@
 #include "combat/effects/floating_numbers.h"
 
 #include <algorithm>
+#include <charconv>
+#include <iterator>
 #include <limits>
+#include <span>
+#include <string_view>
 
 #include "platform/engine.h"
 #include "platform/present/draw_order.h"
@@ -34,14 +38,20 @@ struct SlotRow {
   static constexpr std::size_t kWide = 8;
   float left[kWide], bottom[kWide], right[kWide], top[kWide], covered[kWide];
 
-  // Branch-free, so the compiler can: a side that does not overlap counts
-  // as zero, which zeroes the area just as skipping it would.
-  void add(const Edges& r) {
-    for (std::size_t i = 0; i < kWide; ++i) {
-      const float w = std::min(right[i], r.right) - std::max(left[i], r.left);
-      const float h = std::min(top[i], r.top) - std::max(bottom[i], r.bottom);
-      covered[i] += std::max(0.0f, w) * std::max(0.0f, h);
-    }
+  // Every rectangle in turn, each slot's sum kept in registers across them
+  // rather than stored and loaded again for each. Branch-free, so the
+  // compiler can: a side that does not overlap counts as zero, which zeroes
+  // the area just as skipping it would.
+  void add(const std::vector<Edges>& rects) {
+    float sum[kWide];
+    std::copy(std::begin(covered), std::end(covered), sum);
+    for (const Edges& r : rects)
+      for (std::size_t i = 0; i < kWide; ++i) {
+        const float w = std::min(right[i], r.right) - std::max(left[i], r.left);
+        const float h = std::min(top[i], r.top) - std::max(bottom[i], r.bottom);
+        sum[i] += std::max(0.0f, w) * std::max(0.0f, h);
+      }
+    std::copy(std::begin(sum), std::end(sum), covered);
   }
 };
 
@@ -63,8 +73,8 @@ struct SlotSums {
     }
   }
 
-  void add(const Edges& r) {
-    for (SlotRow& row : rows) row.add(r);
+  void add(const std::vector<Edges>& rects) {
+    for (SlotRow& row : rows) row.add(rects);
   }
 
   float covered(std::size_t slot) const { return rows[slot / SlotRow::kWide].covered[slot % SlotRow::kWide]; }
@@ -76,21 +86,36 @@ struct SlotSums {
 // as it was when the number was placed: a placing reads only this one array,
 // and goes to a number's own object only for one whose rise is not a slide,
 // and to ask whether one that covers a slot is going.
+//
+// An entry also keeps the box its whole rise stays in, so a placing passes
+// over a number far from its slots at the cost of one test, and where the
+// number was seen at the last placing that asked, since the numbers placed
+// in one frame (up to four or five on a busy move) all ask at the same time.
 struct ShownNumber {
+  ShownNumber(FloatingNumbers* n = nullptr, bool p = false) : number(n), placed(p) {}
   FloatingNumbers* number;  // nullptr: switched off since, its place kept till the next placing
   bool placed = false;      // placed and framed: one that can cover a slot
   tw::SlideReading rise;    // good while the number holds its rise's controller
   double roseFrom = 0.0;    // the clock's time its animator entered the rise
   float speed = 1.0f;       // and the animator's speed
+  bool bounded = false;     // a rise whose reach is known
+  Edges reach{};            // and that reach
+  double seenTime = -1.0;   // the clock's time `seen` was worked out at; below zero: never
+  Edges seen{};             // where it was seen then (a rise only)
+  bool showing = false;     // and whether it showed at all (its alpha above zero)
 };
 
 // The list keeps its order (the sums are added in it); the places of numbers
 // switched off are given up in one pass, once they are as many as the live
-// numbers, so a number that goes moves one other on average.
+// numbers, so a number that goes moves one other on average. Numbers go
+// about in the order they came, all living as long, so the ones switched off
+// lie mostly at the front: a placing starts past them.
 struct ShownNumbers {
   std::vector<ShownNumber> list;
   std::size_t switchedOff = 0;  // entries whose number is nullptr
+  std::size_t firstLive = 0;    // every entry before it is switched off
   SlotSums sums;
+  std::vector<Edges> near;  // a placing's numbers that lie over its slots, in the list's order
 
   ShownNumber* entryOf(const FloatingNumbers* number) {
     const std::size_t at = number->shownAt_;
@@ -108,27 +133,47 @@ struct ShownNumbers {
       }
     list.resize(kept);
     switchedOff = 0;
+    firstLive = 0;
+  }
+
+  // The entries from the first live one on; an entry switched off stays so
+  // until the list is packed, and new ones come at the end.
+  std::span<ShownNumber> fromFirstLive() {
+    while (firstLive < list.size() && !list[firstLive].number) ++firstLive;
+    return std::span<ShownNumber>(list).subspan(firstLive);
   }
 };
 
 ShownNumber FloatingNumbers::shownNow() {
   const bool placed = placed_ && framed_;
   const tw::SlideReading& rise = seenSlide_.reading;
-  if (!placed || !rise.animator) return {this, placed, {}, 0.0, 1.0f};
-  return {this, true, rise, rise.animator->enteredAt(), rise.animator->speed};
+  ShownNumber entry{this, placed};
+  if (!placed || !rise.animator) return entry;
+  entry.rise = rise;
+  entry.roseFrom = rise.animator->enteredAt();
+  entry.speed = rise.animator->speed;
+  tw::SeenReach reach;
+  entry.bounded = tw::seenReach(rise, reach);
+  entry.reach = {reach.left, reach.bottom, reach.right, reach.top};
+  return entry;
+}
+
+ShownNumbers& FloatingNumbers::shownNumbers() {
+  if (!shown_) shown_ = &engine().extension<ShownNumbers>();
+  return *shown_;
 }
 
 void FloatingNumbers::onEnabled() {
-  auto& shown = engine().extension<ShownNumbers>();
+  auto& shown = shownNumbers();
   if (shown.switchedOff * 2 > shown.list.size()) shown.dropSwitchedOff();
   shownAt_ = shown.list.size();
   shown.list.push_back(shownNow());
 }
 
 void FloatingNumbers::onDisabled() {
-  auto& shown = engine().extension<ShownNumbers>();
+  auto& shown = shownNumbers();
   if (ShownNumber* entry = shown.entryOf(this)) {
-    *entry = {nullptr, false, {}, 0.0, 1.0f};
+    *entry = {nullptr, false};
     ++shown.switchedOff;
   }
 }
@@ -136,23 +181,31 @@ void FloatingNumbers::onDisabled() {
 void FloatingNumbers::onReused() {
   placed_ = false;
   framed_ = false;
-  if (ShownNumber* entry = engine().extension<ShownNumbers>().entryOf(this)) *entry = {this, false, {}, 0.0, 1.0f};
+  if (ShownNumber* entry = shownNumbers().entryOf(this)) *entry = {this, false};
 }
 
 void FloatingNumbers::show(int value, Sign sign) {
   if (!t) return;
-  t->text = (sign == Sign::plus ? "+" : "-") + std::to_string(value);
+  writeSigned(sign == Sign::plus ? '+' : '-', value);
   t->color = sign == Sign::plus ? healColor : lossColor;
 }
 
 void FloatingNumbers::show(int value, tw::Color textColor) {
   if (!t) return;
-  t->text = "-" + std::to_string(value);
+  writeSigned('-', value);
   t->color = lifted(textColor, statusLift);
 }
 
 void FloatingNumbers::show(const std::string& text) {
-  if (t) t->text = text;
+  if (t) tw::writeText(*t, text);
+}
+
+// Put together on the stack: a number is shown on every hit.
+void FloatingNumbers::writeSigned(char sign, int value) {
+  char text[16];  // a sign, and an int's eleven characters at most
+  text[0] = sign;
+  const auto written = std::to_chars(text + 1, std::end(text), value);
+  tw::writeText(*t, std::string_view(text, static_cast<std::size_t>(written.ptr - text)));
 }
 
 void FloatingNumbers::onStarted() {
@@ -174,7 +227,7 @@ void FloatingNumbers::onStarted() {
     tw::seenSlide(seenFrame_, seenSlide_);
   else
     seenSlide_ = {};
-  if (ShownNumber* entry = engine().extension<ShownNumbers>().entryOf(this)) *entry = shownNow();
+  if (ShownNumber* entry = shownNumbers().entryOf(this)) *entry = shownNow();
 }
 
 // Where the live numbers are seen now, against each slot this one could take;
@@ -195,25 +248,34 @@ void FloatingNumbers::takeFreeSlot() {
     around.right = std::max(around.right, x + mine->width);
     around.top = std::max(around.top, y + mine->height);
   }
-  auto& shown = engine().extension<ShownNumbers>();
-  // Every slot's sum at once, each still added in the numbers' order: the
-  // same sums as slot by slot, worked side by side. The least sum wins, the
-  // first of equals.
+  auto& shown = shownNumbers();
+  // The numbers over the slots first, in the list's order, then every slot's
+  // sum at once, each still added in that order: the same sums as slot by
+  // slot, worked side by side. The least sum wins, the first of equals.
+  shown.near.clear();
+  const double now = engine().clock().timeExact();
+  for (ShownNumber& other : shown.fromFirstLive()) {
+    // Not framed: cut off whole where it was placed. A rise that never comes
+    // near the slots cannot cover one. A number whose rise is not a slide is
+    // asked its whole pose. The object is asked last, for the numbers near
+    // enough to matter.
+    if (!other.placed || other.number == this) continue;  // one switched off is not placed
+    if (other.bounded && (other.reach.right <= around.left || other.reach.left >= around.right)) continue;
+    // A rise is worked out once a frame; a whole pose is asked every time.
+    const bool rises = other.rise.animator != nullptr;
+    if (!rises || other.seenTime != now) {
+      const tw::Seen seen = rises ? tw::seenAt(other.rise, tw::Animator::stateTimeAt(now, other.roseFrom, other.speed))
+                                  : tw::seenNow(other.number->seenFrame_);
+      other.showing = seen.alpha > 0.0f;
+      other.seen = edgesOf(seen.rect);
+      if (rises) other.seenTime = now;
+    }
+    if (other.showing && overlapArea(around, other.seen) > 0.0f && !other.number->gameObject().pendingDestroy())
+      shown.near.push_back(other.seen);
+  }
   SlotSums& sums = shown.sums;
   sums.fill(slots, *mine);
-  const double now = engine().clock().timeExact();
-  for (const ShownNumber& other : shown.list) {
-    // Not framed: cut off whole where it was placed. A number whose rise is
-    // not a slide is asked its whole pose. The object is asked last, for the
-    // numbers near enough to matter.
-    if (!other.number || other.number == this || !other.placed) continue;
-    const tw::Seen seen = other.rise.animator
-                              ? tw::seenAt(other.rise, tw::Animator::stateTimeAt(now, other.roseFrom, other.speed))
-                              : tw::seenNow(other.number->seenFrame_);
-    if (seen.alpha <= 0.0f) continue;
-    const Edges edges = edgesOf(seen.rect);
-    if (overlapArea(around, edges) > 0.0f && !other.number->gameObject().pendingDestroy()) sums.add(edges);
-  }
+  sums.add(shown.near);
   std::size_t best = 0;
   for (std::size_t i = 1; i < slots.size(); ++i)
     if (sums.covered(i) < sums.covered(best)) best = i;

@@ -50,7 +50,10 @@ class FloatingNumbers : public tw::Component {
  private:
   friend struct ShownNumbers;
   void takeFreeSlot();
+  void writeSigned(char sign, int value);
   ShownNumber shownNow();  // its entry in the list of numbers shown
+  ShownNumbers& shownNumbers();  // the engine's list, found once
+  ShownNumbers* shown_ = nullptr;
   bool placed_ = false;
   // Where it stands in the list of numbers shown, while it is enabled.
   std::size_t shownAt_ = 0;

@@ -226,22 +226,25 @@ bool seenSlide(const SeenFrame& f, SeenSlide& out) {
   }
   // Filled in place: a placing asks this of every new number.
   SlideReading& r = out.reading;
-  r.moves = r.fades = false;
-  // The last track of a kind is the one a pose keeps.
-  for (const TweenTrack& track : state->tracks) {
-    if (track.property == TweenProperty::offset) {
-      r.offset = TrackReading(track);
-      r.moves = true;
-    } else if (track.property == TweenProperty::alpha) {
-      r.alpha = TrackReading(track);
-      r.fades = true;
-    } else {
-      out = {};
-      return false;
+  if (out.controller != anim->controller || out.state != state) {
+    r.moves = r.fades = false;
+    // The last track of a kind is the one a pose keeps.
+    for (const TweenTrack& track : state->tracks) {
+      if (track.property == TweenProperty::offset) {
+        r.offset = TrackReading(track);
+        r.moves = true;
+      } else if (track.property == TweenProperty::alpha) {
+        r.alpha = TrackReading(track);
+        r.fades = true;
+      } else {
+        out = {};
+        return false;
+      }
     }
+    out.controller = anim->controller;
+    out.state = state;
   }
   r.animator = anim;
-  if (out.controller != anim->controller) out.controller = anim->controller;
   // A pose with no scale track scales by one, and one with no turn does not
   // turn: the corners are where seenNow puts them before it moves them, and
   // a move by the same amount keeps the least and the greatest corner.
@@ -254,6 +257,18 @@ bool seenSlide(const SeenFrame& f, SeenSlide& out) {
     r.bottom = i == 0 ? posed.y : std::min(r.bottom, posed.y);
     r.top = i == 0 ? posed.y : std::max(r.top, posed.y);
   }
+  return true;
+}
+
+bool seenReach(const SlideReading& s, SeenReach& out) {
+  Color least{0, 0, 0, 0}, greatest{0, 0, 0, 0};  // no offset track: seenAt moves by nothing
+  if (s.moves && !s.offset.bounds(least, greatest)) return false;
+  const float x0 = s.left + least.r, x1 = s.right + greatest.r, y0 = s.bottom + least.g, y1 = s.top + greatest.g;
+  // x + (x1 - x0) is off x1 by at most a few units in the last place of the
+  // larger edge; a hundred thousandth of it is some eighty of those.
+  const float padX = (std::max(std::fabs(x0), std::fabs(x1)) + 1.0f) * 1e-5f;
+  const float padY = (std::max(std::fabs(y0), std::fabs(y1)) + 1.0f) * 1e-5f;
+  out = {x0, y0, x1 + padX, y1 + padY};
   return true;
 }
 

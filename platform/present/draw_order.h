@@ -110,6 +110,9 @@ struct SeenSlide {
   // Held, so the tracks read stay where they are whatever becomes of the
   // animator's controller.
   std::shared_ptr<const AnimatorController> controller;
+  // The state the tracks were read from: asked again for the same state of
+  // the same controller (a pooled number used again), the readings stand.
+  const AnimationState* state = nullptr;
   SlideReading reading;
 };
 // False (and `out` empty) when more or other than that acts on the frame.
@@ -125,5 +128,16 @@ inline Seen seenAt(const SlideReading& s, float t) {
   const float x0 = s.left + move.x, x1 = s.right + move.x, y0 = s.bottom + move.y, y1 = s.top + move.y;
   return Seen{{x0, y0, x1 - x0, y1 - y0}, alpha};
 }
+
+// Edges that hold every rectangle seenAt gives for `s`, whatever its time,
+// as a reader finds a rectangle's right and top (x + width, y + height):
+// those sums round twice, so the right and the top are let out by far more
+// than that rounding. A reader may pass over a number whose reach misses
+// what it looks for without asking where it is. False when a track of the
+// rise has no bound (TrackReading::bounds).
+struct SeenReach {
+  float left = 0, bottom = 0, right = 0, top = 0;
+};
+bool seenReach(const SlideReading& s, SeenReach& out);
 
 }  // namespace tw

@@ -3,6 +3,7 @@
 // <color=NAME> or <color=#RRGGBB>, <size=NN%>, and their closing tags. Drawing
 // turns tags into looks; they are never shown as text.
 #include <string>
+#include <string_view>
 
 #include "platform/math.h"
 #include "platform/object.h"
@@ -23,6 +24,10 @@ class Label : public Component {
   Color outline = Color::clear();
   bool raycastTarget = false;
 };
+
+// Writes `text` as the label's own, in the room its text already has, and
+// leaves a text that is the same untouched: for a text written on every hit.
+void writeText(Label& label, std::string_view text);
 
 // The label's text with every markup tag removed.
 std::string plainText(const std::string& marked);

@@ -101,6 +101,109 @@ TEST_F(DrawOrder, SlideIsSeenWhereTheWholePoseSays) {
   }
 }
 
+// A pooled number keeps its reading from one use to the next, and reads the
+// tracks again only for another state or controller: each step below asks
+// with the one kept reading, and where it says the figure is must still be
+// what the whole pose says.
+TEST_F(DrawOrder, AKeptSlideReadingFollowsEachNewStateAndController) {
+  using P = tw::TweenProperty;
+  const auto controllerOf = [](float rise, float fall) {
+    auto c = std::make_shared<tw::AnimatorController>();
+    c->states["rise"] = {0.9f, false, "", {{P::offset, {{0.0f, {0, 0, 0, 0}}, {0.9f, {0, rise, 0, 0}}}}}};
+    c->states["fall"] = {0.9f, false, "", {{P::offset, {{0.0f, {0, 0, 0, 0}}, {0.9f, {fall, -fall, 0, 0}}}}}};
+    c->states["grow"] = {0.9f, false, "", {{P::scale, {{0.0f, {1, 1, 0, 0}}, {0.9f, {2, 2, 0, 0}}}}}};
+    return c;
+  };
+  const auto first = controllerOf(70, 20), second = controllerOf(-35, 50);
+  struct Step {
+    const char* what;
+    std::shared_ptr<tw::AnimatorController> controller;
+    const char* state;
+    bool slides;
+  };
+  const std::vector<Step> steps = {
+      {"a rise", first, "rise", true},        {"the same rise again", first, "rise", true},
+      {"another state", first, "fall", true}, {"the same state of another controller", second, "fall", true},
+      {"one that grows", second, "grow", false}, {"the first rise after it", first, "rise", true},
+  };
+  tw::SeenSlide kept;
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    auto& o = engine().createObject("number");
+    o.transform.size = {126.0f, 48.0f};
+    auto& anim = o.addComponent<tw::Animator>();
+    anim.controller = step.controller;
+    anim.play(step.state);
+    tw::SeenFrame frame;
+    ASSERT_TRUE(tw::seenFrame(o, frame));
+    ASSERT_EQ(tw::seenSlide(frame, kept), step.slides);
+    for (int i = 0; step.slides && i < 3; ++i) {
+      frames(20);
+      const tw::Seen seen = tw::seenAt(kept.reading, anim.stateTime()), whole = tw::seenNow(frame);
+      EXPECT_EQ(seen.rect, whole.rect) << "after " << (i + 1) * 20 << " frames";
+    }
+    engine().destroy(o);
+    frames(1);
+  }
+}
+
+// A placing passes over a number whose reach misses its slots without asking
+// where it is now, so the reach must hold every rectangle the slide can give,
+// edges worked out as a placing works them out (x + width), at any time:
+// before the keys, between them and after. A rise with an eased key can
+// overshoot and has no reach.
+TEST_F(DrawOrder, ASlidesReachHoldsEveryPlaceItIsSeenAtAndAnEasedOneHasNone) {
+  using P = tw::TweenProperty;
+  struct Case {
+    const char* what;
+    tw::Vec2 at;
+    std::vector<tw::TweenTrack> tracks;
+    bool reached;
+  };
+  const std::vector<Case> cases = {
+      {"a straight rise across zero, where x + width can round past the right edge",
+       {-71.3f, -20.7f},
+       {{P::offset, {{0.0f, {0, 0, 0, 0}}, {0.9f, {3.3f, 70, 0, 0}}}}},
+       true},
+      {"a fall far left and down, where a sum rounds coarsely",
+       {-7919.37f, -3313.71f},
+       {{P::offset, {{0.2f, {0.1f, 5, 0, 0}}, {0.7f, {-41.9f, -61.3f, 0, 0}}}}},
+       true},
+      {"a fade alone: it never moves", {512.3f, 901.9f}, {{P::alpha, {{0.1f, {1, 0, 0, 0}}, {0.7f, {0.2f, 0, 0, 0}}}}}, true},
+      {"an eased rise", {0.3f, 0.7f}, {{P::offset, {{0.0f, {0, 0, 0, 0}, tw::Ease::outBack}, {0.9f, {0, 70, 0, 0}}}}}, false},
+  };
+  // Each figure at two hundred places a little apart: at some of them
+  // x + width rounds past the right edge itself.
+  for (const Case& c : cases)
+    for (int place = 0; place < 200; ++place) {
+      SCOPED_TRACE(c.what);
+      auto& o = engine().createObject("number");
+      o.transform.localPosition = {c.at.x + static_cast<float>(place) * 0.731f, c.at.y + static_cast<float>(place) * 0.377f, 0.0f};
+      o.transform.size = {126.37f, 48.11f};
+      auto& anim = o.addComponent<tw::Animator>();
+      auto controller = std::make_shared<tw::AnimatorController>();
+      controller->states["rise"] = {0.9f, false, "", c.tracks};
+      anim.controller = controller;
+      anim.play("rise");
+      tw::SeenFrame frame;
+      ASSERT_TRUE(tw::seenFrame(o, frame));
+      tw::SeenSlide slide;
+      ASSERT_TRUE(tw::seenSlide(frame, slide));
+      tw::SeenReach reach;
+      ASSERT_EQ(tw::seenReach(slide.reading, reach), c.reached);
+      if (c.reached)
+        for (int i = -50; i <= 1050; i += 10) {
+          const tw::Rect r = tw::seenAt(slide.reading, static_cast<float>(i) * 0.001f).rect;
+          ASSERT_GE(r.x, reach.left) << "at " << i << " ms, place " << place;
+          ASSERT_GE(r.y, reach.bottom) << "at " << i << " ms, place " << place;
+          ASSERT_LE(r.x + r.width, reach.right) << "at " << i << " ms, place " << place;
+          ASSERT_LE(r.y + r.height, reach.top) << "at " << i << " ms, place " << place;
+        }
+      engine().destroy(o);
+      frames(1);
+    }
+}
+
 // A walk of the parents kept between askings gives what a fresh walk gives,
 // after each change to the chain it walked.
 TEST_F(DrawOrder, AKeptWalkOfTheParentsFollowsEveryChangeToThem) {

@@ -18,6 +18,10 @@ namespace tk {
 
 namespace {
 
+// Asked at every strike: names kept, so a request records a pointer.
+const tw::AnimatorName kFigureAttacks{"attack"};
+const tw::AnimatorName kBossAttacks{"knightAttack"};
+
 // A mark of the record's own: its name and level, so the same adventurer
 // always gets the same look.
 std::uint32_t lookMark(const Adventurer& a) {
@@ -124,12 +128,14 @@ void AdventurerController::showNumber(int value, const tw::Color* color) {
     numbers->show(value, Sign::minus);
 }
 
-tw::Sequence AdventurerController::hurtAdventurer(int dmg, DamageType dt) { return hurt(tw::Ref<AdventurerController>(this), dmg, dt); }
+tw::Sequence AdventurerController::hurtAdventurer(int dmg, DamageType dt) {
+  if (!land(dmg, dt)) return {};
+  return fall(tw::Ref<AdventurerController>(this));
+}
 
-tw::Sequence AdventurerController::hurt(tw::Ref<AdventurerController> self, int dmg, DamageType dt) {
-  AdventurerController& m = *self;
-  auto& random = m.engine().random();
-  Adventurer& e = m.currentAdventurer;
+bool AdventurerController::land(int dmg, DamageType dt) {
+  auto& random = engine().random();
+  Adventurer& e = currentAdventurer;
 
   if (random.range(0, kBossBlockerDrawEnd) <= kBossBlockerChance && e.isBoss) {
     if (auto* board = BoardController::instance()) board->placeBlockers(1, -2);
@@ -138,25 +144,27 @@ tw::Sequence AdventurerController::hurt(tw::Ref<AdventurerController> self, int 
 
   const StatusOutcome status = applyStatus(random, e, dmg, dt);
   if (status.freezeStarted)
-    if (auto* book = m.engine().findObjectOfType<SpellPanel>()) book->castFreeze();
+    if (auto* book = engine().findObjectOfType<SpellPanel>()) book->castFreeze();
 
   if (const auto* playerState = PlayerState::instance()) dmg += playerState->player.bonusDMG + playerState->player.bonusDamage;
-  m.showNumber(dmg, nullptr);
-  if (status.extra != 0) m.showNumber(status.extra, &status.extraColor);
+  showNumber(dmg, nullptr);
+  if (status.extra != 0) showNumber(status.extra, &status.extraColor);
   dmg += status.extra;
 
-  if (m.dead) co_return;
+  if (dead) return false;
 
-  if (auto* effects = SharedEffects::instance(); effects && effects->slashEffect) m.engine().instantiate(effects->slashEffect, m.figurePosition());
+  if (auto* effects = SharedEffects::instance(); effects && effects->slashEffect) engine().instantiate(effects->slashEffect, figurePosition());
   if (e.hp - dmg <= 0) {
-    m.dead = true;
+    dead = true;
     e.hp = 0;
   } else {
     e.hp -= dmg;
   }
   adventurerChanged.raise(e);
-  if (e.hp > 0) co_return;
+  return e.hp <= 0;
+}
 
+tw::Sequence AdventurerController::fall(tw::Ref<AdventurerController> self) {
   // A fall while a dialog, the tutorial or the return question holds the board
   // still has to bring the next adventurer: it waits for the board to be let go.
   const auto held = [] {
@@ -209,13 +217,13 @@ tw::Sequence AdventurerController::defeat(tw::Ref<AdventurerController> self) {
 }
 
 void AdventurerController::attackPlayer() {
-  if (auto* a = animatorOf(currentBoss.get())) a->play("knightAttack");
+  if (auto* a = animatorOf(currentBoss.get())) a->play(kBossAttacks);
   playSound(art::sound::sfx::attack);
   if (auto* playerState = PlayerState::instance()) {
     playerState->changeHealth(currentAdventurer.damage, Health::damage);
     playerState->changeMana(2, Mana::add);
   }
-  if (spriteAnimator) spriteAnimator->setTrigger("attack");
+  if (spriteAnimator) spriteAnimator->setTrigger(kFigureAttacks);
 }
 
 void AdventurerController::announceAdventurer() { adventurerChanged.raise(currentAdventurer); }

@@ -52,8 +52,9 @@ class AdventurerController : public tw::Shared<AdventurerController, tw::Sharing
   void createAdventurer();
   // Takes back the adventurer a reopened run was fighting, with its look.
   void restore(const Adventurer& saved);
-  // One hit. The caller starts it as its own sequence, so a pending defeat
-  // goes away with the caller; everything up to the first wait runs at once.
+  // One hit, which lands at once. What it returns is the fall a killing blow
+  // sets off (nothing for any other hit): the caller starts it as its own
+  // sequence, so a pending defeat goes away with the caller.
   tw::Sequence hurtAdventurer(int dmg, DamageType dt);
   void attackPlayer();
   void announceAdventurer();
@@ -65,7 +66,11 @@ class AdventurerController : public tw::Shared<AdventurerController, tw::Sharing
   void onStarted() override;
 
  private:
-  static tw::Sequence hurt(tw::Ref<AdventurerController> self, int dmg, DamageType dt);
+  // The hit's work, done where it is asked for: most hits wait for nothing,
+  // and a sequence of their own cost a coroutine and an entry for each.
+  // True for the killing blow.
+  bool land(int dmg, DamageType dt);
+  static tw::Sequence fall(tw::Ref<AdventurerController> self);
   static tw::Sequence defeat(tw::Ref<AdventurerController> self);
   void showNumber(int value, const tw::Color* color);
   tw::Vec3 figurePosition() const;

@@ -11,6 +11,18 @@
 
 namespace tk {
 
+namespace {
+
+// Asked at every blow the keeper survives: names kept, so a request records a pointer.
+const tw::AnimatorName kKeeperFlinches{"hurt"};
+const tw::AnimatorName kFightJolts{"shake"};
+
+// The same tolerance as a timed wait's, so a pulse ends on the frame a wait
+// of its length would.
+constexpr double kDueTolerance = 1e-6;
+
+}  // namespace
+
 void CombatDisplay::onEnabled() {
   health_ = PlayerState::healthChanged.subscribe<&CombatDisplay::updateHealth>(*this);
   mana_ = PlayerState::manaChanged.subscribe<&CombatDisplay::updateMana>(*this);
@@ -23,6 +35,9 @@ void CombatDisplay::onDisabled() {
   mana_.reset();
   xp_.reset();
   enemy_.reset();
+  // A pulse goes with its display switched off, as the display's sequences do.
+  playerPulses_.clear();
+  adventurerPulses_.clear();
 }
 
 void CombatDisplay::showHighestTile() {
@@ -51,15 +66,18 @@ void CombatDisplay::updateHealth(int hp, int max, bool heal) {
     playerSlider->setValue(static_cast<float>(hp));
   }
   // The pulse writes the label at once; the plain figures are only for a
-  // display that cannot pulse (one on its way out).
-  if (!startSequence(pulsePlayerHealth(hp, max)) && playerHPDisplay) labels::health(playerHPDisplay->text, hp, max);
+  // display that cannot pulse (one on its way out or switched off).
+  if (isActiveAndEnabled())
+    pulsePlayerHealth(hp, max);
+  else if (playerHPDisplay)
+    labels::health(playerHPDisplay->text, hp, max);
   // A blow the keeper survives is felt: the keeper flinches red and the
   // fight jolts. The fatal one has its own fall below.
   const bool struck = !heal && hp > 0 && shownHealth_ >= 0 && hp < shownHealth_;
   shownHealth_ = hp;
   if (struck) {
-    if (playerAnimator) playerAnimator->setTrigger("hurt");
-    if (fightAnimator) fightAnimator->play("shake");
+    if (playerAnimator) playerAnimator->setTrigger(kKeeperFlinches);
+    if (fightAnimator) fightAnimator->play(kFightJolts);
   }
   auto* board = BoardController::instance();
   if (hp == 0 && board && !board->runEnded()) {
@@ -97,10 +115,11 @@ void CombatDisplay::updateAdventurer(const Adventurer& e) {
     enemySlider->setMaxValue(static_cast<float>(e.maxHP));
     enemySlider->setValue(static_cast<float>(e.hp));
   }
-  // The pulse's first step writes the label at once, from the adventurer
+  // The pulse's first beat writes the label at once, from the adventurer
   // being fought; the plain figures are for a display with nothing to pulse.
-  const bool pulsed = startSequence(pulseAdventurerHealth()) != 0 && AdventurerController::instance();
-  if (enemyHPDisplay && !pulsed) labels::enemyHealth(enemyHPDisplay->text, e.hp, e.maxHP);
+  const bool pulsing = isActiveAndEnabled();
+  if (pulsing) pulseAdventurerHealth();
+  if (enemyHPDisplay && !(pulsing && AdventurerController::instance())) labels::enemyHealth(enemyHPDisplay->text, e.hp, e.maxHP);
 
   if (e.numberOfShields > 0 && shieldIcons.empty() && shield) {
     for (int i = 0; i < e.numberOfShields; ++i)
@@ -126,24 +145,59 @@ void CombatDisplay::updateAdventurer(const Adventurer& e) {
   }
 }
 
-tw::Sequence CombatDisplay::pulsePlayerHealth(int currentHP, int maxHP) {
-  if (playerHPDisplay) labels::playerPulseFirst(playerHPDisplay->text, currentHP, maxHP);
-  co_await tw::seconds(pulseSeconds);
-  if (playerHPDisplay) labels::playerPulseSecond(playerHPDisplay->text, currentHP, maxHP);
+const CombatDisplay::PulseEnd* CombatDisplay::PulseEnds::due(std::uint64_t frame, double time) const {
+  if (empty()) return nullptr;
+  const PulseEnd& first = waiting[next];
+  return frame > first.frame && time + kDueTolerance >= first.at ? &first : nullptr;
 }
 
-tw::Sequence CombatDisplay::pulseAdventurerHealth() {
-  const auto show = [this](bool first) {
-    if (!enemyHPDisplay || !AdventurerController::instance()) return;
-    const Adventurer& e = AdventurerController::instance()->currentAdventurer;
-    if (first)
-      labels::enemyPulseFirst(enemyHPDisplay->text, e.hp, e.maxHP);
-    else
-      labels::enemyPulseSecond(enemyHPDisplay->text, e.hp, e.maxHP);
-  };
-  show(true);
-  co_await tw::seconds(pulseSeconds);
-  show(false);
+void CombatDisplay::PulseEnds::pop() {
+  ++next;
+  if (empty()) {
+    clear();
+  } else if (next >= 32 && next * 2 >= waiting.size()) {
+    // Blows that come faster than pulses end never empty the list: the ended
+    // ones are given up in one move once they are half of it.
+    waiting.erase(waiting.begin(), waiting.begin() + static_cast<std::ptrdiff_t>(next));
+    next = 0;
+  }
+}
+
+void CombatDisplay::PulseEnds::clear() {
+  waiting.clear();  // keeps its room
+  next = 0;
+}
+
+void CombatDisplay::beginPulse(PulseEnds& ends, int hp, int max) {
+  const auto& clock = engine().clock();
+  ends.waiting.push_back({clock.frameCount(), clock.timeExact() + static_cast<double>(pulseSeconds), hp, max});
+  wantUpdates(tw::Updates::wanted);
+}
+
+void CombatDisplay::onUpdate() {
+  const auto& clock = engine().clock();
+  const std::uint64_t frame = clock.frameCount();
+  const double time = clock.timeExact();
+  for (const PulseEnd* end; (end = playerPulses_.due(frame, time)); playerPulses_.pop())
+    if (playerHPDisplay) labels::playerPulseSecond(playerHPDisplay->text, end->hp, end->max);
+  for (; adventurerPulses_.due(frame, time); adventurerPulses_.pop()) showFoughtHealth(labels::enemyPulseSecond);
+  if (playerPulses_.empty() && adventurerPulses_.empty()) wantUpdates(tw::Updates::unwanted);
+}
+
+void CombatDisplay::pulsePlayerHealth(int currentHP, int maxHP) {
+  if (playerHPDisplay) labels::playerPulseFirst(playerHPDisplay->text, currentHP, maxHP);
+  beginPulse(playerPulses_, currentHP, maxHP);
+}
+
+void CombatDisplay::pulseAdventurerHealth() {
+  showFoughtHealth(labels::enemyPulseFirst);
+  beginPulse(adventurerPulses_, 0, 0);
+}
+
+void CombatDisplay::showFoughtHealth(void (*write)(std::string& text, int hp, int maxHP)) {
+  if (!enemyHPDisplay) return;
+  if (const auto* adventurers = AdventurerController::instance())
+    write(enemyHPDisplay->text, adventurers->currentAdventurer.hp, adventurers->currentAdventurer.maxHP);
 }
 
 }  // namespace tk

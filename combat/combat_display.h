@@ -4,6 +4,8 @@
 // the level-up message and the spell panel. Driven by the player and
 // adventurer events; also where the player's death ends the run.
 #include <array>
+#include <cstdint>
+#include <string>
 #include <vector>
 
 #include "combat/adventurer_record.h"
@@ -15,7 +17,6 @@
 #include "platform/present/image.h"
 #include "platform/present/label.h"
 #include "platform/present/widgets.h"
-#include "platform/sequence.h"
 
 namespace tk {
 
@@ -59,14 +60,42 @@ class CombatDisplay : public tw::Shared<CombatDisplay, tw::Sharing::latest> {
  protected:
   void onEnabled() override;
   void onStarted() override;
+  void onUpdate() override;
   void onDisabled() override;
 
  private:
-  tw::Sequence pulsePlayerHealth(int currentHP, int maxHP);
-  tw::Sequence pulseAdventurerHealth();
+  // A health pulse's second beat, due pulseSeconds after its first: a plain
+  // record the frame comes back to, not a sequence started for every blow.
+  // Each keeps the frame its pulse began and the time it is due, and is
+  // written on the frame a wait of pulseSeconds begun then would end; the
+  // player's keeps the figures of its blow, the adventurer's reads the
+  // adventurer then.
+  struct PulseEnd {
+    std::uint64_t frame = 0;
+    double at = 0.0;
+    int hp = 0;
+    int max = 0;
+  };
+  // The ends still to come, in the order their pulses began: every pulse
+  // lasts as long, so that is also the order they fall due.
+  struct PulseEnds {
+    std::vector<PulseEnd> waiting;
+    std::size_t next = 0;
+    bool empty() const { return next == waiting.size(); }
+    const PulseEnd* due(std::uint64_t frame, double time) const;
+    void pop();
+    void clear();
+  };
+
+  void beginPulse(PulseEnds& ends, int hp, int max);
+  void pulsePlayerHealth(int currentHP, int maxHP);
+  void pulseAdventurerHealth();
+  // Writes the health of the adventurer being fought, if there is one.
+  void showFoughtHealth(void (*write)(std::string& text, int hp, int maxHP));
   void showHighestTile();
 
   tw::Subscription health_, mana_, xp_, enemy_;
+  PulseEnds playerPulses_, adventurerPulses_;
   int shownHealth_ = -1;  // the health last shown, to tell a blow from a refresh
 };
 

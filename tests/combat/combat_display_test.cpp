@@ -63,6 +63,43 @@ TEST_F(CombatDisplayTest, AnAdventurerEventWithNoFightToPulseShowsItsOwnFigures)
   EXPECT_EQ(ui()->enemyHPDisplay->text, "<color=#FF6A58>12 / 250</color>");
 }
 
+// Blows faster than a pulse lasts: every pulse still ends a quarter of a
+// second after it began, in turn, the player's with the figures of its own
+// blow and the adventurer's with the adventurer as it is then.
+TEST_F(CombatDisplayTest, OverlappingPulsesEachEndOnTheirOwnFrameInTurn) {
+  const auto second = [](int hp, int max) { return "<color=#FF6A58><size=100%>" + std::to_string(hp) + "</color></size> / " + std::to_string(max); };
+  constexpr int kBlows = 80;    // more than half a second of them, so ended ones are given up while others wait
+  constexpr int kPulseFrames = 15;
+  foe().hp = 900;
+  foe().maxHP = 900;
+  for (int i = 0; i < kBlows; ++i) {
+    ui()->updateHealth(1000 - i, 1000, true);
+    hit(1);
+    frames(1);
+    if (i + 1 >= kPulseFrames) {
+      EXPECT_EQ(ui()->playerHPDisplay->text, second(1000 - (i + 1 - kPulseFrames), 1000)) << "after blow " << i;
+      EXPECT_EQ(ui()->enemyHPDisplay->text, second(foe().hp, 900)) << "after blow " << i;
+    }
+  }
+  ASSERT_EQ(foe().hp, 900 - kBlows);
+  for (int i = kBlows - kPulseFrames + 1; i < kBlows; ++i) {
+    frames(1);
+    EXPECT_EQ(ui()->playerHPDisplay->text, second(1000 - i, 1000)) << "end of blow " << i;
+  }
+  frames(kPulseFrames);
+  EXPECT_EQ(ui()->playerHPDisplay->text, second(1000 - (kBlows - 1), 1000));
+}
+
+// A pulse goes with its display switched off, as the display's other work does.
+TEST_F(CombatDisplayTest, APulseDoesNotEndOnADisplaySwitchedOffMeanwhile) {
+  ui()->updateHealth(90, 180, true);
+  ui()->gameObject().setActive(false);
+  seconds(0.3f);
+  ui()->gameObject().setActive(true);
+  seconds(0.3f);
+  EXPECT_EQ(ui()->playerHPDisplay->text, "<color=red><size=120%>90</size></color> / 180");
+}
+
 TEST_F(CombatDisplayTest, NamelessAdventurerShowsNoNameAndNoStatusHidesTheIcon) {
   foe().name.clear();
   foe().damageStatus = DamageType::fire;

@@ -192,6 +192,24 @@ TEST_F(AudioTest, SoundsShareAPoolOfVoicesAndTheOldestGivesWay) {
   EXPECT_EQ(s.recentSounds().back(), 12);
 }
 
+// Every merge of an instant move plays in the same moment: a voice stopped by
+// anyone else in that moment is free at once for the next sound, and one left
+// playing is never taken while another is silent.
+TEST_F(AudioTest, AVoiceStoppedInTheSameMomentIsTheNextOneTaken) {
+  auto& s = addSounds(15);
+  for (int i = 0; i < 15; ++i) engine().resources().addClip("sfx/" + std::to_string(i), [] { return tw::SoundData{}; }, 0.5f);
+  frames(1);
+  for (int i = 0; i < static_cast<int>(tk::SoundEffects::voiceCount); ++i) s.play(i);
+  for (std::size_t i = 0; i < s.voices.size(); ++i) EXPECT_EQ(s.voices[i]->clip, "sfx/" + std::to_string(i)) << "each sound its own voice";
+  s.voices[3]->stop();
+  s.play(12);
+  EXPECT_EQ(s.sfxTrack, s.voices[3]);
+  s.play(13);  // every voice busy, all started in this moment: the first gives way
+  EXPECT_EQ(s.sfxTrack, s.voices[0]);
+  EXPECT_TRUE(s.voices[3]->isPlaying());
+  EXPECT_EQ(s.voices[3]->clip, "sfx/12");
+}
+
 // The list of recent sounds holds the last 32 in order however many came
 // before: short of 32, exactly 32, and past the points where its store wraps.
 TEST_F(AudioTest, RecentSoundsAreTheLastThirtyTwoInOrder) {

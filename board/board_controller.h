@@ -3,6 +3,7 @@
 // made of, what a merge sets off, new tiles, and whether any move is left.
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <utility>
 #include <string>
 #include <vector>
@@ -99,6 +100,8 @@ class BoardController : public tw::Shared<BoardController, tw::Sharing::latest> 
 
   // The cells' values, flags and countdowns: what every rule reads and writes.
   const BoardCells& cells() const { return cells_; }
+  // The same cells, held: what a cell's component keeps to read its flag.
+  std::shared_ptr<const BoardCells> heldCells() const { return cellsBlock_; }
   // Writes one cell from outside the rules (a test, a scene) and shows it at once.
   void setCell(CellIndex at, int value);
   void setCountDown(CellIndex at, int movesLeft) { cells_.countDowns[at] = movesLeft; }
@@ -170,7 +173,12 @@ class BoardController : public tw::Shared<BoardController, tw::Sharing::latest> 
     std::uint64_t id;
     std::string reason;
   };
-  BoardCells cells_;
+  // The cells sit in a block of their own that each cell's component holds
+  // too: the Merge event's answer reads the merge flags before it asks
+  // whether the board still lives, and the block is there to read even after
+  // the board has gone.
+  std::shared_ptr<BoardCells> cellsBlock_ = std::make_shared<BoardCells>();
+  BoardCells& cells_ = *cellsBlock_;
   GameState state_ = GameState::Playing;  // Playing or WaitingForMoveToEnd; holds and the run's end lie over it
   std::vector<HoldEntry> holds_;
   std::uint64_t nextHold_ = 1;

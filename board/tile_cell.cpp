@@ -56,7 +56,8 @@ void TileCell::setCountDown(int movesLeft) {
 
 void TileCell::showsCellOf(BoardController& board, CellIndex at) {
   board_ = &board;
-  boardCells_ = &board.cells();
+  cellsHeld_ = board.heldCells();
+  boardCells_ = cellsHeld_.get();
   at_ = at;
   if (!hitSparks_ && board.tileHitEffect) hitSparks_ = engine().instantiate(board.tileHitEffect, &gameObject()).getComponent<tw::ParticleEmitter>();
 }

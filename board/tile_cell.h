@@ -3,6 +3,7 @@
 // blocker, -2 countdown blocker) with the style the value picks. Once the
 // board has taken the cell into its grid the value, the merge flag and the
 // countdown are the board's (board/board_cells.h), and the cell is their view.
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -58,9 +59,11 @@ class TileCell : public tw::Component {
 
   // Answers the board's Merge event: only a cell that merged this move reacts.
   // Every cell hears every merge, so the test is made here, inline in the
-  // event's raise, and only the cell that merged makes a call.
+  // event's raise: the flag first, read from the cells the component holds
+  // (a cell on no board reads a block with no flag set), and only a cell
+  // whose flag is set asks whether its board still lives and makes a call.
   void playMergeEffect() {
-    if (board_.get() && boardCells_->mergedThisTurn(at_)) playMergeEffectNow();
+    if (boardCells_->mergedThisTurn(at_) && board_.get()) playMergeEffectNow();
   }
   void playAnimation(const tw::AnimatorName& tileAnim);
   void playBlockerEffect(int tileNum);
@@ -85,7 +88,9 @@ class TileCell : public tw::Component {
   int styleWorn_ = -1;   // the style the face and label wear, -1 before the first
   int styleNumber_ = 0;  // that style's number
   tw::Ref<BoardController> board_;
-  const BoardCells* boardCells_ = nullptr;  // board_'s cells, read while board_ lives
+  static inline const BoardCells noBoardCells{};  // read by a cell on no board: nothing merged
+  const BoardCells* boardCells_ = &noBoardCells;  // board_'s cells once on a board; never null
+  std::shared_ptr<const BoardCells> cellsHeld_;  // keeps boardCells_ there to read
   CellIndex at_ = 0;
   tw::Subscription mergeSubscription_;
   tw::Ref<tw::ParticleEmitter> hitSparks_;

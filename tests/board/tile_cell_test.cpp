@@ -89,5 +89,21 @@ TEST_F(BoardTest, OnlyBlockersPlayTheBlockAnimation) {
   }
 }
 
+// A cell reads its merge flag from the cells it holds before it asks for its
+// board, so a cell that outlives its board (the flag still set from the last
+// move) hears a later Merge and plays nothing, reading nothing the board freed.
+TEST_F(BoardTest, ACellWhoseBoardHasGoneHearsAMergeAndPlaysNothing) {
+  setGrid({{{2, 2, 0, 0}, {}, {}, {}}});
+  board().move(tk::MoveDirection::Left);
+  tw::Ref<tk::TileCell> merged = &cell(0, 0);
+  ASSERT_TRUE(merged->mergedThisTurn());
+  const std::vector<std::string> requests = merged->anim->requests();
+  engine().destroy(board().gameObject());
+  frames(1);
+  ASSERT_TRUE(merged.get()) << "the cell outlives its board";
+  EXPECT_EQ(tk::BoardController::mergeMade.raise(), true);
+  EXPECT_EQ(merged->anim->requests(), requests);
+}
+
 }  // namespace
 }  // namespace tktest

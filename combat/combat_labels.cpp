@@ -1,63 +1,74 @@
 #include "combat/combat_labels.h"
 
 #include <charconv>
+#include <cstddef>
 #include <cstring>
-#include <initializer_list>
 
 namespace tk::labels {
 
 namespace {
 
-// One piece of a label: markup as it stands, or a number in decimal.
-struct Piece {
-  Piece(const char* s) : markup(s) {}
-  Piece(int v) : number(v), isNumber(true) {}
-  std::string_view markup;
-  int number = 0;
-  bool isNumber = false;
+// A number in decimal takes at most a sign and ten digits.
+constexpr std::size_t kNumberRoom = 11;
+
+// The room a piece takes in the line: a literal its own characters, a number
+// the most it can need.
+template <class Piece>
+struct RoomOf;
+template <std::size_t N>
+struct RoomOf<char[N]> {
+  static constexpr std::size_t value = N - 1;
+};
+template <>
+struct RoomOf<int> {
+  static constexpr std::size_t value = kNumberRoom;
 };
 
-// Room for the longest label, the second pulse step: 44 characters of markup
-// and two numbers of at most 11 characters each (sign and ten digits).
-constexpr std::size_t kRoom = 80;
+template <std::size_t N>
+inline void put(char*& at, const char (&markup)[N]) {
+  // The length is known here, so the copy is a few moves, not a call.
+  std::memcpy(at, markup, N - 1);
+  at += N - 1;
+}
 
-void write(std::string& text, std::initializer_list<Piece> pieces) {
-  char line[kRoom];
+inline void put(char*& at, int value) { at = std::to_chars(at, at + kNumberRoom, value).ptr; }
+
+// Puts the pieces together in a line just long enough for them. Copying the
+// line over a label of the same length costs what comparing the two would,
+// so it is not compared first.
+template <class... Pieces>
+void write(std::string& text, const Pieces&... pieces) {
+  char line[(RoomOf<Pieces>::value + ...)];
   char* at = line;
-  char* const end = line + sizeof line;
-  for (const Piece& p : pieces) {
-    if (p.isNumber) {
-      at = std::to_chars(at, end, p.number).ptr;  // never short of room: see kRoom
-      continue;
-    }
-    std::memcpy(at, p.markup.data(), p.markup.size());
-    at += p.markup.size();
-  }
-  const std::string_view shown(line, static_cast<std::size_t>(at - line));
-  if (text != shown) text.assign(shown);
+  (put(at, pieces), ...);
+  const auto length = static_cast<std::size_t>(at - line);
+  if (text.size() == length)
+    std::memcpy(text.data(), line, length);
+  else
+    text.assign(line, length);
 }
 
 }  // namespace
 
-void health(std::string& text, int hp, int max) { write(text, {hp, " / ", max}); }
+void health(std::string& text, int hp, int max) { write(text, hp, " / ", max); }
 
 void playerPulseFirst(std::string& text, int hp, int max) {
-  write(text, {"<color=red><size=120%>", hp, "</size></color> / ", max});
+  write(text, "<color=red><size=120%>", hp, "</size></color> / ", max);
 }
 
 void playerPulseSecond(std::string& text, int hp, int max) {
-  write(text, {"<color=#FF6A58><size=100%>", hp, "</color></size> / ", max});
+  write(text, "<color=#FF6A58><size=100%>", hp, "</color></size> / ", max);
 }
 
-void enemyHealth(std::string& text, int hp, int maxHP) { write(text, {"<color=#FF6A58>", hp, " / ", maxHP, "</color>"}); }
+void enemyHealth(std::string& text, int hp, int maxHP) { write(text, "<color=#FF6A58>", hp, " / ", maxHP, "</color>"); }
 
 void enemyPulseFirst(std::string& text, int hp, int maxHP) { playerPulseFirst(text, hp, maxHP); }
 
 void enemyPulseSecond(std::string& text, int hp, int maxHP) { playerPulseSecond(text, hp, maxHP); }
 
-void enemyDefeated(std::string& text, int hp, int maxHP) { write(text, {"<color=red>", hp, "</color> / ", maxHP}); }
+void enemyDefeated(std::string& text, int hp, int maxHP) { write(text, "<color=red>", hp, "</color> / ", maxHP); }
 
-void number(std::string& text, int value) { write(text, {value}); }
+void number(std::string& text, int value) { write(text, value); }
 
 void plain(std::string& text, std::string_view shown) {
   if (text != shown) text.assign(shown);

@@ -3,10 +3,11 @@
 // text the label holds; the closing tags of the two pulse steps differ in
 // order on purpose, as the display has always written them.
 //
-// Each one puts its text together on the stack and writes the label only when
-// the text differs from what it holds: the labels hear every hit and every
-// strike, most of which leave a label's figures as they were, and a label
-// rewritten each time would cost the copy (and a text rebuilt, an allocation).
+// Each one puts its text together on the stack, never in a text of its own:
+// the labels hear every hit and every strike, and a text rebuilt each time
+// would cost an allocation. A label whose text keeps its length (as most hits
+// leave it) takes the new characters in place; only one of another length is
+// given a new text.
 #include <string>
 #include <string_view>
 

@@ -1,13 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 
 #include "combat/combat_labels.h"
 
 namespace tk {
 namespace {
 
-// Each label is written over whatever the label held before, longer or shorter.
+// Each label is written over whatever the label held before: longer, shorter,
+// or as long (which takes the new characters in place).
 TEST(CombatLabels, TextsAreExactToTheByteWhateverTheLabelHeld) {
   using Writer = void (*)(std::string&, int, int);
   struct Case {
@@ -38,6 +40,11 @@ TEST(CombatLabels, TextsAreExactToTheByteWhateverTheLabelHeld) {
       c.write(text, c.hp, c.max);
       EXPECT_EQ(text, c.text) << "over \"" << before << "\"";
     }
+  }
+  for (const Case& c : cases) {
+    std::string text(std::string_view(c.text).size(), '#');
+    c.write(text, c.hp, c.max);
+    EXPECT_EQ(text, c.text) << "over a text as long";
   }
 }
 

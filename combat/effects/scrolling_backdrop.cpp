@@ -7,7 +7,7 @@
 namespace tk {
 
 void ScrollingBackdrop::onEnabled() {
-  subscription_ = AdventurerController::adventurerChanged.subscribe([this](const Adventurer& e) { updateAdventurer(e); });
+  subscription_ = AdventurerController::adventurerChanged.subscribe<&ScrollingBackdrop::updateAdventurer>(*this);
 }
 
 void ScrollingBackdrop::onDisabled() { subscription_.reset(); }
@@ -75,8 +75,14 @@ void ScrollingBackdrop::updateAdventurer(const Adventurer& en) {
   }
   // A new or restored adventurer: the room it belongs to, at once. While a
   // wipe runs the room is already the right one, and the wipe ends there.
-  const int room = backdropFor(en.level, count);
-  if (room != shown_ && renderer_) show(room);
+  // Every hit is heard here too, and a hit leaves the level as it was: the
+  // room (a look back over up to 64 levels) is worked out once per level.
+  if (en.level != roomLevel_ || count != roomCount_) {
+    roomLevel_ = en.level;
+    roomCount_ = count;
+    room_ = backdropFor(en.level, count);
+  }
+  if (room_ != shown_ && renderer_) show(room_);
 }
 
 tw::Sequence ScrollingBackdrop::swap(int index) {

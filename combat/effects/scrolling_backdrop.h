@@ -43,6 +43,10 @@ class ScrollingBackdrop : public tw::Component {
   tw::Animator* animator_ = nullptr;
   tw::Subscription subscription_;
   int shown_ = -1;
+  // The room last worked out for an adventurer's level, and for how many pictures.
+  int roomLevel_ = 0;
+  int roomCount_ = -1;
+  int room_ = -1;
 };
 
 }  // namespace tk

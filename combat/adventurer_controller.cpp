@@ -113,12 +113,12 @@ void AdventurerController::showLook() {
   if (textureSwap && !spriteSheets.empty()) textureSwap->pendingTexture = spriteSheets[mark % spriteSheets.size()];
 }
 
-void AdventurerController::showNumber(int value, const tw::Color* color) {
+void AdventurerController::showNumber(int value, const tw::Color* color, tw::Vec3 figure) {
   auto* ui = CombatDisplay::instance();
   if (!ui || !ui->floatingText) return;
   // From the figure that was hit, not its health label: numbers rising from
   // the label covered the name and the bar and piled up on each other there.
-  auto& copy = engine().instantiate(ui->floatingText, figurePosition() + numberOffset * worldUnit);
+  auto& copy = engine().instantiate(ui->floatingText, figure + numberOffset * worldUnit);
   auto* numbers = copy.getComponent<FloatingNumbers>();
   if (!numbers) numbers = copy.getComponentInChildren<FloatingNumbers>(true);
   if (!numbers) return;
@@ -147,13 +147,16 @@ bool AdventurerController::land(int dmg, DamageType dt) {
     if (auto* book = engine().findObjectOfType<SpellPanel>()) book->castFreeze();
 
   if (const auto* playerState = PlayerState::instance()) dmg += playerState->player.bonusDMG + playerState->player.bonusDamage;
-  showNumber(dmg, nullptr);
-  if (status.extra != 0) showNumber(status.extra, &status.extraColor);
+  // The numbers and the slash all start from the figure, which none of them
+  // moves: its place is worked out once (a walk up its parents).
+  const tw::Vec3 figure = figurePosition();
+  showNumber(dmg, nullptr, figure);
+  if (status.extra != 0) showNumber(status.extra, &status.extraColor, figure);
   dmg += status.extra;
 
   if (dead) return false;
 
-  if (auto* effects = SharedEffects::instance(); effects && effects->slashEffect) engine().instantiate(effects->slashEffect, figurePosition());
+  if (auto* effects = SharedEffects::instance(); effects && effects->slashEffect) engine().instantiate(effects->slashEffect, figure);
   if (e.hp - dmg <= 0) {
     dead = true;
     e.hp = 0;

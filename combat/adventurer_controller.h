@@ -72,7 +72,8 @@ class AdventurerController : public tw::Shared<AdventurerController, tw::Sharing
   bool land(int dmg, DamageType dt);
   static tw::Sequence fall(tw::Ref<AdventurerController> self);
   static tw::Sequence defeat(tw::Ref<AdventurerController> self);
-  void showNumber(int value, const tw::Color* color);
+  // A hit's number, rising from `figure`, the hit figure's place.
+  void showNumber(int value, const tw::Color* color, tw::Vec3 figure);
   tw::Vec3 figurePosition() const;
   void showLook();
 };

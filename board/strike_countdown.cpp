@@ -1,6 +1,7 @@
 #include "board/strike_countdown.h"
 
 #include "board/board_input.h"
+#include "combat/bar_figures.h"
 #include "combat/adventurer_controller.h"
 
 namespace tk {
@@ -20,11 +21,13 @@ void StrikeCountdown::onDisabled() {
 }
 
 void StrikeCountdown::countMove() {
-  if (!countdownBar) return;
-  countdownBar->setValue(countdownBar->value() - 1.0f);
+  // Looked up once for the count itself, which every move makes.
+  tw::Bar* const bar = countdownBar.get();
+  if (!bar) return;
+  bar->setValue(bar->value() - 1.0f);
   auto* adventurers = AdventurerController::instance();
   if (adventurers) adventurers->currentAdventurer.currentATValue -= 1;
-  if (countdownBar->value() == 0.0f && !enemyTurn) {
+  if (bar->value() == 0.0f && !enemyTurn) {
     enemyTurn = true;
     if (adventurers) adventurers->attackPlayer();
     countdownBar->setValue(countdownBar->maxValue());
@@ -42,10 +45,11 @@ void StrikeCountdown::refill() {
 
 void StrikeCountdown::updateFromAdventurer(const Adventurer& e) {
   if (!countdownBar) return;
-  countdownBar->setMaxValue(static_cast<float>(e.attackTimer));
-  countdownBar->setValue(static_cast<float>(e.currentATValue));
+  // Every hit is heard here, and a hit leaves the countdown as it was.
+  setBarMax(*countdownBar, static_cast<float>(e.attackTimer));
+  setBarValue(*countdownBar, static_cast<float>(e.currentATValue));
   damage = e.damage;
-  if (e.hp == e.maxHP) countdownBar->setValue(countdownBar->maxValue());
+  if (e.hp == e.maxHP) setBarValue(*countdownBar, countdownBar->maxValue());
 }
 
 }  // namespace tk

@@ -2,6 +2,7 @@
 
 #include "art/sound_names.h"
 #include "board/board_controller.h"
+#include "combat/bar_figures.h"
 #include "combat/combat_labels.h"
 #include "combat/effects/floating_numbers.h"
 #include "combat/adventurer_controller.h"
@@ -42,7 +43,13 @@ void CombatDisplay::onDisabled() {
 
 void CombatDisplay::showHighestTile() {
   if (!highestTileLabel) return;
-  if (const auto* playerState = PlayerState::instance()) labels::number(highestTileLabel->text, playerState->player.highestTile);
+  if (const auto* playerState = PlayerState::instance()) showCount(*highestTileLabel, highestTileShown_, playerState->player.highestTile);
+}
+
+void CombatDisplay::showCount(tw::Label& label, ShownCount& shown, int count) {
+  if (shown.label == &label && shown.count == count) return;
+  labels::number(label.text, count);
+  shown = {&label, count};
 }
 
 void CombatDisplay::onStarted() {
@@ -60,10 +67,10 @@ void CombatDisplay::onStarted() {
 }
 
 void CombatDisplay::updateHealth(int hp, int max, bool heal) {
-  if (playerSlider) {
+  if (auto* slider = playerSlider.get()) {
     // The range first: a value set against the old maximum would be clamped to it.
-    playerSlider->setMaxValue(static_cast<float>(max));
-    playerSlider->setValue(static_cast<float>(hp));
+    setBarMax(*slider, static_cast<float>(max));
+    setBarValue(*slider, static_cast<float>(hp));
   }
   // The pulse writes the label at once; the plain figures are only for a
   // display that cannot pulse (one on its way out or switched off).
@@ -88,18 +95,18 @@ void CombatDisplay::updateHealth(int hp, int max, bool heal) {
 }
 
 void CombatDisplay::updateMana(int currentAmount, int max, bool /*added*/) {
-  if (playerManaDisplay) labels::health(playerManaDisplay->text, currentAmount, max);
-  if (playerManaSlider) {
-    playerManaSlider->setMaxValue(static_cast<float>(max));
-    playerManaSlider->setValue(static_cast<float>(currentAmount));
+  if (auto* label = playerManaDisplay.get()) labels::health(label->text, currentAmount, max);
+  if (auto* slider = playerManaSlider.get()) {
+    setBarMax(*slider, static_cast<float>(max));
+    setBarValue(*slider, static_cast<float>(currentAmount));
   }
 }
 
 void CombatDisplay::updateExperienceBar(int currentXP, int toNextLevel, bool leveledUp) {
-  if (playerXPBar) {
-    playerXPBar->setMaxValue(static_cast<float>(toNextLevel));
-    playerXPBar->setValue(static_cast<float>(currentXP));
-    if (leveledUp) playerXPBar->setMinValue(static_cast<float>(currentXP));
+  if (auto* bar = playerXPBar.get()) {
+    setBarMax(*bar, static_cast<float>(toNextLevel));
+    setBarValue(*bar, static_cast<float>(currentXP));
+    if (leveledUp) bar->setMinValue(static_cast<float>(currentXP));
   }
   if (!leveledUp) return;
   if (levelUpMessage) engine().instantiate(levelUpMessage);
@@ -107,41 +114,43 @@ void CombatDisplay::updateExperienceBar(int currentXP, int toNextLevel, bool lev
 }
 
 void CombatDisplay::updateAdventurer(const Adventurer& e) {
+  // Every hit is heard here: each part is looked up once.
   showHighestTile();
-  if (runGoldLabel)
-    if (const auto* board = BoardController::instance()) labels::number(runGoldLabel->text, board->runSnapshot.accumulatedGold);
-  if (enemyName) labels::plain(enemyName->text, e.name);
-  if (enemySlider) {
-    enemySlider->setMaxValue(static_cast<float>(e.maxHP));
-    enemySlider->setValue(static_cast<float>(e.hp));
+  if (auto* gold = runGoldLabel.get())
+    if (const auto* board = BoardController::instance()) showCount(*gold, runGoldShown_, board->runSnapshot.accumulatedGold);
+  if (auto* name = enemyName.get()) labels::plain(name->text, e.name);
+  if (auto* slider = enemySlider.get()) {
+    setBarMax(*slider, static_cast<float>(e.maxHP));
+    setBarValue(*slider, static_cast<float>(e.hp));
   }
   // The pulse's first beat writes the label at once, from the adventurer
   // being fought; the plain figures are for a display with nothing to pulse.
   const bool pulsing = isActiveAndEnabled();
   if (pulsing) pulseAdventurerHealth();
-  if (enemyHPDisplay && !(pulsing && AdventurerController::instance())) labels::enemyHealth(enemyHPDisplay->text, e.hp, e.maxHP);
+  tw::Label* const health = enemyHPDisplay.get();
+  if (health && !(pulsing && AdventurerController::instance())) labels::enemyHealth(health->text, e.hp, e.maxHP);
 
   if (e.numberOfShields > 0 && shieldIcons.empty() && shield) {
     for (int i = 0; i < e.numberOfShields; ++i)
       shieldIcons.emplace_back(&engine().instantiate(shield, enemyShieldHolder.get()));
   }
   if (e.hp == 0) {
-    if (enemyHPDisplay) labels::enemyDefeated(enemyHPDisplay->text, e.hp, e.maxHP);
+    if (health) labels::enemyDefeated(health->text, e.hp, e.maxHP);
     for (auto& s : shieldIcons)
       if (s) engine().destroy(*s);
     shieldIcons.clear();
   }
 
-  if (enemyStatusEffect) {
+  if (auto* status = enemyStatusEffect.get()) {
     // A status no member names (kept from an edited file) has no icon either.
     bool shown = true;
     switch (e.damageStatus) {
-      case DamageType::fire: enemyStatusEffect->sprite = statusEffects[0]; break;
-      case DamageType::poison: enemyStatusEffect->sprite = statusEffects[1]; break;
-      case DamageType::freeze: enemyStatusEffect->sprite = statusEffects[2]; break;
+      case DamageType::fire: status->sprite = statusEffects[0]; break;
+      case DamageType::poison: status->sprite = statusEffects[1]; break;
+      case DamageType::freeze: status->sprite = statusEffects[2]; break;
       default: shown = false; break;
     }
-    enemyStatusEffect->gameObject().setActive(shown);
+    status->gameObject().setActive(shown);
   }
 }
 

@@ -93,9 +93,18 @@ class CombatDisplay : public tw::Shared<CombatDisplay, tw::Sharing::latest> {
   // Writes the health of the adventurer being fought, if there is one.
   void showFoughtHealth(void (*write)(std::string& text, int hp, int maxHP));
   void showHighestTile();
+  // A count as its label last showed it. The best tile and the run's gold
+  // are shown again on every hit, and a hit seldom changes either: the label
+  // is written only when the count (or the label itself) is another.
+  struct ShownCount {
+    const tw::Label* label = nullptr;
+    int count = 0;
+  };
+  static void showCount(tw::Label& label, ShownCount& shown, int count);
 
   tw::Subscription health_, mana_, xp_, enemy_;
   PulseEnds playerPulses_, adventurerPulses_;
+  ShownCount highestTileShown_, runGoldShown_;
   int shownHealth_ = -1;  // the health last shown, to tell a blow from a refresh
 };
 

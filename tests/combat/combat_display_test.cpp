@@ -112,6 +112,21 @@ TEST_F(CombatDisplayTest, NamelessAdventurerShowsNoNameAndNoStatusHidesTheIcon) 
   EXPECT_FALSE(ui()->enemyStatusEffect->gameObject().activeSelf());
 }
 
+// The counts are written only when they change: each change still shows,
+// back to a figure shown before as well, and the two labels keep apart.
+TEST_F(CombatDisplayTest, TheBestTileAndTheRunsGoldFollowEveryChange) {
+  const struct {
+    int gold, best;
+  } steps[] = {{37, 64}, {37, 64}, {0, 64}, {37, 128}, {1234567, 128}, {37, 37}};
+  for (const auto& step : steps) {
+    board()->runSnapshot.accumulatedGold = step.gold;
+    playerState()->player.highestTile = step.best;
+    hit(1);
+    EXPECT_EQ(ui()->runGoldLabel->text, std::to_string(step.gold));
+    EXPECT_EQ(ui()->highestTileLabel->text, std::to_string(step.best));
+  }
+}
+
 TEST_F(CombatDisplayTest, RunGoldIsShownOnEveryAdventurerEvent) {
   board()->runSnapshot.accumulatedGold = 37;
   adventurers()->announceAdventurer();

@@ -39,10 +39,17 @@ class VideoClip : public Component {
  private:
   Sequence play() {
     const float start = engine().clock().time();
+    int shownSeconds = -1;
     for (;;) {
       const float t = engine().clock().time() - start;
       if (t >= RewardedVideo::clipSeconds) break;
-      countdown->text = "Reward in " + std::to_string(static_cast<int>(std::ceil(RewardedVideo::clipSeconds - t)));
+      // The clip moves every frame, its countdown once a second: the text is
+      // put together only when the second it shows is another.
+      const int secondsLeft = static_cast<int>(std::ceil(RewardedVideo::clipSeconds - t));
+      if (secondsLeft != shownSeconds) {
+        countdown->text = "Reward in " + std::to_string(secondsLeft);
+        shownSeconds = secondsLeft;
+      }
       skip->setActive(t >= RewardedVideo::skipAfterSeconds);
       // A slow pulse so the clip is never a still picture.
       glow->color.a = 0.35f + 0.25f * std::sin(t * 4.0f);

@@ -65,9 +65,13 @@ void ScrollingBackdrop::onUpdate() {
 
 void ScrollingBackdrop::updateAdventurer(const Adventurer& en) {
   const int count = static_cast<int>(tex.size());
-  const auto* adventurers = AdventurerController::instance();
-  const bool killingBlow = en.hp == 0 && adventurers && adventurers->dead;
-  if (killingBlow) {
+  // Only a blow that leaves no health asks who is being fought.
+  const auto killingBlow = [&en] {
+    if (en.hp != 0) return false;
+    const auto* adventurers = AdventurerController::instance();
+    return adventurers && adventurers->dead;
+  };
+  if (killingBlow()) {
     if (!changesAfterDefeatOf(en.level)) return;
     startSequence(swap(backdropFor(en.level + 1, count)));
     if (auto* music = MusicPlayer::instance()) music->playRandomTrack();

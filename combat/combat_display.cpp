@@ -126,9 +126,10 @@ void CombatDisplay::updateAdventurer(const Adventurer& e) {
   // The pulse's first beat writes the label at once, from the adventurer
   // being fought; the plain figures are for a display with nothing to pulse.
   const bool pulsing = isActiveAndEnabled();
-  if (pulsing) pulseAdventurerHealth();
   tw::Label* const health = enemyHPDisplay.get();
-  if (health && !(pulsing && AdventurerController::instance())) labels::enemyHealth(health->text, e.hp, e.maxHP);
+  const AdventurerController* const fought = pulsing ? AdventurerController::instance() : nullptr;
+  if (pulsing) pulseAdventurerHealth(health, fought);
+  if (health && !fought) labels::enemyHealth(health->text, e.hp, e.maxHP);
 
   if (e.numberOfShields > 0 && shieldIcons.empty() && shield) {
     for (int i = 0; i < e.numberOfShields; ++i)
@@ -198,8 +199,8 @@ void CombatDisplay::pulsePlayerHealth(int currentHP, int maxHP) {
   beginPulse(playerPulses_, currentHP, maxHP);
 }
 
-void CombatDisplay::pulseAdventurerHealth() {
-  showFoughtHealth(labels::enemyPulseFirst);
+void CombatDisplay::pulseAdventurerHealth(tw::Label* health, const AdventurerController* fought) {
+  if (health && fought) labels::enemyPulseFirst(health->text, fought->currentAdventurer.hp, fought->currentAdventurer.maxHP);
   beginPulse(adventurerPulses_, 0, 0);
 }
 

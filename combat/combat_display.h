@@ -20,6 +20,8 @@
 
 namespace tk {
 
+class AdventurerController;
+
 class CombatDisplay : public tw::Shared<CombatDisplay, tw::Sharing::latest> {
  public:
   static constexpr float pulseSeconds = 0.25f;
@@ -89,7 +91,9 @@ class CombatDisplay : public tw::Shared<CombatDisplay, tw::Sharing::latest> {
 
   void beginPulse(PulseEnds& ends, int hp, int max);
   void pulsePlayerHealth(int currentHP, int maxHP);
-  void pulseAdventurerHealth();
+  // The first beat on `health`, from the adventurer being fought (`fought`,
+  // none without a fight); both are the caller's, looked up once a hit.
+  void pulseAdventurerHealth(tw::Label* health, const AdventurerController* fought);
   // Writes the health of the adventurer being fought, if there is one.
   void showFoughtHealth(void (*write)(std::string& text, int hp, int maxHP));
   void showHighestTile();

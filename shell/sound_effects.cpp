@@ -1,45 +1,70 @@
 #include "shell/sound_effects.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "platform/engine.h"
 
 namespace tk {
 
 void SoundEffects::onStarted() {
-  voices.clear();
+  voices_.clear();
   for (const auto& c : gameObject().components())
-    if (auto* channel = dynamic_cast<tw::AudioChannel*>(c.get())) voices.push_back(channel);
-  while (voices.size() < voiceCount) voices.push_back(&gameObject().addComponent<tw::AudioChannel>());
-  sfxTrack = voices.front();
+    if (auto* channel = dynamic_cast<tw::AudioChannel*>(c.get())) voices_.push_back(channel);
+  while (voices_.size() < voiceCount) voices_.push_back(&gameObject().addComponent<tw::AudioChannel>());
+  sfxTrack = voices_.front();
+  playedFor_.assign(voices_.size(), 0.0f);
+  if (voices_.size() <= voicesKeptInMask)
+    for (std::size_t i = 0; i < voices_.size(); ++i) voices_[i]->reportStartsAndStops(voiceChanges_, 1u << i);
+}
+
+void SoundEffects::askVoices(double now) {
+  busy_ = 0;
+  for (std::size_t i = 0; i < voices_.size(); ++i) {
+    const tw::AudioChannel& v = *voices_[i];
+    if (v.playingAt(now, tw::AudioChannel::ClipSincePlay::unchanged) && i < voicesKeptInMask) busy_ |= 1u << i;
+    playedFor_[i] = v.timeAt(now);
+  }
+  searchedAt_ = now;
+  *voiceChanges_ = 0;
 }
 
 // A silent voice if there is one; otherwise the one that has played longest,
-// which is the nearest to its end. One pass asks each voice once: the first
-// silent one ends it, and until then the first of the longest is kept.
-tw::AudioChannel& SoundEffects::freeVoice() {
-  const double now = engine().clock().timeExact();
-  tw::AudioChannel* longest = nullptr;
-  float longestTime = 0.0f;
-  for (auto* v : voices) {
-    if (!v->playingAt(now, tw::AudioChannel::ClipSincePlay::unchanged)) return *v;
-    if (const float t = v->timeAt(now); !longest || t > longestTime) {
-      longest = v;
-      longestTime = t;
-    }
+// which is the nearest to its end (the first of them, if several have).
+std::size_t SoundEffects::freeVoice(double now) {
+  if (voices_.size() > voicesKeptInMask) {
+    for (std::size_t i = 0; i < voices_.size(); ++i)
+      if (!voices_[i]->playingAt(now, tw::AudioChannel::ClipSincePlay::unchanged)) return i;
+    askVoices(now);
+  } else {
+    if (now != searchedAt_ || *voiceChanges_ != 0) askVoices(now);
+    const std::uint32_t all = voices_.size() == voicesKeptInMask ? ~0u : (1u << voices_.size()) - 1u;
+    if (const std::uint32_t silent = all & ~busy_; silent != 0) return static_cast<std::size_t>(std::countr_zero(silent));
   }
-  return *longest;
+  std::size_t longest = 0;
+  for (std::size_t i = 1; i < playedFor_.size(); ++i)
+    if (playedFor_[i] > playedFor_[longest]) longest = i;
+  return longest;
 }
 
 void SoundEffects::play(int newTrack) {
-  if (voices.empty() || sfxClips.empty()) return;
+  if (voices_.empty() || sfxClips.empty()) return;
   if (newTrack < 0 || static_cast<std::size_t>(newTrack) >= sfxClips.size()) newTrack = 0;
   if (sfxClips[static_cast<std::size_t>(newTrack)].empty()) newTrack = 0;
-  tw::AudioChannel& voice = freeVoice();
+  const double now = engine().clock().timeExact();
+  const std::size_t chosen = freeVoice(now);
+  tw::AudioChannel& voice = *voices_[chosen];
   voice.stop();
   voice.clip = sfxClips[static_cast<std::size_t>(newTrack)];
   voice.pitch = engine().random().range(0.85f, 1.1f);
   voice.play(clipSeconds(static_cast<std::size_t>(newTrack)));
+  // What the search knew still holds for every other voice.
+  if (chosen < voicesKeptInMask) {
+    *voiceChanges_ &= ~(1u << chosen);
+    const bool plays = voice.playingAt(now, tw::AudioChannel::ClipSincePlay::unchanged);
+    busy_ = plays ? busy_ | 1u << chosen : busy_ & ~(1u << chosen);
+  }
+  playedFor_[chosen] = voice.timeAt(now);
   sfxTrack = &voice;
   ++played_;
   remember(newTrack);

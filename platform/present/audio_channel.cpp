@@ -13,9 +13,13 @@ void AudioChannel::play(float clipSeconds) {
   startedClipSeconds_ = clip.empty() ? 0.0f : clipSeconds;
   startedAt_ = engine().clock().timeExact();
   ++plays_;
+  reportStartOrStop();
 }
 
-void AudioChannel::stop() { playing_ = false; }
+void AudioChannel::stop() {
+  playing_ = false;
+  reportStartOrStop();
+}
 
 float AudioChannel::time() const { return playing_ ? timeAt(engine().clock().timeExact()) : 0.0f; }
 

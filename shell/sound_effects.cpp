@@ -25,8 +25,15 @@ void SoundEffects::askVoices(double now) {
     if (v.playingAt(now, tw::AudioChannel::ClipSincePlay::unchanged) && i < voicesKeptInMask) busy_ |= 1u << i;
     playedFor_[i] = v.timeAt(now);
   }
+  findLongest();
   searchedAt_ = now;
   *voiceChanges_ = 0;
+}
+
+void SoundEffects::findLongest() {
+  longest_ = 0;
+  for (std::size_t i = 1; i < playedFor_.size(); ++i)
+    if (playedFor_[i] > playedFor_[longest_]) longest_ = i;
 }
 
 // A silent voice if there is one; otherwise the one that has played longest,
@@ -36,15 +43,29 @@ std::size_t SoundEffects::freeVoice(double now) {
     for (std::size_t i = 0; i < voices_.size(); ++i)
       if (!voices_[i]->playingAt(now, tw::AudioChannel::ClipSincePlay::unchanged)) return i;
     askVoices(now);
-  } else {
-    if (now != searchedAt_ || *voiceChanges_ != 0) askVoices(now);
-    const std::uint32_t all = voices_.size() == voicesKeptInMask ? ~0u : (1u << voices_.size()) - 1u;
-    if (const std::uint32_t silent = all & ~busy_; silent != 0) return static_cast<std::size_t>(std::countr_zero(silent));
+    return longest_;
   }
-  std::size_t longest = 0;
-  for (std::size_t i = 1; i < playedFor_.size(); ++i)
-    if (playedFor_[i] > playedFor_[longest]) longest = i;
-  return longest;
+  if (now != searchedAt_ || *voiceChanges_ != 0) askVoices(now);
+  const std::uint32_t all = voices_.size() == voicesKeptInMask ? ~0u : (1u << voices_.size()) - 1u;
+  if (const std::uint32_t silent = all & ~busy_; silent != 0) return static_cast<std::size_t>(std::countr_zero(silent));
+  return longest_;
+}
+
+// What the player knew still holds for every other voice; the one it started
+// has played `played` now, which makes it the first of the longest, or may
+// leave another the longest when it was.
+void SoundEffects::putIn(std::size_t voice, bool plays, float played) {
+  if (voice < voicesKeptInMask) {
+    *voiceChanges_ &= ~(1u << voice);
+    busy_ = plays ? busy_ | 1u << voice : busy_ & ~(1u << voice);
+  }
+  const float before = playedFor_[voice];
+  playedFor_[voice] = played;
+  if (voice == longest_) {
+    if (played < before) findLongest();
+  } else if (played > playedFor_[longest_] || (played == playedFor_[longest_] && voice < longest_)) {
+    longest_ = voice;
+  }
 }
 
 void SoundEffects::play(int newTrack) {
@@ -58,13 +79,7 @@ void SoundEffects::play(int newTrack) {
   voice.clip = sfxClips[static_cast<std::size_t>(newTrack)];
   voice.pitch = engine().random().range(0.85f, 1.1f);
   voice.play(clipSeconds(static_cast<std::size_t>(newTrack)));
-  // What the search knew still holds for every other voice.
-  if (chosen < voicesKeptInMask) {
-    *voiceChanges_ &= ~(1u << chosen);
-    const bool plays = voice.playingAt(now, tw::AudioChannel::ClipSincePlay::unchanged);
-    busy_ = plays ? busy_ | 1u << chosen : busy_ & ~(1u << chosen);
-  }
-  playedFor_[chosen] = voice.timeAt(now);
+  putIn(chosen, voice.playingAt(now, tw::AudioChannel::ClipSincePlay::unchanged), voice.timeAt(now));
   sfxTrack = &voice;
   ++played_;
   remember(newTrack);

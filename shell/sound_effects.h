@@ -46,6 +46,9 @@ class SoundEffects : public tw::Shared<SoundEffects, tw::Sharing::keptFirst> {
   std::size_t freeVoice(double now);
   // Asks every voice whether it plays at `now`, and how long it has played.
   void askVoices(double now);
+  void findLongest();
+  // Puts in what the player's own start of `voice` changed.
+  void putIn(std::size_t voice, bool plays, float played);
   // The length of sound `number`'s clip, looked up in the clip table only
   // when the clip's name or the table has changed since last time.
   float clipSeconds(std::size_t number);
@@ -57,12 +60,14 @@ class SoundEffects : public tw::Shared<SoundEffects, tw::Sharing::keptFirst> {
   // holds while the clock stands still and no voice has been started or
   // stopped since, which the voices report in the word they share with it
   // (the player's own starts set it too, and the player takes its bit back
-  // once it has put what it started in). Up to 32 voices; more are asked
-  // afresh on every sound.
+  // once it has put what it started in). longest_ is the first of the voices
+  // that have played longest. Up to 32 voices; more are asked afresh on every
+  // sound.
   static constexpr std::size_t voicesKeptInMask = 32;
   double searchedAt_ = std::numeric_limits<double>::quiet_NaN();  // never: no time equals it
   std::uint32_t busy_ = 0;
   std::vector<float> playedFor_;
+  std::size_t longest_ = 0;
   std::shared_ptr<std::uint32_t> voiceChanges_ = std::make_shared<std::uint32_t>(0);
 
   struct KnownLength {

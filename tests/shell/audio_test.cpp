@@ -246,6 +246,27 @@ TEST_F(AudioTest, WhatOthersStartAndStopInOneMomentDecidesTheNextVoice) {
   }
 }
 
+// With every voice busy, the sounds of one moment take the voices that have
+// played longest, one after another: the voice a sound has just started has
+// played least. The voices here start far enough apart that no pitch can
+// change their order.
+TEST_F(AudioTest, TheSoundsOfOneMomentTakeTheLongestPlayingVoicesInTurn) {
+  auto& s = addSounds(2);
+  for (int i = 0; i < 2; ++i) engine().resources().addClip("sfx/" + std::to_string(i), [] { return tw::SoundData{}; }, 3.0f);
+  frames(1);
+  for (const int wait : {60, 30, 15, 7, 4, 4}) {
+    s.play(1);
+    frames(wait);
+  }
+  std::vector<tw::AudioChannel*> taken;
+  for (int i = 0; i < 4; ++i) {
+    s.play(0);
+    taken.push_back(s.sfxTrack);
+  }
+  const auto& v = s.voices();
+  EXPECT_EQ(taken, (std::vector<tw::AudioChannel*>{v[0], v[1], v[2], v[3]}));
+}
+
 // The list of recent sounds holds the last 32 in order however many came
 // before: short of 32, exactly 32, and past the points where its store wraps.
 TEST_F(AudioTest, RecentSoundsAreTheLastThirtyTwoInOrder) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <charconv>
+#include <cstring>
 #include <string_view>
 
 #include "board/board_controller.h"
@@ -12,6 +13,20 @@ namespace tk {
 namespace {
 // The numbers that have a style of their own, by style, as their labels read.
 constexpr std::array<std::string_view, 12> styledNumbers{"2", "4", "8", "16", "32", "64", "128", "256", "512", "1024", "2048", "4096"};
+
+// A text of another length, kept out of the in-place writes' way.
+[[gnu::noinline]] void replaceText(std::string& text, std::string_view digits) { text.assign(digits); }
+
+// The styles' pictures are nearly always named alike (every number wears the
+// same face), so a name as long as the old one is copied over it in place.
+void wearPicture(tw::Sprite& worn, const tw::Sprite& picture) {
+  std::string& name = worn.texture;
+  if (name.size() == picture.texture.size())
+    std::memcpy(name.data(), picture.texture.data(), name.size());
+  else
+    name = picture.texture;
+  worn.rect = picture.rect;
+}
 }  // namespace
 
 void TileCell::onCreated() {
@@ -133,10 +148,7 @@ bool TileCell::wearStyle(int index, const TileStyleTable* holder) {
   if (numberLabel) numberLabel->color = style.textColor;
   if (faceImage) {
     faceImage->color = style.tileColor;
-    if (!style.tileBackgroundImage.empty() || holder->styleEntries.empty())
-      faceImage->sprite = style.tileBackgroundImage;
-    else
-      faceImage->sprite = holder->styleEntries.front().tileBackgroundImage;
+    wearPicture(faceImage->sprite, !style.tileBackgroundImage.empty() ? style.tileBackgroundImage : holder->styleEntries.front().tileBackgroundImage);
   }
   return true;
 }
@@ -151,12 +163,22 @@ void TileCell::writeText(std::string_view digits) {
   if (!numberLabel) return;
   // A number of as many digits is written over the old one in place: no
   // string is made, and the label keeps its text when the number is the same.
+  // The styled numbers have one to four digits, copied in fixed widths.
   std::string& text = numberLabel->text;
-  if (text.size() != digits.size()) {
-    text.assign(digits);
+  const std::size_t n = digits.size();
+  if (text.size() != n) {
+    replaceText(text, digits);
     return;
   }
-  for (std::size_t i = 0; i < digits.size(); ++i) text[i] = digits[i];
+  char* to = text.data();
+  const char* from = digits.data();
+  switch (n) {
+    case 4: std::memcpy(to, from, 4); return;
+    case 3: std::memcpy(to, from, 2); to[2] = from[2]; return;
+    case 2: std::memcpy(to, from, 2); return;
+    case 1: to[0] = from[0]; return;
+    default: std::memcpy(to, from, n);
+  }
 }
 
 void TileCell::playMergeEffectNow() {

@@ -8,6 +8,7 @@
 #include "board/board_controller.h"
 #include "board/tile_style_table.h"
 #include "platform/engine.h"
+#include "platform/present/text_in_place.h"
 
 namespace tk {
 namespace {
@@ -18,13 +19,9 @@ constexpr std::array<std::string_view, 12> styledNumbers{"2", "4", "8", "16", "3
 [[gnu::noinline]] void replaceText(std::string& text, std::string_view digits) { text.assign(digits); }
 
 // The styles' pictures are nearly always named alike (every number wears the
-// same face), so a name as long as the old one is copied over it in place.
+// same face), so the name is copied over the old one in place.
 void wearPicture(tw::Sprite& worn, const tw::Sprite& picture) {
-  std::string& name = worn.texture;
-  if (name.size() == picture.texture.size())
-    std::memcpy(name.data(), picture.texture.data(), name.size());
-  else
-    name = picture.texture;
+  tw::copyInPlace(worn.texture, picture.texture);
   worn.rect = picture.rect;
 }
 }  // namespace

@@ -4,6 +4,7 @@
 #include <bit>
 
 #include "platform/engine.h"
+#include "platform/present/text_in_place.h"
 
 namespace tk {
 
@@ -76,7 +77,7 @@ void SoundEffects::play(int newTrack) {
   const std::size_t chosen = freeVoice(now);
   tw::AudioChannel& voice = *voices_[chosen];
   voice.stop();
-  voice.clip = sfxClips[static_cast<std::size_t>(newTrack)];
+  tw::copyInPlace(voice.clip, sfxClips[static_cast<std::size_t>(newTrack)]);
   voice.pitch = engine().random().range(0.85f, 1.1f);
   voice.play(clipSeconds(static_cast<std::size_t>(newTrack)));
   putIn(chosen, voice.playingAt(now, tw::AudioChannel::ClipSincePlay::unchanged), voice.timeAt(now));

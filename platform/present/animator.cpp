@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/engine.h"
+#include "platform/present/text_in_place.h"
 
 namespace tw {
 namespace {
@@ -117,7 +118,7 @@ void Animator::enterKept(const std::string& kept, const std::string* byName) {
     restartState();
     return;
   }
-  state_.assign(kept);
+  copyInPlace(state_, kept);
   stateName_ = byName;
   followController_();
   enteredKept_ = &kept;

@@ -1,6 +1,7 @@
 #include "platform/present/audio_channel.h"
 
 #include "platform/engine.h"
+#include "platform/present/text_in_place.h"
 
 namespace tw {
 
@@ -9,7 +10,7 @@ void AudioChannel::play() { play(clip.empty() ? 0.0f : engine().resources().clip
 
 void AudioChannel::play(float clipSeconds) {
   playing_ = true;
-  startedClip_ = clip;
+  copyInPlace(startedClip_, clip);
   startedClipSeconds_ = clip.empty() ? 0.0f : clipSeconds;
   startedAt_ = engine().clock().timeExact();
   ++plays_;

@@ -123,10 +123,13 @@ void BoardController::mergeMadeAt(CellIndex target) {
 }
 
 void BoardController::resetMergedFlags() {
-  // Plain blockers keep theirs.
+  // Plain blockers keep theirs: only the cells with a flag are looked at.
   std::uint16_t kept = 0;
-  for (CellIndex i = 0; i < 16; ++i) kept |= cells_.value(i) == -1 ? BoardCells::bit(i) : 0;
-  cells_.merged &= kept;
+  for (unsigned flagged = cells_.merged; flagged != 0; flagged &= flagged - 1) {
+    const auto at = static_cast<CellIndex>(std::countr_zero(flagged));
+    if (cells_.value(at) == -1) kept |= BoardCells::bit(at);
+  }
+  cells_.merged = kept;
 }
 
 void BoardController::refreshEmptyCells() { emptyCells.refill(cells_.values); }

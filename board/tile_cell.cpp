@@ -67,9 +67,12 @@ void TileCell::setCountDown(int movesLeft) {
 }
 
 void TileCell::showsCellOf(BoardController& board, CellIndex at) {
-  board_ = &board;
-  cellsHeld_ = board.heldCells();
-  boardCells_ = cellsHeld_.get();
+  // Every fresh board after no moves left takes the same cells again.
+  if (board_.get() != &board) {
+    board_ = &board;
+    cellsHeld_ = board.heldCells();
+    boardCells_ = cellsHeld_.get();
+  }
   at_ = at;
   if (!hitSparks_ && board.tileHitEffect) hitSparks_ = engine().instantiate(board.tileHitEffect, &gameObject()).getComponent<tw::ParticleEmitter>();
 }

@@ -99,6 +99,12 @@ void SoundEffects::remember(int sound) {
 }
 
 float SoundEffects::clipSeconds(std::size_t number) {
+  if (number < lengths_.size() && engine().resources().clipVersion() == lengthsVersion_)
+    if (const KnownLength& known = lengths_[number]; known.clip == sfxClips[number]) return known.seconds;
+  return lookUpLength(number);
+}
+
+float SoundEffects::lookUpLength(std::size_t number) {
   const tw::Resources& resources = engine().resources();
   if (const std::uint64_t version = resources.clipVersion(); version != lengthsVersion_) {
     lengths_.clear();

@@ -52,6 +52,7 @@ class SoundEffects : public tw::Shared<SoundEffects, tw::Sharing::keptFirst> {
   // The length of sound `number`'s clip, looked up in the clip table only
   // when the clip's name or the table has changed since last time.
   float clipSeconds(std::size_t number);
+  float lookUpLength(std::size_t number);  // clipSeconds when the length kept will not do
 
   std::vector<tw::AudioChannel*> voices_;
   // What the voices were found to be at clock time searchedAt_: bit i of

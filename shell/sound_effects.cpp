@@ -75,8 +75,8 @@ void SoundEffects::play(int newTrack) {
   if (sfxClips[static_cast<std::size_t>(newTrack)].empty()) newTrack = 0;
   const double now = engine().clock().timeExact();
   const std::size_t chosen = freeVoice(now);
+  // Its start plays the clip from the beginning over whatever it played.
   tw::AudioChannel& voice = *voices_[chosen];
-  voice.stop();
   tw::copyInPlace(voice.clip, sfxClips[static_cast<std::size_t>(newTrack)]);
   voice.pitch = engine().random().range(0.85f, 1.1f);
   voice.play(clipSeconds(static_cast<std::size_t>(newTrack)));

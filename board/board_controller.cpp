@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <utility>
 
 #include "board/tile_style_table.h"
 #include "combat/adventurer_controller.h"
@@ -71,12 +72,12 @@ void BoardController::showCell(CellIndex at) {
 // A cell the move left as it found it (a tile slid out and another of its
 // kind slid in) keeps its face: the rules move number tiles and empties only,
 // and nothing else writes those faces. Showing the others makes no object,
-// so the style table found for the first serves them all.
+// so the style table found for the first serves them all; nor does showing
+// write a cell, so the marks are all taken at the start.
 void BoardController::showChangedCells() {
   const TileStyleTable* styles = nullptr;
-  while (cells_.unshown != 0) {
-    const auto at = static_cast<CellIndex>(std::countr_zero(cells_.unshown));
-    cells_.unshown = static_cast<std::uint16_t>(cells_.unshown & ~BoardCells::bit(at));
+  for (unsigned changed = std::exchange(cells_.unshown, std::uint16_t{0}); changed != 0; changed &= changed - 1) {
+    const auto at = static_cast<CellIndex>(std::countr_zero(changed));
     TileCell* t = cellComponent(at);
     const int value = cells_.value(at);
     if (!t || t->shows(value)) continue;

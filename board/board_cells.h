@@ -48,7 +48,6 @@ enum class StepKind { nothing, slide, merge };
 struct StepResult {
   StepKind kind = StepKind::nothing;
   CellIndex target = 0;  // the cell that received the slide or the merge
-  std::uint8_t pair = 0;  // which neighbouring pair acted, counted from the end the line moves toward
 };
 
 // One step of a line toward its first cell (or, mirrored, its last): walk the
@@ -56,14 +55,10 @@ struct StepResult {
 // slide into an empty cell, or two equal number tiles neither of which merged
 // this move can merge, does so, and the step ends. Blockers and empty cells
 // never move. A merge sets the target's flag; its consequences are the board's.
-//
-// A step changes only the two cells of its pair, so the pairs before the one
-// in front of it still find nothing: the next step may begin its walk there
-// (`fromPair`) as long as nothing else wrote the cells.
 enum class Toward { first, last };
 
-inline StepResult stepLine(BoardCells& cells, const LineCells& line, Toward toward, std::size_t fromPair = 0) {
-  for (std::size_t k = fromPair; k < 3; ++k) {
+inline StepResult stepLine(BoardCells& cells, const LineCells& line, Toward toward) {
+  for (std::size_t k = 0; k < 3; ++k) {
     const std::size_t t = toward == Toward::first ? k : 3 - k;
     const std::size_t s = toward == Toward::first ? k + 1 : 2 - k;
     const CellIndex target = line[t];
@@ -73,13 +68,13 @@ inline StepResult stepLine(BoardCells& cells, const LineCells& line, Toward towa
     if (tv == 0 && sv > 0) {
       cells.set(target, sv);
       cells.set(source, 0);
-      return {StepKind::slide, target, static_cast<std::uint8_t>(k)};
+      return {StepKind::slide, target};
     }
     if (tv > 0 && sv == tv && !cells.mergedThisTurn(target) && !cells.mergedThisTurn(source)) {
       cells.set(target, 2 * tv);
       cells.set(source, 0);
       cells.setMerged(target, true);
-      return {StepKind::merge, target, static_cast<std::uint8_t>(k)};
+      return {StepKind::merge, target};
     }
   }
   return {};
@@ -88,23 +83,71 @@ inline StepResult stepLine(BoardCells& cells, const LineCells& line, Toward towa
 // Every step of one line, one after another, as repeated stepLine calls would
 // make them; `onMerge(target)` hears each merge as it is made. What a merge
 // sets off may write any cell (a hit that brings a boss's blockers), so after
-// one the walk starts again from the end; after a slide it starts just in
-// front of the slide's pair. Returns whether anything moved.
+// one the walk starts again from the end. Returns whether anything moved.
+//
+// The steps are not made one by one: the tiles are taken from the end the
+// line moves toward, and each comes to rest where the steps would bring it,
+// sliding over the empty cells in front of it (each slide a step that marks
+// its two cells unshown) and then merging with the number in front if the
+// two are equal and neither cell has merged. Blockers never move, and a tile
+// behind one rests against it. Between merges no one reads the cells, so
+// the walk works on a copy of the line and writes it back before a merge is
+// heard and at the end; after a merge it starts again from the end on what
+// the cells hold, since the merge's consequences may have written the line.
+template <Toward toward, typename OnMerge>
+bool stepWholeLineToward(BoardCells& cells, const LineCells& line, OnMerge&& onMerge) {
+  const auto cell = [&line](std::size_t k) { return line[toward == Toward::first ? k : 3 - k]; };
+  const auto cellBit = [&cell](std::size_t k) { return BoardCells::bit(cell(k)); };
+  bool changed = false;
+  std::array<int, 4> v{};
+  std::uint16_t acted = 0;  // the cells the steps since the last write-back acted on
+  const auto writeBack = [&] {
+    for (std::size_t k = 0; k < 4; ++k) cells.values[cell(k)] = v[k];
+    cells.unshown |= acted;
+    acted = 0;
+    changed = true;
+  };
+  for (;;) {
+    for (std::size_t k = 0; k < 4; ++k) v[k] = cells.values[cell(k)];
+    std::size_t rest = 0;  // where the next tile comes to rest
+    bool numberInFront = false;  // cell rest - 1 holds a number tile
+    bool merged = false;
+    for (std::size_t p = 0; p < 4; ++p) {
+      const int tile = v[p];
+      if (tile == 0) continue;
+      if (tile < 0) {
+        rest = p + 1;
+        numberInFront = false;
+        continue;
+      }
+      if (rest < p) {
+        for (std::size_t q = rest; q <= p; ++q) acted |= cellBit(q);
+        v[p] = 0;
+        v[rest] = tile;
+      }
+      if (numberInFront && v[rest - 1] == tile && (cells.merged & (cellBit(rest - 1) | cellBit(rest))) == 0) {
+        v[rest - 1] = 2 * tile;
+        v[rest] = 0;
+        acted |= static_cast<std::uint16_t>(cellBit(rest - 1) | cellBit(rest));
+        writeBack();
+        cells.setMerged(cell(rest - 1), true);
+        onMerge(cell(rest - 1));
+        merged = true;
+        break;
+      }
+      numberInFront = true;
+      ++rest;
+    }
+    if (merged) continue;
+    if (acted != 0) writeBack();
+    return changed;
+  }
+}
+
 template <typename OnMerge>
 bool stepWholeLine(BoardCells& cells, const LineCells& line, Toward toward, OnMerge&& onMerge) {
-  bool changed = false;
-  std::size_t from = 0;
-  for (;;) {
-    const StepResult done = stepLine(cells, line, toward, from);
-    if (done.kind == StepKind::nothing) return changed;
-    changed = true;
-    if (done.kind == StepKind::merge) {
-      onMerge(done.target);
-      from = 0;
-    } else {
-      from = done.pair > 0 ? done.pair - 1u : 0u;
-    }
-  }
+  return toward == Toward::first ? stepWholeLineToward<Toward::first>(cells, line, onMerge)
+                                 : stepWholeLineToward<Toward::last>(cells, line, onMerge);
 }
 
 }  // namespace tk

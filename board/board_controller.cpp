@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <utility>
 
 #include "board/tile_style_table.h"
 #include "combat/adventurer_controller.h"
@@ -71,12 +72,12 @@ void BoardController::showCell(CellIndex at) {
 // A cell the move left as it found it (a tile slid out and another of its
 // kind slid in) keeps its face: the rules move number tiles and empties only,
 // and nothing else writes those faces. Showing the others makes no object,
-// so the style table found for the first serves them all.
+// so the style table found for the first serves them all; nor does showing
+// write a cell, so the marks are all taken at the start.
 void BoardController::showChangedCells() {
   const TileStyleTable* styles = nullptr;
-  while (cells_.unshown != 0) {
-    const auto at = static_cast<CellIndex>(std::countr_zero(cells_.unshown));
-    cells_.unshown = static_cast<std::uint16_t>(cells_.unshown & ~BoardCells::bit(at));
+  for (unsigned changed = std::exchange(cells_.unshown, std::uint16_t{0}); changed != 0; changed &= changed - 1) {
+    const auto at = static_cast<CellIndex>(std::countr_zero(changed));
     TileCell* t = cellComponent(at);
     const int value = cells_.value(at);
     if (!t || t->shows(value)) continue;
@@ -123,10 +124,13 @@ void BoardController::mergeMadeAt(CellIndex target) {
 }
 
 void BoardController::resetMergedFlags() {
-  // Plain blockers keep theirs.
+  // Plain blockers keep theirs: only the cells with a flag are looked at.
   std::uint16_t kept = 0;
-  for (CellIndex i = 0; i < 16; ++i) kept |= cells_.value(i) == -1 ? BoardCells::bit(i) : 0;
-  cells_.merged &= kept;
+  for (unsigned flagged = cells_.merged; flagged != 0; flagged &= flagged - 1) {
+    const auto at = static_cast<CellIndex>(std::countr_zero(flagged));
+    if (cells_.value(at) == -1) kept |= BoardCells::bit(at);
+  }
+  cells_.merged = kept;
 }
 
 void BoardController::refreshEmptyCells() { emptyCells.refill(cells_.values); }

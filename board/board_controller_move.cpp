@@ -26,7 +26,8 @@ void BoardController::move(MoveDirection md) {
   state_ = GameState::Playing;
   refreshEmptyCells();
   spawnTile();
-  if (!canMove() && !runEnded_) noMovesLeft();
+  // The list holds every empty cell but the new tile's, and one is a move.
+  if (emptyCells.empty() && !canMove() && !runEnded_) noMovesLeft();
 }
 
 tw::Sequence BoardController::animatedMove(MoveDirection md) {

@@ -2,16 +2,28 @@
 
 #include <array>
 #include <charconv>
+#include <cstring>
 #include <string_view>
 
 #include "board/board_controller.h"
 #include "board/tile_style_table.h"
 #include "platform/engine.h"
+#include "platform/present/text_in_place.h"
 
 namespace tk {
 namespace {
 // The numbers that have a style of their own, by style, as their labels read.
 constexpr std::array<std::string_view, 12> styledNumbers{"2", "4", "8", "16", "32", "64", "128", "256", "512", "1024", "2048", "4096"};
+
+// A text of another length, kept out of the in-place writes' way.
+[[gnu::noinline]] void replaceText(std::string& text, std::string_view digits) { text.assign(digits); }
+
+// The styles' pictures are nearly always named alike (every number wears the
+// same face), so the name is copied over the old one in place.
+void wearPicture(tw::Sprite& worn, const tw::Sprite& picture) {
+  tw::copyInPlace(worn.texture, picture.texture);
+  worn.rect = picture.rect;
+}
 }  // namespace
 
 void TileCell::onCreated() {
@@ -55,9 +67,12 @@ void TileCell::setCountDown(int movesLeft) {
 }
 
 void TileCell::showsCellOf(BoardController& board, CellIndex at) {
-  board_ = &board;
-  cellsHeld_ = board.heldCells();
-  boardCells_ = cellsHeld_.get();
+  // Every fresh board after no moves left takes the same cells again.
+  if (board_.get() != &board) {
+    board_ = &board;
+    cellsHeld_ = board.heldCells();
+    boardCells_ = cellsHeld_.get();
+  }
   at_ = at;
   if (!hitSparks_ && board.tileHitEffect) hitSparks_ = engine().instantiate(board.tileHitEffect, &gameObject()).getComponent<tw::ParticleEmitter>();
 }
@@ -133,10 +148,7 @@ bool TileCell::wearStyle(int index, const TileStyleTable* holder) {
   if (numberLabel) numberLabel->color = style.textColor;
   if (faceImage) {
     faceImage->color = style.tileColor;
-    if (!style.tileBackgroundImage.empty() || holder->styleEntries.empty())
-      faceImage->sprite = style.tileBackgroundImage;
-    else
-      faceImage->sprite = holder->styleEntries.front().tileBackgroundImage;
+    wearPicture(faceImage->sprite, !style.tileBackgroundImage.empty() ? style.tileBackgroundImage : holder->styleEntries.front().tileBackgroundImage);
   }
   return true;
 }
@@ -151,12 +163,22 @@ void TileCell::writeText(std::string_view digits) {
   if (!numberLabel) return;
   // A number of as many digits is written over the old one in place: no
   // string is made, and the label keeps its text when the number is the same.
+  // The styled numbers have one to four digits, copied in fixed widths.
   std::string& text = numberLabel->text;
-  if (text.size() != digits.size()) {
-    text.assign(digits);
+  const std::size_t n = digits.size();
+  if (text.size() != n) {
+    replaceText(text, digits);
     return;
   }
-  for (std::size_t i = 0; i < digits.size(); ++i) text[i] = digits[i];
+  char* to = text.data();
+  const char* from = digits.data();
+  switch (n) {
+    case 4: std::memcpy(to, from, 4); return;
+    case 3: std::memcpy(to, from, 2); to[2] = from[2]; return;
+    case 2: std::memcpy(to, from, 2); return;
+    case 1: to[0] = from[0]; return;
+    default: std::memcpy(to, from, n);
+  }
 }
 
 void TileCell::playMergeEffectNow() {

@@ -1,45 +1,86 @@
 #include "shell/sound_effects.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "platform/engine.h"
+#include "platform/present/text_in_place.h"
 
 namespace tk {
 
 void SoundEffects::onStarted() {
-  voices.clear();
+  voices_.clear();
   for (const auto& c : gameObject().components())
-    if (auto* channel = dynamic_cast<tw::AudioChannel*>(c.get())) voices.push_back(channel);
-  while (voices.size() < voiceCount) voices.push_back(&gameObject().addComponent<tw::AudioChannel>());
-  sfxTrack = voices.front();
+    if (auto* channel = dynamic_cast<tw::AudioChannel*>(c.get())) voices_.push_back(channel);
+  while (voices_.size() < voiceCount) voices_.push_back(&gameObject().addComponent<tw::AudioChannel>());
+  sfxTrack = voices_.front();
+  playedFor_.assign(voices_.size(), 0.0f);
+  if (voices_.size() <= voicesKeptInMask)
+    for (std::size_t i = 0; i < voices_.size(); ++i) voices_[i]->reportStartsAndStops(voiceChanges_, 1u << i);
+}
+
+void SoundEffects::askVoices(double now) {
+  busy_ = 0;
+  for (std::size_t i = 0; i < voices_.size(); ++i) {
+    const tw::AudioChannel& v = *voices_[i];
+    if (v.playingAt(now, tw::AudioChannel::ClipSincePlay::unchanged) && i < voicesKeptInMask) busy_ |= 1u << i;
+    playedFor_[i] = v.timeAt(now);
+  }
+  findLongest();
+  searchedAt_ = now;
+  *voiceChanges_ = 0;
+}
+
+void SoundEffects::findLongest() {
+  longest_ = 0;
+  for (std::size_t i = 1; i < playedFor_.size(); ++i)
+    if (playedFor_[i] > playedFor_[longest_]) longest_ = i;
 }
 
 // A silent voice if there is one; otherwise the one that has played longest,
-// which is the nearest to its end. One pass asks each voice once: the first
-// silent one ends it, and until then the first of the longest is kept.
-tw::AudioChannel& SoundEffects::freeVoice() {
-  const double now = engine().clock().timeExact();
-  tw::AudioChannel* longest = nullptr;
-  float longestTime = 0.0f;
-  for (auto* v : voices) {
-    if (!v->playingAt(now, tw::AudioChannel::ClipSincePlay::unchanged)) return *v;
-    if (const float t = v->timeAt(now); !longest || t > longestTime) {
-      longest = v;
-      longestTime = t;
-    }
+// which is the nearest to its end (the first of them, if several have).
+std::size_t SoundEffects::freeVoice(double now) {
+  if (voices_.size() > voicesKeptInMask) {
+    for (std::size_t i = 0; i < voices_.size(); ++i)
+      if (!voices_[i]->playingAt(now, tw::AudioChannel::ClipSincePlay::unchanged)) return i;
+    askVoices(now);
+    return longest_;
   }
-  return *longest;
+  if (now != searchedAt_ || *voiceChanges_ != 0) askVoices(now);
+  const std::uint32_t all = voices_.size() == voicesKeptInMask ? ~0u : (1u << voices_.size()) - 1u;
+  if (const std::uint32_t silent = all & ~busy_; silent != 0) return static_cast<std::size_t>(std::countr_zero(silent));
+  return longest_;
+}
+
+// What the player knew still holds for every other voice; the one it started
+// has played `played` now, which makes it the first of the longest, or may
+// leave another the longest when it was.
+void SoundEffects::putIn(std::size_t voice, bool plays, float played) {
+  if (voice < voicesKeptInMask) {
+    *voiceChanges_ &= ~(1u << voice);
+    busy_ = plays ? busy_ | 1u << voice : busy_ & ~(1u << voice);
+  }
+  const float before = playedFor_[voice];
+  playedFor_[voice] = played;
+  if (voice == longest_) {
+    if (played < before) findLongest();
+  } else if (played > playedFor_[longest_] || (played == playedFor_[longest_] && voice < longest_)) {
+    longest_ = voice;
+  }
 }
 
 void SoundEffects::play(int newTrack) {
-  if (voices.empty() || sfxClips.empty()) return;
+  if (voices_.empty() || sfxClips.empty()) return;
   if (newTrack < 0 || static_cast<std::size_t>(newTrack) >= sfxClips.size()) newTrack = 0;
   if (sfxClips[static_cast<std::size_t>(newTrack)].empty()) newTrack = 0;
-  tw::AudioChannel& voice = freeVoice();
-  voice.stop();
-  voice.clip = sfxClips[static_cast<std::size_t>(newTrack)];
+  const double now = engine().clock().timeExact();
+  const std::size_t chosen = freeVoice(now);
+  // Its start plays the clip from the beginning over whatever it played.
+  tw::AudioChannel& voice = *voices_[chosen];
+  tw::copyInPlace(voice.clip, sfxClips[static_cast<std::size_t>(newTrack)]);
   voice.pitch = engine().random().range(0.85f, 1.1f);
   voice.play(clipSeconds(static_cast<std::size_t>(newTrack)));
+  putIn(chosen, voice.playingAt(now, tw::AudioChannel::ClipSincePlay::unchanged), voice.timeAt(now));
   sfxTrack = &voice;
   ++played_;
   remember(newTrack);
@@ -58,6 +99,12 @@ void SoundEffects::remember(int sound) {
 }
 
 float SoundEffects::clipSeconds(std::size_t number) {
+  if (number < lengths_.size() && engine().resources().clipVersion() == lengthsVersion_)
+    if (const KnownLength& known = lengths_[number]; known.clip == sfxClips[number]) return known.seconds;
+  return lookUpLength(number);
+}
+
+float SoundEffects::lookUpLength(std::size_t number) {
   const tw::Resources& resources = engine().resources();
   if (const std::uint64_t version = resources.clipVersion(); version != lengthsVersion_) {
     lengths_.clear();

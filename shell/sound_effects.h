@@ -5,6 +5,8 @@
 // a copy a later scene brings removes itself.
 #include <array>
 #include <cstdint>
+#include <limits>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -22,9 +24,9 @@ class SoundEffects : public tw::Shared<SoundEffects, tw::Sharing::keptFirst> {
   static constexpr std::size_t voiceCount = 6;
 
   // The channels of this object, made up to voiceCount. They are the player's
-  // own: only it starts them or changes their clip, so it never has to check
-  // a voice's clip against the one it started.
-  std::vector<tw::AudioChannel*> voices;
+  // own: only it changes their clip, pitch or looping, so it never has to
+  // check a voice's clip against the one it started. Anyone may stop one.
+  const std::vector<tw::AudioChannel*>& voices() const { return voices_; }
   tw::AudioChannel* sfxTrack = nullptr;   // the voice the last sound started on
   std::vector<std::string> sfxClips;      // clip names by sound number; empty: no clip
 
@@ -40,10 +42,34 @@ class SoundEffects : public tw::Shared<SoundEffects, tw::Sharing::keptFirst> {
   void onStarted() override;
 
  private:
-  tw::AudioChannel& freeVoice();
+  // The voice the next sound takes at clock time `now`.
+  std::size_t freeVoice(double now);
+  // Asks every voice whether it plays at `now`, and how long it has played.
+  void askVoices(double now);
+  void findLongest();
+  // Puts in what the player's own start of `voice` changed.
+  void putIn(std::size_t voice, bool plays, float played);
   // The length of sound `number`'s clip, looked up in the clip table only
   // when the clip's name or the table has changed since last time.
   float clipSeconds(std::size_t number);
+  float lookUpLength(std::size_t number);  // clipSeconds when the length kept will not do
+
+  std::vector<tw::AudioChannel*> voices_;
+  // What the voices were found to be at clock time searchedAt_: bit i of
+  // busy_ says voice i plays, and playedFor_[i] how long it has. The sounds of
+  // one moment (every merge of an instant move) ask it, not the voices: it
+  // holds while the clock stands still and no voice has been started or
+  // stopped since, which the voices report in the word they share with it
+  // (the player's own starts set it too, and the player takes its bit back
+  // once it has put what it started in). longest_ is the first of the voices
+  // that have played longest. Up to 32 voices; more are asked afresh on every
+  // sound.
+  static constexpr std::size_t voicesKeptInMask = 32;
+  double searchedAt_ = std::numeric_limits<double>::quiet_NaN();  // never: no time equals it
+  std::uint32_t busy_ = 0;
+  std::vector<float> playedFor_;
+  std::size_t longest_ = 0;
+  std::shared_ptr<std::uint32_t> voiceChanges_ = std::make_shared<std::uint32_t>(0);
 
   struct KnownLength {
     std::string clip;

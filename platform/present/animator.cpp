@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/engine.h"
+#include "platform/present/text_in_place.h"
 
 namespace tw {
 namespace {
@@ -89,6 +90,7 @@ void Animator::onEnabled() { wantUpdates(Updates::wanted); }
 void Animator::onReused() {
   state_.clear();
   stateName_ = nullptr;
+  enteredKept_ = nullptr;
   current_ = nullptr;
   currentFound_ = false;
   resolvedFor_.reset();
@@ -101,16 +103,25 @@ void Animator::onReused() {
 void Animator::enter(std::string_view state) {
   state_.assign(state);
   stateName_ = nullptr;
+  enteredKept_ = nullptr;
   currentFound_ = false;
   restartState();
 }
 
 // A name that stays where it is while the controller is held: its state is
 // found once and taken from then on.
+// The keeper's attack pulled on every merge enters the state it is in: the
+// state's name and its tweens found last time still hold, so only its time
+// starts again.
 void Animator::enterKept(const std::string& kept, const std::string* byName) {
-  state_.assign(kept);
+  if (enteredKept_ == &kept && stateName_ == byName && currentFound_ && resolvedFor_ == controller) {
+    restartState();
+    return;
+  }
+  copyInPlace(state_, kept);
   stateName_ = byName;
   followController_();
+  enteredKept_ = &kept;
   current_ = lookUpKept_(kept);
   currentFound_ = true;
   restartState();
@@ -250,6 +261,7 @@ void Animator::followController_() const {
   if (resolvedFor_ == controller) return;
   resolvedFor_ = controller;
   found_ = {};  // the old controller may go now, and a new name be made where one of its was
+  enteredKept_ = nullptr;
 }
 
 const AnimationState* Animator::lookUpKept_(const std::string& kept) const {

@@ -128,6 +128,9 @@ class Animator : public Component {
   const AnimationState* lookUpKept_(const std::string& kept) const;
   std::string state_;
   const std::string* stateName_ = nullptr;  // the entry of the AnimatorName state_ was entered by, if it was
+  // The name that stays where it is state_ was copied from, if it was;
+  // forgotten with the controller it may lie in.
+  mutable const std::string* enteredKept_ = nullptr;
   // The current state looked up at a change of state by text (and again
   // should the controller be swapped), not on every frame. A change of state
   // only marks the look-up stale; the controller it was made in is held until

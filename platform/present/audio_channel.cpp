@@ -1,6 +1,7 @@
 #include "platform/present/audio_channel.h"
 
 #include "platform/engine.h"
+#include "platform/present/text_in_place.h"
 
 namespace tw {
 
@@ -9,13 +10,17 @@ void AudioChannel::play() { play(clip.empty() ? 0.0f : engine().resources().clip
 
 void AudioChannel::play(float clipSeconds) {
   playing_ = true;
-  startedClip_ = clip;
+  copyInPlace(startedClip_, clip);
   startedClipSeconds_ = clip.empty() ? 0.0f : clipSeconds;
   startedAt_ = engine().clock().timeExact();
   ++plays_;
+  reportStartOrStop();
 }
 
-void AudioChannel::stop() { playing_ = false; }
+void AudioChannel::stop() {
+  playing_ = false;
+  reportStartOrStop();
+}
 
 float AudioChannel::time() const { return playing_ ? timeAt(engine().clock().timeExact()) : 0.0f; }
 

@@ -3,7 +3,9 @@
 // plays what it holds; without a window it keeps time by the frame clock so
 // the game can ask whether a clip is still playing.
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/object.h"
@@ -46,6 +48,14 @@ class AudioChannel : public Component {
   // Plays a clip over whatever the channel plays, once.
   void playOneShot(const std::string& clipName, float volumeScale = 1.0f);
 
+  // A keeper of what it found out about this channel (a search for a free
+  // voice that asks again only what may have changed) is told of every start
+  // and stop: they set bit `bit` of the word it shares with the channel.
+  void reportStartsAndStops(std::shared_ptr<std::uint32_t> word, std::uint32_t bit) {
+    reportTo_ = std::move(word);
+    reportBit_ = bit;
+  }
+
   std::uint64_t playCount() const { return plays_; }  // changes on every play()
   std::uint64_t oneShotCount() const { return oneShotTotal_; }
   // One-shots not yet taken by the backend (at most the last 32).
@@ -59,6 +69,11 @@ class AudioChannel : public Component {
 
  private:
   float clipSecondsNow() const;  // the length of `clip` in the clip table
+  void reportStartOrStop() {
+    if (reportTo_) *reportTo_ |= reportBit_;
+  }
+  std::shared_ptr<std::uint32_t> reportTo_;
+  std::uint32_t reportBit_ = 0;
   bool playing_ = false;
   double startedAt_ = 0.0;
   std::string startedClip_;  // the clip play() started, and its length then

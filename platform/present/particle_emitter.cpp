@@ -51,11 +51,13 @@ void ParticleEmitter::burst() {
   // so do the bursts of one frame, and the first one's place serves them all.
   const Vec2 origin = waitingFromThisFrame_ > 0 ? bursts_.back().origin : gameObject().position().xy();
   bursts_.push_back({kNextFrame, burstSize, origin, kFirstSeed});
-  ++waiting_;
   ++waitingFromThisFrame_;
   emitted_ += burstSize;
-  dropEnded(engine().clock().timeExact());
-  wantUpdates(Updates::wanted);  // the next frame gives it its time
+  // Oldest first: nothing has ended unless the front one has.
+  if (const double now = engine().clock().timeExact(); bursts_.front().time + lifetime < now) dropEnded(now);
+  // The next frame gives it its time. A burst already waiting asked for
+  // that, and no update asks for none while one waits.
+  if (waiting_++ == 0) wantUpdates(Updates::wanted);
 }
 
 void ParticleEmitter::onReused() {

@@ -81,34 +81,68 @@ TEST_P(LineMove, RepeatedStepGivesTheLineAndItsMerges) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, LineMove, ::testing::ValuesIn(lineCases), [](const auto& info) { return std::string(info.param.name); });
 
-// A whole line at once skips the pairs a slide cannot have changed; it must
-// still make exactly the steps a step repeated from the end makes: every line
-// of empties, small tiles and blockers, every set of flags left from earlier
-// in the move, both ways.
+// A whole line at once skips the pairs a slide cannot have changed and works
+// on a copy of the line; it must still make exactly the steps a step repeated
+// from the end makes: every line of empties, small tiles and blockers, every
+// set of flags left from earlier in the move, both ways. A merge's hearer
+// sees the cells as the steps so far left them, and what it writes (a cell
+// shown at once, as a dropped blocker is) is what the rest of the line meets.
 TEST(LineSteps, AWholeLineAtOnceMakesTheStepsOfARepeatedStep) {
   constexpr std::array<int, 5> values{0, 2, 4, 8, -1};
   const tk::LineCells line{0, 1, 2, 3};
-  for (int code = 0; code < 625; ++code)
-    for (std::uint16_t flags = 0; flags < 16; ++flags)
-      for (const tk::Toward toward : {tk::Toward::first, tk::Toward::last}) {
-        tk::BoardCells start;
-        for (int k = 0, c = code; k < 4; ++k, c /= 5) start.values[static_cast<std::size_t>(k)] = values[static_cast<std::size_t>(c % 5)];
-        start.merged = flags;
-        tk::BoardCells repeated = start, whole = start;
-        std::vector<tk::CellIndex> repeatedMerges, wholeMerges;
-        bool repeatedMoved = false;
-        for (tk::StepResult done; (done = tk::stepLine(repeated, line, toward)).kind != tk::StepKind::nothing;) {
-          repeatedMoved = true;
-          if (done.kind == tk::StepKind::merge) repeatedMerges.push_back(done.target);
+  struct Consequence {
+    const char* name;
+    bool writes;
+    tk::CellIndex at;  // the cell the first merge writes
+    int value;
+  };
+  constexpr std::array<Consequence, 4> consequences{{{"nothing", false, 0, 0},
+                                                     {"a blocker dropped on the fourth cell", true, 3, -1},
+                                                     {"the third cell emptied", true, 2, 0},
+                                                     {"a 2 put on the first cell", true, 0, 2}}};
+  for (const Consequence& consequence : consequences)
+    for (int code = 0; code < 625; ++code)
+      for (std::uint16_t flags = 0; flags < 16; ++flags)
+        for (const tk::Toward toward : {tk::Toward::first, tk::Toward::last}) {
+          tk::BoardCells start;
+          for (int k = 0, c = code; k < 4; ++k, c /= 5) start.values[static_cast<std::size_t>(k)] = values[static_cast<std::size_t>(c % 5)];
+          start.merged = flags;
+          // What each merge saw, and the first one's write, shown at once.
+          const auto hear = [&](tk::BoardCells& cells, std::vector<tk::BoardCells>& seen) {
+            seen.push_back(cells);
+            if (seen.size() == 1 && consequence.writes) {
+              cells.values[consequence.at] = consequence.value;
+              cells.unshown = static_cast<std::uint16_t>(cells.unshown & ~tk::BoardCells::bit(consequence.at));
+            }
+          };
+          tk::BoardCells repeated = start, whole = start;
+          std::vector<tk::CellIndex> repeatedMerges, wholeMerges;
+          std::vector<tk::BoardCells> repeatedSeen, wholeSeen;
+          bool repeatedMoved = false;
+          for (tk::StepResult done; (done = tk::stepLine(repeated, line, toward)).kind != tk::StepKind::nothing;) {
+            repeatedMoved = true;
+            if (done.kind != tk::StepKind::merge) continue;
+            repeatedMerges.push_back(done.target);
+            hear(repeated, repeatedSeen);
+          }
+          const bool wholeMoved = tk::stepWholeLine(whole, line, toward, [&](tk::CellIndex at) {
+            wholeMerges.push_back(at);
+            hear(whole, wholeSeen);
+          });
+          const auto name = ::testing::Message() << consequence.name << ", line " << code << " flags " << flags
+                                                 << (toward == tk::Toward::first ? " toward first" : " toward last");
+          ASSERT_EQ(whole.values, repeated.values) << name;
+          ASSERT_EQ(whole.merged, repeated.merged) << name;
+          ASSERT_EQ(whole.unshown, repeated.unshown) << name;
+          ASSERT_EQ(wholeMerges, repeatedMerges) << name;
+          ASSERT_EQ(wholeMoved, repeatedMoved) << name;
+          ASSERT_EQ(wholeSeen.size(), repeatedSeen.size()) << name;
+          for (std::size_t i = 0; i < wholeSeen.size(); ++i) {
+            ASSERT_EQ(wholeSeen[i].values, repeatedSeen[i].values) << name << ", merge " << i;
+            ASSERT_EQ(wholeSeen[i].merged, repeatedSeen[i].merged) << name << ", merge " << i;
+            ASSERT_EQ(wholeSeen[i].unshown, repeatedSeen[i].unshown) << name << ", merge " << i;
+          }
         }
-        const bool wholeMoved = tk::stepWholeLine(whole, line, toward, [&](tk::CellIndex at) { wholeMerges.push_back(at); });
-        const auto name = ::testing::Message() << "line " << code << " flags " << flags << (toward == tk::Toward::first ? " toward first" : " toward last");
-        ASSERT_EQ(whole.values, repeated.values) << name;
-        ASSERT_EQ(whole.merged, repeated.merged) << name;
-        ASSERT_EQ(whole.unshown, repeated.unshown) << name;
-        ASSERT_EQ(wholeMerges, repeatedMerges) << name;
-        ASSERT_EQ(wholeMoved, repeatedMoved) << name;
-      }
 }
 
 // A merge's consequences run between two steps and may write the board (a boss

@@ -137,6 +137,48 @@ TEST_F(AnimatorRequests, AKeptNamePlayedAgainRestartsItsStateInTheControllerOfTh
   EXPECT_EQ(a.currentState(), "tileMerge");
 }
 
+// A trigger pulled again while its state plays restarts that state's time
+// and keeps its tweens; once the state has moved on by itself, or another
+// state was played, the trigger enters its state again; with another
+// controller in place it enters that controller's state.
+TEST_F(AnimatorRequests, ATriggerPulledAgainRestartsItsStateAndEntersItAfterAnother) {
+  const auto swinging = [](const std::string& state, float seconds) {
+    auto c = std::make_shared<tw::AnimatorController>();
+    c->states["idle"] = {};
+    tw::AnimationState swing;
+    swing.duration = seconds;
+    swing.next = "idle";
+    c->states[state] = swing;
+    c->triggers["attack"] = state;
+    return c;
+  };
+  const tw::AnimatorName attack{"attack"};
+  auto& a = engine().createObject("keeper").addComponent<tw::Animator>();
+  a.controller = swinging("swing", 0.5f);
+  a.setTrigger(attack);
+  frames(6);
+  ASSERT_GT(a.stateTime(), 0.05f);
+  a.setTrigger(attack);
+  EXPECT_EQ(a.currentState(), "swing");
+  EXPECT_EQ(a.stateTime(), 0.0f);
+  ASSERT_NE(a.currentTweens(), nullptr);
+  EXPECT_EQ(a.currentTweens()->duration, 0.5f);
+  frames(40);
+  EXPECT_EQ(a.currentState(), "idle");
+  a.setTrigger(attack);
+  EXPECT_EQ(a.currentState(), "swing");
+  a.play("idle");
+  ASSERT_NE(a.currentTweens(), nullptr);  // the idle state found
+  a.setTrigger(attack);
+  EXPECT_EQ(a.currentState(), "swing");
+  EXPECT_EQ(a.currentTweens()->duration, 0.5f);
+  a.controller = swinging("lunge", 0.25f);
+  a.setTrigger(attack);
+  EXPECT_EQ(a.currentState(), "lunge");
+  ASSERT_NE(a.currentTweens(), nullptr);
+  EXPECT_EQ(a.currentTweens()->duration, 0.25f);
+}
+
 // States told apart by their durations: each named state lasts its own time
 // and moves on to the one after it; a name with no duration holds.
 std::shared_ptr<tw::AnimatorController> chain(std::vector<std::pair<std::string, float>> states, const std::string& last) {

@@ -82,5 +82,24 @@ TEST_F(ParticleBursts, ABurstThrownDuringAFrameWaitsForTheNextOne) {
   EXPECT_EQ(live(kept).size(), 12u);
 }
 
+// Every merge of an instant move bursts the same cell again: each burst of a
+// frame takes that frame's next one as its time, however many wait together
+// and whether or not the emitter still had bursts waiting from before.
+TEST_F(ParticleBursts, BurstsOfOneFrameAndTheNextAllTakeTheTimeOfTheFrameAfterTheirs) {
+  auto& kept = emitterAt({0, 0, 0});
+  kept.lifetime = 5.0f;
+  frames(2);
+  std::vector<double> expected;
+  for (const int thrown : {3, 2, 1}) {
+    for (int i = 0; i < thrown; ++i) kept.burst();
+    frames(1);
+    expected.insert(expected.end(), static_cast<std::size_t>(thrown), engine().clock().timeExact());
+  }
+  std::vector<double> times;
+  for (const auto& b : kept.bursts()) times.push_back(b.time);
+  EXPECT_EQ(times, expected);
+  EXPECT_EQ(live(kept).size(), 6u * 12u);
+}
+
 }  // namespace
 }  // namespace tktest

@@ -171,11 +171,11 @@ TEST_F(AudioTest, SoundsShareAPoolOfVoicesAndTheOldestGivesWay) {
   // Clips of a known length, so a voice falls free when its sound ends.
   for (int i = 0; i < 15; ++i) engine().resources().addClip("sfx/" + std::to_string(i), [] { return tw::SoundData{}; }, 0.5f);
   frames(1);
-  ASSERT_EQ(s.voices.size(), tk::SoundEffects::voiceCount);
+  ASSERT_EQ(s.voices().size(), tk::SoundEffects::voiceCount);
   s.play(3);
   s.play(7);
   auto playing = [&s](const std::string& clip) {
-    return std::count_if(s.voices.begin(), s.voices.end(), [&](auto* v) { return v->isPlaying() && v->clip == clip; });
+    return std::count_if(s.voices().begin(), s.voices().end(), [&](auto* v) { return v->isPlaying() && v->clip == clip; });
   };
   EXPECT_EQ(playing("sfx/3"), 1) << "the thump is not cut by the chime";
   EXPECT_EQ(playing("sfx/7"), 1);
@@ -200,14 +200,71 @@ TEST_F(AudioTest, AVoiceStoppedInTheSameMomentIsTheNextOneTaken) {
   for (int i = 0; i < 15; ++i) engine().resources().addClip("sfx/" + std::to_string(i), [] { return tw::SoundData{}; }, 0.5f);
   frames(1);
   for (int i = 0; i < static_cast<int>(tk::SoundEffects::voiceCount); ++i) s.play(i);
-  for (std::size_t i = 0; i < s.voices.size(); ++i) EXPECT_EQ(s.voices[i]->clip, "sfx/" + std::to_string(i)) << "each sound its own voice";
-  s.voices[3]->stop();
+  for (std::size_t i = 0; i < s.voices().size(); ++i) EXPECT_EQ(s.voices()[i]->clip, "sfx/" + std::to_string(i)) << "each sound its own voice";
+  s.voices()[3]->stop();
   s.play(12);
-  EXPECT_EQ(s.sfxTrack, s.voices[3]);
+  EXPECT_EQ(s.sfxTrack, s.voices()[3]);
   s.play(13);  // every voice busy, all started in this moment: the first gives way
-  EXPECT_EQ(s.sfxTrack, s.voices[0]);
-  EXPECT_TRUE(s.voices[3]->isPlaying());
-  EXPECT_EQ(s.voices[3]->clip, "sfx/12");
+  EXPECT_EQ(s.sfxTrack, s.voices()[0]);
+  EXPECT_TRUE(s.voices()[3]->isPlaying());
+  EXPECT_EQ(s.voices()[3]->clip, "sfx/12");
+}
+
+// The player keeps what it found out about its voices for the sounds of one
+// moment; whatever anyone else starts or stops in that moment counts at once
+// (a voice stopped is the next one taken, a voice started again is not), and
+// once the clock moves a sound that has ended frees its voice. The same with
+// more voices than the player keeps track of in one word.
+TEST_F(AudioTest, WhatOthersStartAndStopInOneMomentDecidesTheNextVoice) {
+  for (const std::size_t channels : {tk::SoundEffects::voiceCount, std::size_t{33}}) {
+    SCOPED_TRACE(channels);
+    auto& o = engine().createObject("Sounds");
+    for (std::size_t i = 0; i < channels; ++i) o.addComponent<tw::AudioChannel>();
+    auto& s = o.addComponent<tk::SoundEffects>();
+    for (int i = 0; i < 3; ++i) {
+      s.sfxClips.push_back("sfx/" + std::to_string(i));
+      engine().resources().addClip(s.sfxClips.back(), [] { return tw::SoundData{}; }, i == 0 ? 0.5f : 3.0f);
+    }
+    frames(1);
+    const auto& v = s.voices();
+    ASSERT_EQ(v.size(), channels);
+    for (std::size_t i = 0; i + 1 < channels; ++i) s.play(1);
+    s.play(0);  // the short one, on the last voice
+    EXPECT_EQ(s.sfxTrack, v.back());
+    s.play(2);  // every voice busy, all started in this moment: the first gives way
+    EXPECT_EQ(s.sfxTrack, v[0]);
+    v[3]->stop();
+    v[4]->stop();
+    v[3]->play();
+    s.play(2);
+    EXPECT_EQ(s.sfxTrack, v[4]) << "the voice started again is busy, the one stopped is free";
+    seconds(1.0f);
+    s.play(2);
+    EXPECT_EQ(s.sfxTrack, v.back()) << "its short sound is over";
+    engine().destroy(o);
+    frames(1);
+  }
+}
+
+// With every voice busy, the sounds of one moment take the voices that have
+// played longest, one after another: the voice a sound has just started has
+// played least. The voices here start far enough apart that no pitch can
+// change their order.
+TEST_F(AudioTest, TheSoundsOfOneMomentTakeTheLongestPlayingVoicesInTurn) {
+  auto& s = addSounds(2);
+  for (int i = 0; i < 2; ++i) engine().resources().addClip("sfx/" + std::to_string(i), [] { return tw::SoundData{}; }, 3.0f);
+  frames(1);
+  for (const int wait : {60, 30, 15, 7, 4, 4}) {
+    s.play(1);
+    frames(wait);
+  }
+  std::vector<tw::AudioChannel*> taken;
+  for (int i = 0; i < 4; ++i) {
+    s.play(0);
+    taken.push_back(s.sfxTrack);
+  }
+  const auto& v = s.voices();
+  EXPECT_EQ(taken, (std::vector<tw::AudioChannel*>{v[0], v[1], v[2], v[3]}));
 }
 
 // The list of recent sounds holds the last 32 in order however many came

@@ -228,19 +228,23 @@ bool seenSlide(const SeenFrame& f, SeenSlide& out) {
   SlideReading& r = out.reading;
   if (out.controller != anim->controller || out.state != state) {
     r.moves = r.fades = false;
+    bool offsetStraight = true, alphaStraight = true;
     // The last track of a kind is the one a pose keeps.
     for (const TweenTrack& track : state->tracks) {
       if (track.property == TweenProperty::offset) {
         r.offset = TrackReading(track);
         r.moves = true;
+        offsetStraight = StraightTrack::of(track, r.offsetLine);
       } else if (track.property == TweenProperty::alpha) {
         r.alpha = TrackReading(track);
         r.fades = true;
+        alphaStraight = StraightTrack::of(track, r.alphaLine);
       } else {
         out = {};
         return false;
       }
     }
+    r.straight = offsetStraight && alphaStraight;
     out.controller = anim->controller;
     out.state = state;
   }
@@ -257,6 +261,18 @@ bool seenSlide(const SeenFrame& f, SeenSlide& out) {
     r.bottom = i == 0 ? posed.y : std::min(r.bottom, posed.y);
     r.top = i == 0 ? posed.y : std::max(r.top, posed.y);
   }
+  return true;
+}
+
+bool StraightTrack::of(const TweenTrack& track, StraightTrack& out) {
+  const auto& k = track.keys;
+  if (k.size() != 2 || k[0].ease != Ease::linear) return false;
+  out.from = k[0].time;
+  out.to = k[1].time;
+  out.span = out.to - out.from;
+  out.first = k[0].value;
+  out.last = k[1].value;
+  out.change = {out.last.r - out.first.r, out.last.g - out.first.g, out.last.b - out.first.b, out.last.a - out.first.a};
   return true;
 }
 

@@ -32,15 +32,17 @@ struct SlotRow {
   // rather than stored and loaded again for each. Branch-free, so the
   // compiler can: a side that does not overlap counts as zero, which zeroes
   // the area just as skipping it would.
-  void add(std::span<const Edges> rects) {
+  void add(std::span<const tw::SeenSlides::Met> near) {
     float sum[kWide];
     std::copy(std::begin(covered), std::end(covered), sum);
-    for (const Edges& r : rects)
+    for (const tw::SeenSlides::Met& m : near) {
+      const Edges& r = m.edges;
       for (std::size_t i = 0; i < kWide; ++i) {
         const float w = std::min(right[i], r.right) - std::max(left[i], r.left);
         const float h = std::min(top[i], r.top) - std::max(bottom[i], r.bottom);
         sum[i] += std::max(0.0f, w) * std::max(0.0f, h);
       }
+    }
     std::copy(std::begin(sum), std::end(sum), covered);
   }
 };
@@ -63,8 +65,8 @@ struct SlotSums {
     }
   }
 
-  void add(std::span<const Edges> rects) {
-    for (SlotRow& row : rows) row.add(rects);
+  void add(std::span<const tw::SeenSlides::Met> near) {
+    for (SlotRow& row : rows) row.add(near);
   }
 
   float covered(std::size_t slot) const { return rows[slot / SlotRow::kWide].covered[slot % SlotRow::kWide]; }
@@ -205,11 +207,11 @@ struct ShownNumbers {
   std::vector<ShownGroup> groups;
   std::uint64_t turns = 0;  // turns given so far
   // A placing's working room, kept from one to the next.
-  std::vector<std::uint32_t> meeting;  // the rows of one group that lie over its slots
-  // Those numbers, less its own and any going, in turn (room kept).
-  std::vector<Edges> near;
+  // The numbers over its slots, less its own and any going, with their
+  // turns, in turn (room kept).
+  std::vector<tw::SeenSlides::Met> near;
   std::vector<std::uint64_t> nearTurns;
-  std::vector<std::pair<std::uint64_t, Edges>> byTurn;  // for putting them in turn
+  std::vector<std::pair<std::uint64_t, tw::SeenSlides::Met>> byTurn;  // for putting them in turn
   SlotSums sums;
 
   void putInTurn(std::size_t nears) {
@@ -358,17 +360,14 @@ void FloatingNumbers::takeFreeSlot() {
     group.seen.seeAt(now, firstLive);
     if (group.ownWay) group.putOwnWay(now);
     // Only a number near enough to matter is asked whether it is going.
-    const std::size_t meets = group.seen.meeting(around, firstLive, shown.meeting);
-    if (near.size() < nears + meets) {
-      near.resize(nears + meets);
-      shown.nearTurns.resize(nears + meets);
-    }
-    for (std::size_t i = 0; i < meets; ++i) {
-      const std::uint32_t row = shown.meeting[i];
-      const ShownNumber& other = group.list[row];
+    const std::size_t meets = group.seen.meeting(around, firstLive, near, nears);
+    if (shown.nearTurns.size() < nears + meets) shown.nearTurns.resize(nears + meets);
+    for (std::size_t i = nears, end = nears + meets; i < end; ++i) {
+      const ShownNumber& other = group.list[near[i].row];
       if (other.number == this || other.number->gameObject().pendingDestroy()) continue;
       shown.nearTurns[nears] = other.turn;
-      near[nears++] = group.seen.edges(row);
+      if (nears != i) near[nears] = near[i];
+      ++nears;
     }
   }
   // Each group's numbers lie in turn but for one switched on again before
@@ -376,7 +375,7 @@ void FloatingNumbers::takeFreeSlot() {
   if (groupsNear > 1 || outOfTurn) shown.putInTurn(nears);
   SlotSums& sums = shown.sums;
   sums.fill(slots, *mine);
-  sums.add(std::span<const Edges>(near.data(), nears));
+  sums.add(std::span<const tw::SeenSlides::Met>(near.data(), nears));
   std::size_t best = 0;
   for (std::size_t i = 1; i < slots.size(); ++i)
     if (sums.covered(i) < sums.covered(best)) best = i;

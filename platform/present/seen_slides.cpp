@@ -156,18 +156,19 @@ void SeenSlides::Block::meet(Edges box) {
   }
 }
 
-std::size_t SeenSlides::meeting(Edges box, std::size_t from, std::vector<std::uint32_t>& out) {
-  out.resize(rows_);
+std::size_t SeenSlides::meeting(Edges box, std::size_t from, std::vector<Met>& out, std::size_t at) {
+  if (out.size() < at + rows_) out.resize(at + rows_);
+  Met* const met = out.data() + at;
   std::size_t n = 0;
   for (std::size_t first = from - from % Block::kWide; first < rows_; first += Block::kWide) {
     Block& b = blocks_[first / Block::kWide];
     b.meet(box);
+    const auto& f = b.figures;
     const std::size_t k0 = first < from ? from - first : 0, k1 = std::min(Block::kWide, rows_ - first);
-    // Every row's place is written, and the count moves past the ones that meet.
-    for (std::size_t k = k0; k < k1; ++k) {
-      out[n] = static_cast<std::uint32_t>(first + k);
-      n += static_cast<std::size_t>(b.meets[k] > 0.0f);
-    }
+    for (std::size_t k = k0; k < k1; ++k)
+      if (b.meets[k] > 0.0f)
+        met[n++] = {{f[Block::seenLeft][k], f[Block::seenBottom][k], f[Block::seenRight][k], f[Block::seenTop][k]},
+                    static_cast<std::uint32_t>(first + k)};
   }
   return n;
 }

@@ -43,9 +43,14 @@ class SeenSlides {
   void seeAt(double now, std::size_t from = 0);
 
   // The rows from `from` on that show (an alpha above zero) and cover some
-  // of `box` (an overlap whose area is above zero), in order: how many, held
-  // at the front of `out` (its room kept from one asking to the next).
-  std::size_t meeting(Edges box, std::size_t from, std::vector<std::uint32_t>& out);
+  // of `box` (an overlap whose area is above zero), in order, each with
+  // where it is seen: how many, written into `out` from its place `at` on
+  // (its room kept from one asking to the next, and grown as need be).
+  struct Met {
+    Edges edges;
+    std::uint32_t row;
+  };
+  std::size_t meeting(Edges box, std::size_t from, std::vector<Met>& out, std::size_t at = 0);
   bool shows(std::size_t row) const { return blocks_[row / Block::kWide].figures[Block::shows][row % Block::kWide] != 0.0f; }
   Edges edges(std::size_t row) const {
     const Block& b = blocks_[row / Block::kWide];

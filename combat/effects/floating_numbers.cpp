@@ -100,8 +100,8 @@ struct ShownNumber {
 // same rows, each new number's row worked out as it comes.
 //
 // The places of numbers switched off are given up in one pass, once they are
-// twice as many as the live ones, so a number that goes moves half of
-// another on average. Numbers go about in the order they came, all living
+// four times as many as the live ones, so a number that goes moves a
+// quarter of another on average. Numbers go about in the order they came, all living
 // as long, so the ones switched off lie mostly at the front: a placing
 // starts past them.
 struct ShownGroup {
@@ -120,7 +120,7 @@ struct ShownGroup {
   std::size_t add(const ShownNumber& entry, const tw::SlideReading& rise) {
     if (live == 0)
       clear();
-    else if (switchedOff > 2 * live)
+    else if (switchedOff > 4 * live)
       dropSwitchedOff();
     outOfTurn = outOfTurn || (!list.empty() && list.back().turn > entry.turn);
     const std::size_t at = list.size();

@@ -245,6 +245,8 @@ bool seenSlide(const SeenFrame& f, SeenSlide& out) {
       }
     }
     r.straight = offsetStraight && alphaStraight;
+    r.moveLeast = r.moveGreatest = {0, 0, 0, 0};
+    r.moveBounded = !r.moves || r.offset.bounds(r.moveLeast, r.moveGreatest);
     out.controller = anim->controller;
     out.state = state;
   }
@@ -277,8 +279,8 @@ bool StraightTrack::of(const TweenTrack& track, StraightTrack& out) {
 }
 
 bool seenReach(const SlideReading& s, SeenReach& out) {
-  Color least{0, 0, 0, 0}, greatest{0, 0, 0, 0};  // no offset track: seenAt moves by nothing
-  if (s.moves && !s.offset.bounds(least, greatest)) return false;
+  if (!s.moveBounded) return false;
+  const Color least = s.moveLeast, greatest = s.moveGreatest;  // no offset track: seenAt moves by nothing
   const float x0 = s.left + least.r, x1 = s.right + greatest.r, y0 = s.bottom + least.g, y1 = s.top + greatest.g;
   // x + (x1 - x0) is off x1 by at most a few units in the last place of the
   // larger edge; a hundred thousandth of it is some eighty of those.

@@ -118,6 +118,10 @@ struct SlideReading {
   // Every track it has is straight, and these are their figures.
   bool straight = false;
   StraightTrack offsetLine, alphaLine;
+  // The least and the greatest offset the state gives (TrackReading::bounds;
+  // none without an offset track), read with the tracks: false when unbounded.
+  bool moveBounded = true;
+  Color moveLeast{0, 0, 0, 0}, moveGreatest{0, 0, 0, 0};
 };
 struct SeenSlide {
   // Held, so the tracks read stay where they are whatever becomes of the

@@ -206,9 +206,8 @@ struct ShownNumbers {
   // A spot's group is kept while it is empty, and taken by the next new spot.
   std::vector<ShownGroup> groups;
   std::uint64_t turns = 0;  // turns given so far
-  // A placing's working room, kept from one to the next.
-  // The numbers over its slots, less its own and any going, with their
-  // turns, in turn (room kept).
+  // A placing's working room, kept from one to the next: the numbers over
+  // its slots, less its own and any going, with their turns, in turn.
   std::vector<tw::SeenSlides::Met> near;
   std::vector<std::uint64_t> nearTurns;
   std::vector<std::pair<std::uint64_t, tw::SeenSlides::Met>> byTurn;  // for putting them in turn
@@ -233,7 +232,7 @@ struct ShownNumbers {
   }
 };
 
-// Its entry, placed where its rise began, or none when it is not placed.
+// Its entry: its turn, and when and how fast its rise began.
 ShownNumber FloatingNumbers::shownNow() {
   ShownNumber entry{this, turn_};
   const tw::SlideReading& rise = seenSlide_.reading;

@@ -70,7 +70,7 @@ class FloatingNumbers : public tw::Component {
   tw::SeenAncestry labelAncestry_;
   // Where its label lies once placed: it never moves again but by its own
   // rise, so later numbers ask only where the rise has taken it (from the
-  // list of numbers shown, which holds the rise itself).
+  // numbers shown, whose table holds the rise itself).
   tw::SeenFrame seenFrame_;
   // The same read from its rise's two tracks. The label's animator is the
   // template's own and nothing asks it for another state, so where a placed

@@ -38,8 +38,9 @@ class SeenSlides {
   void put(std::size_t row, const Seen& seen);
 
   // Every row from `from` on at the clock's time `now`; the rows before it
-  // are hidden ones, which show nothing at any time. Rows are kept true as
-  // they are set or hidden, so asking again at the same time does nothing.
+  // are hidden ones, which show nothing at any time. Asked again at the same
+  // time, it works out only the rows set since (a row hidden shows nothing
+  // at once).
   void seeAt(double now, std::size_t from = 0);
 
   // The rows from `from` on that show (an alpha above zero) and cover some

@@ -29,23 +29,28 @@ float along(float t, float from, float to, float span, float first, float change
 
 void SeenSlides::Block::workOut(std::size_t from, std::size_t to, double now) {
   auto& f = figures;
-  // One lane after another with no branch, so the compiler works the lanes together.
+  // One lane after another with no branch, so the compiler works the lanes
+  // together: first how far each rise has moved and faded, then the edges.
+  float dx[kWide], dy[kWide], alpha[kWide];
   for (std::size_t k = from; k < to; ++k) {
     const float t = Animator::stateTimeAt(now, began[k], f[speed][k]);
     const float moveX = along(t, f[moveFrom][k], f[moveTo][k], f[moveSpan][k], f[firstX][k], f[changeX][k], f[lastX][k]);
     const float moveY = along(t, f[moveFrom][k], f[moveTo][k], f[moveSpan][k], f[firstY][k], f[changeY][k], f[lastY][k]);
     const float fade = along(t, f[fadeFrom][k], f[fadeTo][k], f[fadeSpan][k], f[fadeFirst][k], f[fadeChange][k], f[fadeLast][k]);
     // As seenAt: no offset track moves by nothing, no alpha track leaves it opaque.
-    const float dx = pick(f[moves][k] != 0.0f, moveX, 0.0f), dy = pick(f[moves][k] != 0.0f, moveY, 0.0f);
-    const float alpha = pick(f[fades][k] != 0.0f, fade, 1.0f);
-    const float x0 = f[left][k] + dx, x1 = f[right][k] + dx, y0 = f[bottom][k] + dy, y1 = f[top][k] + dy;
+    dx[k] = pick(f[moves][k] != 0.0f, moveX, 0.0f);
+    dy[k] = pick(f[moves][k] != 0.0f, moveY, 0.0f);
+    alpha[k] = pick(f[fades][k] != 0.0f, fade, 1.0f);
+  }
+  for (std::size_t k = from; k < to; ++k) {
+    const float x0 = f[left][k] + dx[k], x1 = f[right][k] + dx[k], y0 = f[bottom][k] + dy[k], y1 = f[top][k] + dy[k];
     // Its rectangle is (x0, y0, x1 - x0, y1 - y0); these are that rectangle's edges.
     const float width = x1 - x0, height = y1 - y0;
     f[seenLeft][k] = x0;
     f[seenBottom][k] = y0;
     f[seenRight][k] = x0 + width;
     f[seenTop][k] = y0 + height;
-    f[shows][k] = pick((f[live][k] != 0.0f) & (alpha > 0.0f), 1.0f, 0.0f);
+    f[shows][k] = pick((f[live][k] != 0.0f) & (alpha[k] > 0.0f), 1.0f, 0.0f);
   }
 }
 

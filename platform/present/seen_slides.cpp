@@ -31,16 +31,18 @@ void SeenSlides::Block::workOut(std::size_t from, std::size_t to, double now) {
   auto& f = figures;
   // One lane after another with no branch, so the compiler works the lanes
   // together: first how far each rise has moved and faded, then the edges.
-  float dx[kWide], dy[kWide], alpha[kWide];
+  float t[kWide], dx[kWide], dy[kWide], alpha[kWide];
+  for (std::size_t k = from; k < to; ++k) t[k] = Animator::stateTimeAt(now, began[k], f[speed][k]);
   for (std::size_t k = from; k < to; ++k) {
-    const float t = Animator::stateTimeAt(now, began[k], f[speed][k]);
-    const float moveX = along(t, f[moveFrom][k], f[moveTo][k], f[moveSpan][k], f[firstX][k], f[changeX][k], f[lastX][k]);
-    const float moveY = along(t, f[moveFrom][k], f[moveTo][k], f[moveSpan][k], f[firstY][k], f[changeY][k], f[lastY][k]);
-    const float fade = along(t, f[fadeFrom][k], f[fadeTo][k], f[fadeSpan][k], f[fadeFirst][k], f[fadeChange][k], f[fadeLast][k]);
-    // As seenAt: no offset track moves by nothing, no alpha track leaves it opaque.
+    const float moveX = along(t[k], f[moveFrom][k], f[moveTo][k], f[moveSpan][k], f[firstX][k], f[changeX][k], f[lastX][k]);
+    const float moveY = along(t[k], f[moveFrom][k], f[moveTo][k], f[moveSpan][k], f[firstY][k], f[changeY][k], f[lastY][k]);
+    // As seenAt: no offset track moves by nothing.
     dx[k] = pick(f[moves][k] != 0.0f, moveX, 0.0f);
     dy[k] = pick(f[moves][k] != 0.0f, moveY, 0.0f);
-    alpha[k] = pick(f[fades][k] != 0.0f, fade, 1.0f);
+  }
+  for (std::size_t k = from; k < to; ++k) {
+    const float fade = along(t[k], f[fadeFrom][k], f[fadeTo][k], f[fadeSpan][k], f[fadeFirst][k], f[fadeChange][k], f[fadeLast][k]);
+    alpha[k] = pick(f[fades][k] != 0.0f, fade, 1.0f);  // no alpha track leaves it opaque
   }
   for (std::size_t k = from; k < to; ++k) {
     const float x0 = f[left][k] + dx[k], x1 = f[right][k] + dx[k], y0 = f[bottom][k] + dy[k], y1 = f[top][k] + dy[k];

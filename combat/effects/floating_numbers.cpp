@@ -9,6 +9,7 @@
 
 #include "platform/engine.h"
 #include "platform/present/draw_order.h"
+#include "platform/present/seen_slides.h"
 
 namespace tk {
 
@@ -18,19 +19,8 @@ tw::Color lifted(tw::Color c, float share) {
   return {c.r + (1.0f - c.r) * share, c.g + (1.0f - c.g) * share, c.b + (1.0f - c.b) * share, c.a};
 }
 
-// A rectangle by its four edges, each worked out once rather than for every
-// pair of rectangles compared.
-struct Edges {
-  float left, bottom, right, top;
-};
-
-Edges edgesOf(const tw::Rect& r) { return {r.x, r.y, r.x + r.width, r.y + r.height}; }
-
-float overlapArea(const Edges& a, const Edges& b) {
-  const float w = std::min(a.right, b.right) - std::max(a.left, b.left);
-  const float h = std::min(a.top, b.top) - std::max(a.bottom, b.bottom);
-  return w > 0.0f && h > 0.0f ? w * h : 0.0f;
-}
+using tw::Edges;
+using tw::edgesOf;
 
 // The slots' edges and sums, eight to a row and one array of each edge in
 // a row, so the compiler works a whole row in a few steps.
@@ -42,15 +32,17 @@ struct SlotRow {
   // rather than stored and loaded again for each. Branch-free, so the
   // compiler can: a side that does not overlap counts as zero, which zeroes
   // the area just as skipping it would.
-  void add(const std::vector<Edges>& rects) {
+  void add(std::span<const tw::SeenSlides::Met> near) {
     float sum[kWide];
     std::copy(std::begin(covered), std::end(covered), sum);
-    for (const Edges& r : rects)
+    for (const tw::SeenSlides::Met& m : near) {
+      const Edges& r = m.edges;
       for (std::size_t i = 0; i < kWide; ++i) {
         const float w = std::min(right[i], r.right) - std::max(left[i], r.left);
         const float h = std::min(top[i], r.top) - std::max(bottom[i], r.bottom);
         sum[i] += std::max(0.0f, w) * std::max(0.0f, h);
       }
+    }
     std::copy(std::begin(sum), std::end(sum), covered);
   }
 };
@@ -73,8 +65,8 @@ struct SlotSums {
     }
   }
 
-  void add(const std::vector<Edges>& rects) {
-    for (SlotRow& row : rows) row.add(rects);
+  void add(std::span<const tw::SeenSlides::Met> near) {
+    for (SlotRow& row : rows) row.add(near);
   }
 
   float covered(std::size_t slot) const { return rows[slot / SlotRow::kWide].covered[slot % SlotRow::kWide]; }
@@ -82,80 +74,187 @@ struct SlotSums {
 
 }  // namespace
 
-// The numbers shown now, in the order they were made, each with its rise
-// as it was when the number was placed: a placing reads only this one array,
-// and goes to a number's own object only for one whose rise is not a slide,
-// and to ask whether one that covers a slot is going.
-//
-// An entry also keeps the box its whole rise stays in, so a placing passes
-// over a number far from its slots at the cost of one test, and where the
-// number was seen at the last placing that asked, since the numbers placed
-// in one frame (up to four or five on a busy move) all ask at the same time.
+// The numbers shown now that have been placed, each with when its rise
+// began and its turn: the order in which the numbers were switched on, which
+// is the order the sums are added in. A placing reads only these and the
+// tables of where the rises have taken them, and goes to a number's own
+// object only for one the table does not work out, and to ask whether one
+// that covers a slot is going.
 struct ShownNumber {
-  ShownNumber(FloatingNumbers* n = nullptr, bool p = false) : number(n), placed(p) {}
-  FloatingNumbers* number;  // nullptr: switched off since, its place kept till the next placing
-  bool placed = false;      // placed and framed: one that can cover a slot
-  tw::SlideReading rise;    // good while the number holds its rise's controller
-  double roseFrom = 0.0;    // the clock's time its animator entered the rise
-  float speed = 1.0f;       // and the animator's speed
-  bool bounded = false;     // a rise whose reach is known
-  Edges reach{};            // and that reach
-  double seenTime = -1.0;   // the clock's time `seen` was worked out at; below zero: never
-  Edges seen{};             // where it was seen then (a rise only)
-  bool showing = false;     // and whether it showed at all (its alpha above zero)
+  FloatingNumbers* number = nullptr;  // nullptr: switched off since, its place kept till the list is packed
+  std::uint64_t turn = 0;
+  // Not worked out by the table: a rise with an eased track, read from the
+  // number's own reading, or a number whose rise is not a slide, whose whole
+  // pose is asked.
+  bool ownWay = false;
+  double roseFrom = 0.0;  // the clock's time its animator entered the rise
+  float speed = 1.0f;     // and the animator's speed
 };
 
-// The list keeps its order (the sums are added in it); the places of numbers
-// switched off are given up in one pass, once they are as many as the live
-// numbers, so a number that goes moves one other on average. Numbers go
-// about in the order they came, all living as long, so the ones switched off
-// lie mostly at the front: a placing starts past them.
-struct ShownNumbers {
+// The placed numbers that rose from one spot (the keeper, the adventurer),
+// with a box every place their rises can take them lies in: a placing at the
+// adventurer passes over the keeper's numbers in one test, and the other way
+// round. Beside the list, row for row, where each rise has taken its number:
+// the first placing of a frame here works every row out at the frame's time,
+// and those after it in the same frame (up to five on a busy move) read the
+// same rows, each new number's row worked out as it comes.
+//
+// The places of numbers switched off are given up in one pass, once they are
+// four times as many as the live ones, so a number that goes moves a
+// quarter of another on average. Numbers go about in the order they came, all living
+// as long, so the ones switched off lie mostly at the front: a placing
+// starts past them.
+struct ShownGroup {
+  tw::Vec2 spot;
   std::vector<ShownNumber> list;
+  tw::SeenSlides seen;
+  std::size_t live = 0;         // entries whose number is not nullptr
   std::size_t switchedOff = 0;  // entries whose number is nullptr
   std::size_t firstLive = 0;    // every entry before it is switched off
-  SlotSums sums;
-  std::vector<Edges> near;  // a placing's numbers that lie over its slots, in the list's order
+  std::size_t ownWay = 0;       // live entries worked out one by one
+  bool outOfTurn = false;       // an entry lies after one of a later turn
+  bool reachesAll = false;      // an entry whose reach is not known
+  Edges reach{};                // holds the reaches of the entries since the group was last empty
 
-  ShownNumber* entryOf(const FloatingNumbers* number) {
-    const std::size_t at = number->shownAt_;
-    return at < list.size() && list[at].number == number ? &list[at] : nullptr;
+  // Where the entry now stands.
+  std::size_t add(const ShownNumber& entry, const tw::SlideReading& rise) {
+    if (live == 0)
+      clear();
+    else if (switchedOff > 4 * live)
+      dropSwitchedOff();
+    outOfTurn = outOfTurn || (!list.empty() && list.back().turn > entry.turn);
+    const std::size_t at = list.size();
+    list.push_back(entry);
+    seen.resize(list.size());
+    tw::SeenReach r;
+    if (!seen.set(at, rise, entry.roseFrom, entry.speed)) {
+      list.back().ownWay = true;
+      ++ownWay;
+      reachesAll = true;
+    } else if (!tw::seenReach(rise, r)) {
+      reachesAll = true;
+    } else {
+      const Edges e{r.left, r.bottom, r.right, r.top};
+      reach = live == 0 ? e
+                        : Edges{std::min(reach.left, e.left), std::min(reach.bottom, e.bottom),
+                                std::max(reach.right, e.right), std::max(reach.top, e.top)};
+    }
+    ++live;
+    return at;
+  }
+
+  void remove(std::size_t at) {
+    ShownNumber& e = list[at];
+    if (e.ownWay) --ownWay;
+    e = {};
+    seen.hide(at);
+    --live;
+    ++switchedOff;
+  }
+
+  // A box no place of these numbers can cover any of is passed over whole.
+  bool mayMeet(const Edges& box) const {
+    if (live == 0) return false;
+    return reachesAll || !(reach.right <= box.left || reach.left >= box.right || reach.top <= box.bottom ||
+                           reach.bottom >= box.top);
+  }
+
+  void clear() {
+    list.clear();
+    seen.resize(0);
+    switchedOff = firstLive = ownWay = 0;
+    outOfTurn = reachesAll = false;
   }
 
   void dropSwitchedOff() {
-    if (switchedOff == 0) return;
     std::size_t kept = 0;
     for (std::size_t i = 0; i < list.size(); ++i)
       if (list[i].number) {
         list[i].number->shownAt_ = kept;
-        if (kept != i) list[kept] = std::move(list[i]);
+        if (kept != i) {
+          list[kept] = list[i];
+          seen.copyRow(i, kept);
+        }
         ++kept;
       }
     list.resize(kept);
+    seen.resize(kept);
     switchedOff = 0;
     firstLive = 0;
   }
 
-  // The entries from the first live one on; an entry switched off stays so
-  // until the list is packed, and new ones come at the end.
-  std::span<ShownNumber> fromFirstLive() {
+  // The first entry that is not switched off; an entry switched off stays
+  // so until the list is packed, and new ones come at the end.
+  std::size_t firstLiveRow() {
     while (firstLive < list.size() && !list[firstLive].number) ++firstLive;
-    return std::span<ShownNumber>(list).subspan(firstLive);
+    return firstLive;
+  }
+
+  // The rows the table leaves out, worked out now as the table would.
+  void putOwnWay(double now) {
+    for (std::size_t i = firstLiveRow(); i < list.size(); ++i) {
+      const ShownNumber& e = list[i];
+      if (!e.ownWay) continue;
+      const tw::SlideReading& rise = e.number->seenSlide_.reading;
+      seen.put(i, rise.animator ? tw::seenAt(rise, tw::Animator::stateTimeAt(now, e.roseFrom, e.speed))
+                                : tw::seenNow(e.number->seenFrame_));
+    }
   }
 };
 
+struct ShownNumbers {
+  // A spot's group is kept while it is empty, and taken by the next new spot.
+  std::vector<ShownGroup> groups;
+  std::uint64_t turns = 0;  // turns given so far
+  // A placing's working room, kept from one to the next: the numbers over
+  // its slots, less its own and any going, with their turns, in turn.
+  std::vector<tw::SeenSlides::Met> near;
+  std::vector<std::uint64_t> nearTurns;
+  std::vector<std::pair<std::uint64_t, tw::SeenSlides::Met>> byTurn;  // for putting them in turn
+  SlotSums sums;
+
+  void putInTurn(std::size_t nears) {
+    byTurn.clear();
+    for (std::size_t i = 0; i < nears; ++i) byTurn.emplace_back(nearTurns[i], near[i]);
+    std::sort(byTurn.begin(), byTurn.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (std::size_t i = 0; i < nears; ++i) near[i] = byTurn[i].second;
+  }
+
+  std::size_t groupAt(tw::Vec2 spot) {
+    std::size_t empty = groups.size();
+    for (std::size_t i = 0; i < groups.size(); ++i) {
+      if (groups[i].live > 0 && groups[i].spot == spot) return i;
+      if (groups[i].live == 0 && empty == groups.size()) empty = i;
+    }
+    if (empty == groups.size()) groups.emplace_back();
+    groups[empty].spot = spot;
+    return empty;
+  }
+};
+
+// Its entry: its turn, and when and how fast its rise began.
 ShownNumber FloatingNumbers::shownNow() {
-  const bool placed = placed_ && framed_;
+  ShownNumber entry{this, turn_};
   const tw::SlideReading& rise = seenSlide_.reading;
-  ShownNumber entry{this, placed};
-  if (!placed || !rise.animator) return entry;
-  entry.rise = rise;
+  if (!rise.animator) return entry;
   entry.roseFrom = rise.animator->enteredAt();
   entry.speed = rise.animator->speed;
-  tw::SeenReach reach;
-  entry.bounded = tw::seenReach(rise, reach);
-  entry.reach = {reach.left, reach.bottom, reach.right, reach.top};
   return entry;
+}
+
+void FloatingNumbers::list() {
+  unlist();
+  if (!placed_ || !framed_) return;
+  auto& shown = shownNumbers();
+  groupAt_ = shown.groupAt(spot_);
+  shownAt_ = shown.groups[groupAt_].add(shownNow(), seenSlide_.reading);
+  listed_ = true;
+}
+
+void FloatingNumbers::unlist() {
+  if (!listed_) return;
+  shownNumbers().groups[groupAt_].remove(shownAt_);
+  listed_ = false;
 }
 
 ShownNumbers& FloatingNumbers::shownNumbers() {
@@ -163,25 +262,19 @@ ShownNumbers& FloatingNumbers::shownNumbers() {
   return *shown_;
 }
 
+// A number's turn is when it was last switched on; one switched on again
+// after it was placed is listed again, where its rise began.
 void FloatingNumbers::onEnabled() {
-  auto& shown = shownNumbers();
-  if (shown.switchedOff * 2 > shown.list.size()) shown.dropSwitchedOff();
-  shownAt_ = shown.list.size();
-  shown.list.push_back(shownNow());
+  turn_ = shownNumbers().turns++;
+  list();
 }
 
-void FloatingNumbers::onDisabled() {
-  auto& shown = shownNumbers();
-  if (ShownNumber* entry = shown.entryOf(this)) {
-    *entry = {nullptr, false};
-    ++shown.switchedOff;
-  }
-}
+void FloatingNumbers::onDisabled() { unlist(); }
 
 void FloatingNumbers::onReused() {
   placed_ = false;
   framed_ = false;
-  if (ShownNumber* entry = shownNumbers().entryOf(this)) *entry = {this, false};
+  unlist();
 }
 
 void FloatingNumbers::show(int value, Sign sign) {
@@ -219,6 +312,7 @@ void FloatingNumbers::onStarted() {
   auto here = gameObject().position();
   here.z = 0.0f;
   gameObject().setPosition(here);
+  spot_ = here.xy();
   if (t) labelAncestry_.refresh(t->gameObject());
   takeFreeSlot();
   placed_ = true;
@@ -227,7 +321,7 @@ void FloatingNumbers::onStarted() {
     tw::seenSlide(seenFrame_, seenSlide_);
   else
     seenSlide_ = {};
-  if (ShownNumber* entry = shownNumbers().entryOf(this)) *entry = shownNow();
+  list();
 }
 
 // Where the live numbers are seen now, against each slot this one could take;
@@ -252,30 +346,35 @@ void FloatingNumbers::takeFreeSlot() {
   // The numbers over the slots first, in the list's order, then every slot's
   // sum at once, each still added in that order: the same sums as slot by
   // slot, worked side by side. The least sum wins, the first of equals.
-  shown.near.clear();
   const double now = engine().clock().timeExact();
-  for (ShownNumber& other : shown.fromFirstLive()) {
-    // Not framed: cut off whole where it was placed. A rise that never comes
-    // near the slots cannot cover one. A number whose rise is not a slide is
-    // asked its whole pose. The object is asked last, for the numbers near
-    // enough to matter.
-    if (!other.placed || other.number == this) continue;  // one switched off is not placed
-    if (other.bounded && (other.reach.right <= around.left || other.reach.left >= around.right)) continue;
-    // A rise is worked out once a frame; a whole pose is asked every time.
-    const bool rises = other.rise.animator != nullptr;
-    if (!rises || other.seenTime != now) {
-      const tw::Seen seen = rises ? tw::seenAt(other.rise, tw::Animator::stateTimeAt(now, other.roseFrom, other.speed))
-                                  : tw::seenNow(other.number->seenFrame_);
-      other.showing = seen.alpha > 0.0f;
-      other.seen = edgesOf(seen.rect);
-      if (rises) other.seenTime = now;
+  auto& near = shown.near;
+  std::size_t nears = 0;
+  std::size_t groupsNear = 0;
+  bool outOfTurn = false;
+  for (ShownGroup& group : shown.groups) {
+    if (!group.mayMeet(around)) continue;
+    ++groupsNear;
+    outOfTurn = outOfTurn || group.outOfTurn;
+    const std::size_t firstLive = group.firstLiveRow();
+    group.seen.seeAt(now, firstLive);
+    if (group.ownWay) group.putOwnWay(now);
+    // Only a number near enough to matter is asked whether it is going.
+    const std::size_t meets = group.seen.meeting(around, firstLive, near, nears);
+    if (shown.nearTurns.size() < nears + meets) shown.nearTurns.resize(nears + meets);
+    for (std::size_t i = nears, end = nears + meets; i < end; ++i) {
+      const ShownNumber& other = group.list[near[i].row];
+      if (other.number == this || other.number->gameObject().pendingDestroy()) continue;
+      shown.nearTurns[nears] = other.turn;
+      if (nears != i) near[nears] = near[i];
+      ++nears;
     }
-    if (other.showing && overlapArea(around, other.seen) > 0.0f && !other.number->gameObject().pendingDestroy())
-      shown.near.push_back(other.seen);
   }
+  // Each group's numbers lie in turn but for one switched on again before
+  // an earlier one was placed; numbers of two groups are put in turn here.
+  if (groupsNear > 1 || outOfTurn) shown.putInTurn(nears);
   SlotSums& sums = shown.sums;
   sums.fill(slots, *mine);
-  sums.add(shown.near);
+  sums.add(std::span<const tw::SeenSlides::Met>(near.data(), nears));
   std::size_t best = 0;
   for (std::size_t i = 1; i < slots.size(); ++i)
     if (sums.covered(i) < sums.covered(best)) best = i;

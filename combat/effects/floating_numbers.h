@@ -4,6 +4,7 @@
 // template, this component writes the text and finds it a place: scattered a
 // little, then moved to the first free slot around where it was made, so the
 // numbers of one move never lie on top of each other.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@ inline constexpr tw::Color kLossNumberColor = tw::Color::rgb8(164, 17, 17, 255);
 enum class Sign { plus, minus };
 
 struct ShownNumber;
+struct ShownGroup;
 struct ShownNumbers;
 
 class FloatingNumbers : public tw::Component {
@@ -48,21 +50,27 @@ class FloatingNumbers : public tw::Component {
   void onReused() override;
 
  private:
-  friend struct ShownNumbers;
+  friend struct ShownGroup;
   void takeFreeSlot();
   void writeSigned(char sign, int value);
-  ShownNumber shownNow();  // its entry in the list of numbers shown
-  ShownNumbers& shownNumbers();  // the engine's list, found once
+  ShownNumber shownNow();  // its entry among the numbers shown
+  void list();    // among the numbers shown, once placed
+  void unlist();  // and out again
+  ShownNumbers& shownNumbers();  // the engine's numbers shown, found once
   ShownNumbers* shown_ = nullptr;
   bool placed_ = false;
-  // Where it stands in the list of numbers shown, while it is enabled.
-  std::size_t shownAt_ = 0;
+  // Where it stands among the numbers shown, while it is listed: the group
+  // of the spot its rise began at, and its place there.
+  bool listed_ = false;
+  std::size_t groupAt_ = 0, shownAt_ = 0;
+  tw::Vec2 spot_;
+  std::uint64_t turn_ = 0;  // when it was last switched on
   // Its label's parents, with their scroll contents and animators: the same
   // for every placing of a copy used again, so walked once.
   tw::SeenAncestry labelAncestry_;
   // Where its label lies once placed: it never moves again but by its own
   // rise, so later numbers ask only where the rise has taken it (from the
-  // list of numbers shown, which holds the rise itself).
+  // numbers shown, whose table holds the rise itself).
   tw::SeenFrame seenFrame_;
   // The same read from its rise's two tracks. The label's animator is the
   // template's own and nothing asks it for another state, so where a placed

@@ -228,19 +228,25 @@ bool seenSlide(const SeenFrame& f, SeenSlide& out) {
   SlideReading& r = out.reading;
   if (out.controller != anim->controller || out.state != state) {
     r.moves = r.fades = false;
+    bool offsetStraight = true, alphaStraight = true;
     // The last track of a kind is the one a pose keeps.
     for (const TweenTrack& track : state->tracks) {
       if (track.property == TweenProperty::offset) {
         r.offset = TrackReading(track);
         r.moves = true;
+        offsetStraight = StraightTrack::of(track, r.offsetLine);
       } else if (track.property == TweenProperty::alpha) {
         r.alpha = TrackReading(track);
         r.fades = true;
+        alphaStraight = StraightTrack::of(track, r.alphaLine);
       } else {
         out = {};
         return false;
       }
     }
+    r.straight = offsetStraight && alphaStraight;
+    r.moveLeast = r.moveGreatest = {0, 0, 0, 0};
+    r.moveBounded = !r.moves || r.offset.bounds(r.moveLeast, r.moveGreatest);
     out.controller = anim->controller;
     out.state = state;
   }
@@ -260,9 +266,21 @@ bool seenSlide(const SeenFrame& f, SeenSlide& out) {
   return true;
 }
 
+bool StraightTrack::of(const TweenTrack& track, StraightTrack& out) {
+  const auto& k = track.keys;
+  if (k.size() != 2 || k[0].ease != Ease::linear) return false;
+  out.from = k[0].time;
+  out.to = k[1].time;
+  out.span = out.to - out.from;
+  out.first = k[0].value;
+  out.last = k[1].value;
+  out.change = {out.last.r - out.first.r, out.last.g - out.first.g, out.last.b - out.first.b, out.last.a - out.first.a};
+  return true;
+}
+
 bool seenReach(const SlideReading& s, SeenReach& out) {
-  Color least{0, 0, 0, 0}, greatest{0, 0, 0, 0};  // no offset track: seenAt moves by nothing
-  if (s.moves && !s.offset.bounds(least, greatest)) return false;
+  if (!s.moveBounded) return false;
+  const Color least = s.moveLeast, greatest = s.moveGreatest;  // no offset track: seenAt moves by nothing
   const float x0 = s.left + least.r, x1 = s.right + greatest.r, y0 = s.bottom + least.g, y1 = s.top + greatest.g;
   // x + (x1 - x0) is off x1 by at most a few units in the last place of the
   // larger edge; a hundred thousandth of it is some eighty of those.

@@ -100,11 +100,28 @@ Seen seenNow(const SeenFrame& frame);
 // SeenSlide (below) holds that controller. It does not follow the animator:
 // its reader knows the state holds (a floating number's rise, which nothing
 // else asks of its animator) and keeps when the state began.
+// A track of two keys, the first eased straight: the figures TrackReading::at
+// works from, kept plain so that many slides can be worked out side by side
+// (SeenSlides): `first` up to `from`, `last` from `to`, and between them
+// first + change * ((t - from) / span).
+struct StraightTrack {
+  float from = 0, to = 0, span = 0;
+  Color first, last, change;
+  // False, and `out` untouched, for a track of other keys or eases.
+  static bool of(const TweenTrack& track, StraightTrack& out);
+};
 struct SlideReading {
   const Animator* animator = nullptr;  // nullptr: not that case
   TrackReading offset, alpha;
   bool moves = false, fades = false;  // whether the state has such a track
   float left = 0, bottom = 0, right = 0, top = 0;  // the corners' box at no offset
+  // Every track it has is straight, and these are their figures.
+  bool straight = false;
+  StraightTrack offsetLine, alphaLine;
+  // The least and the greatest offset the state gives (TrackReading::bounds;
+  // none without an offset track), read with the tracks: false when unbounded.
+  bool moveBounded = true;
+  Color moveLeast{0, 0, 0, 0}, moveGreatest{0, 0, 0, 0};
 };
 struct SeenSlide {
   // Held, so the tracks read stay where they are whatever becomes of the

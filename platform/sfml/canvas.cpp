@@ -5,8 +5,31 @@
 
 #include "platform/engine.h"
 #include "platform/sfml/frame_stats.h"
+#include "platform/sfml/texture_cache.h"
 
 namespace tw::sfml {
+namespace {
+
+// Texels crossed per window pixel, along whichever way of the screen crosses
+// most, by the triangle a, b, c (positions in pixels, texture coordinates in
+// texels); 0 for a triangle with no area. Above one the driver samples the
+// texture as drawn smaller; an approximation of its own never reads more.
+float texelsPerPixel(sf::Vector2f a, sf::Vector2f b, sf::Vector2f c, sf::Vector2f ta, sf::Vector2f tb, sf::Vector2f tc) {
+  const sf::Vector2f e1 = b - a, e2 = c - a, t1 = tb - ta, t2 = tc - ta;
+  const float det = e1.x * e2.y - e2.x * e1.y;
+  if (std::fabs(det) < 1e-6f) return 0.0f;
+  // The texture's change along the screen's x and y: [t1 t2] times the inverse of [e1 e2].
+  const float dudx = (t1.x * e2.y - t2.x * e1.y) / det, dvdx = (t1.y * e2.y - t2.y * e1.y) / det;
+  const float dudy = (t2.x * e1.x - t1.x * e2.x) / det, dvdy = (t2.y * e1.x - t1.y * e2.x) / det;
+  return std::max(std::hypot(dudx, dvdx), std::hypot(dudy, dvdy));
+}
+
+// A little under one texel a pixel counts as smaller too: the driver's own
+// reckoning may round the other way, and mipmaps made early change nothing
+// drawn at its size or larger.
+constexpr float shrunkAt = 0.99f;
+
+}  // namespace
 
 sf::Color toSf(Color c) {
   auto byte = [](float v) { return static_cast<sf::Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
@@ -77,12 +100,29 @@ void Canvas::setTexture(const sf::Texture* texture, const FragmentProgram* shade
   }
   if (texture == texture_ && shader == shader_ && shaderInput == shaderInput_) return;
   flush();
+  watching_ = watched_ && texture && watched_->awaitsShrinking(texture);
   texture_ = texture;
   shader_ = shader;
   shaderInput_ = shaderInput;
 }
 
+void Canvas::watchShrinking(TextureCache* textures) {
+  watched_ = textures;
+  watching_ = watched_ && texture_ && watched_->awaitsShrinking(texture_);
+}
+
 void Canvas::quad(const sf::Vector2f (&p)[4], const sf::Vector2f (&uv)[4], sf::Color color) {
+  if (watching_) {
+    // Its two triangles, in window pixels (the scene is scaled alike both ways).
+    const auto px = [this](sf::Vector2f v) { return v * scale_; };
+    const float most = std::max(texelsPerPixel(px(p[0]), px(p[1]), px(p[3]), uv[0], uv[1], uv[3]),
+                                texelsPerPixel(px(p[2]), px(p[3]), px(p[1]), uv[2], uv[3], uv[1]));
+    // The quads of this batch so far are drawn no smaller: mipmaps change nothing of them.
+    if (most > shrunkAt) {
+      watched_->shrinking(texture_);
+      watching_ = false;
+    }
+  }
   const int order[6] = {0, 1, 2, 0, 2, 3};
   for (int i : order) vertices_.emplace_back(p[i], color, uv[i]);
 }

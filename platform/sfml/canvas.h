@@ -12,6 +12,8 @@
 
 namespace tw::sfml {
 
+class TextureCache;
+
 sf::Color toSf(Color c);
 
 // Whether the canvas times what it hands to the graphics driver. Reading a
@@ -36,6 +38,10 @@ class Canvas {
   // texture): a change of it ends the batch too, before the caller sets it.
   // No texture: plain colour, drawn through a white texture (see plainWhite_).
   void setTexture(const sf::Texture* texture, const FragmentProgram* shader = nullptr, const void* shaderInput = nullptr);
+
+  // The cache whose textures get their mipmaps when first drawn smaller than
+  // their size (see texture_cache.h); nothing: none is watched.
+  void watchShrinking(TextureCache* textures);
 
   // One quad: corners bottom-left, bottom-right, top-right, top-left, with
   // texture coordinates in pixels.
@@ -63,6 +69,8 @@ class Canvas {
   DriverTiming timing_;
   std::vector<sf::Vertex> vertices_;
   const sf::Texture* texture_ = nullptr;
+  TextureCache* watched_ = nullptr;
+  bool watching_ = false;  // the current texture awaits its first smaller drawing
   // Plain shapes sample this white texture as text samples its glyphs, so a
   // software driver compiles one pixel pipeline for both, not one for each
   // (each costs it milliseconds and a megabyte or so on first use). It is made

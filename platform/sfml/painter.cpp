@@ -200,6 +200,7 @@ void Painter::findParts(const GameObject& o, Node& n) {
 
 void Painter::paint(Canvas& canvas) {
   ++paintCount_;
+  canvas.watchShrinking(&textures_);
   // Objects gone from the scene are let go now and then; the rest keep their slot.
   if (paintCount_ % 256 == 0) {
     std::erase_if(nodes_, [&](const auto& entry) { return entry.second.painted + 1 < paintCount_; });
@@ -344,7 +345,7 @@ void Painter::drawSprite(Canvas& c, const GameObject& o, const SpriteRenderer& s
   const sf::Texture* second = nullptr;
   const Sprite* slot = sr.material.texture("_MainTex2");
   if (shader && slot && !slot->empty()) {
-    second = textures_.get(slot->texture);
+    second = textures_.getMipmapped(slot->texture);
     // A figure waits for its look rather than flashing grey.
     if (!second && textures_.known(slot->texture)) return;
   }

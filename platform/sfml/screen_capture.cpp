@@ -1,91 +1,86 @@
 #include "platform/sfml/screen_capture.h"
 
-#include <array>
+#include <algorithm>
 #include <cstdint>
-#include <fstream>
 #include <vector>
 
 #include <SFML/OpenGL.hpp>
 #include <SFML/Window/Context.hpp>
-#include <zlib.h>
+
+#include "platform/sfml/png_rows.h"
 
 namespace tw::sfml {
 namespace {
 
 using ReadPixels = void (*)(GLint, GLint, GLsizei, GLsizei, GLenum, GLenum, void*);
 
-void put32(std::ofstream& out, std::uint32_t v) {
-  const std::array<char, 4> bytes{static_cast<char>(v >> 24), static_cast<char>(v >> 16), static_cast<char>(v >> 8), static_cast<char>(v)};
-  out.write(bytes.data(), bytes.size());
-}
+// Rows read from the driver at once: a strip this tall is a small fraction of
+// any window, so the driver copies no more than it for the read.
+constexpr unsigned stripRows = 32;
 
-void chunk(std::ofstream& out, const char (&type)[5], const unsigned char* data, std::size_t size) {
-  put32(out, static_cast<std::uint32_t>(size));
-  out.write(type, 4);
-  out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-  uLong crc = crc32(0, reinterpret_cast<const Bytef*>(type), 4);
-  crc = crc32(crc, data, static_cast<uInt>(size));
-  put32(out, static_cast<std::uint32_t>(crc));
+// The driver's reading call with the window's context made current, or
+// nothing when the window has no picture to read.
+ReadPixels readerFor(sf::RenderWindow& window) {
+  const sf::Vector2u size = window.getSize();
+  if (size.x == 0 || size.y == 0 || !window.setActive(true)) return nullptr;
+  // Reached through SFML's loader, so the game links no OpenGL library of its own.
+  static const auto readPixels = reinterpret_cast<ReadPixels>(sf::Context::getFunction("glReadPixels"));
+  return readPixels;
 }
 
 }  // namespace
 
-void ScreenCapture::take(sf::RenderWindow& window) {
+bool ScreenCapture::readRows(sf::RenderWindow& window, const RowSink& sink) {
+  const auto readPixels = readerFor(window);
+  if (!readPixels) return false;
   const sf::Vector2u size = window.getSize();
-  if (size.x == 0 || size.y == 0 || !window.setActive(true)) return;
-  // Reached through SFML's loader, so the game links no OpenGL library of its own.
-  static const auto readPixels = reinterpret_cast<ReadPixels>(sf::Context::getFunction("glReadPixels"));
-  if (!readPixels) return;
+  // The driver's rows start on four-byte boundaries (its default packing) and
+  // come bottom first: a strip is read from the top of what is left and handed
+  // over from its last row back.
+  const std::size_t rowBytes = (static_cast<std::size_t>(size.x) * 3 + 3) / 4 * 4;
+  std::vector<std::uint8_t> strip(rowBytes * std::min(stripRows, size.y));
+  for (unsigned top = 0; top < size.y; top += stripRows) {
+    const unsigned rows = std::min(stripRows, size.y - top);
+    const unsigned bottom = size.y - top - rows;  // in the driver's rows, counted from the bottom
+    readPixels(0, static_cast<GLint>(bottom), static_cast<GLsizei>(size.x), static_cast<GLsizei>(rows), GL_RGB, GL_UNSIGNED_BYTE,
+               strip.data());
+    for (unsigned i = rows; i-- > 0;) sink(strip.data() + i * rowBytes);
+  }
+  return true;
+}
+
+void ScreenCapture::take(sf::RenderWindow& window) {
+  if (!readerFor(window)) return;  // the picture kept before stays
+  const sf::Vector2u size = window.getSize();
+  const std::size_t stride = static_cast<std::size_t>(size.x) * 3;
+  pixels_.resize(stride * size.y);
+  std::uint8_t* next = pixels_.data();
+  readRows(window, [&](const std::uint8_t* rgb) { next = std::copy_n(rgb, stride, next); });
   width_ = size.x;
   height_ = size.y;
-  // The driver's rows start on four-byte boundaries (its default packing).
-  pixels_.resize(rowBytes() * height_);
-  readPixels(0, 0, static_cast<GLsizei>(width_), static_cast<GLsizei>(height_), GL_RGB, GL_UNSIGNED_BYTE, pixels_.data());
+}
+
+void ScreenCapture::clear() {
+  pixels_ = {};
+  width_ = height_ = 0;
 }
 
 bool ScreenCapture::save(const std::string& path) const {
   if (empty()) return false;
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  if (!out) return false;
-  out.write("\x89PNG\r\n\x1a\n", 8);
-  std::array<unsigned char, 13> header{};
-  for (int i = 0; i < 4; ++i) {
-    header[static_cast<std::size_t>(i)] = static_cast<unsigned char>(width_ >> (24 - 8 * i));
-    header[static_cast<std::size_t>(4 + i)] = static_cast<unsigned char>(height_ >> (24 - 8 * i));
-  }
-  header[8] = 8;  // bits per channel
-  header[9] = 2;  // RGB; deflate, adaptive filters, no interlace follow as zeros
-  chunk(out, "IHDR", header.data(), header.size());
-
-  z_stream z{};
-  if (deflateInit(&z, Z_DEFAULT_COMPRESSION) != Z_OK) return false;
+  PngRows png;
+  if (!png.open(path, width_, height_)) return false;
   const std::size_t stride = static_cast<std::size_t>(width_) * 3;
-  std::vector<unsigned char> row(stride + 1), packed(1 << 16);
-  const std::uint8_t* above = nullptr;
-  bool ok = true;
-  // Every row is filtered against the one above it (the "up" filter), which
-  // the flat panels of the screen compress well under.
-  for (unsigned y = 0; y < height_ && ok; ++y) {
-    const std::uint8_t* line = pixels_.data() + static_cast<std::size_t>(height_ - 1 - y) * rowBytes();
-    row[0] = 2;
-    for (std::size_t i = 0; i < stride; ++i) row[i + 1] = static_cast<unsigned char>(line[i] - (above ? above[i] : 0));
-    above = line;
-    z.next_in = row.data();
-    z.avail_in = static_cast<uInt>(row.size());
-    const int flush = y + 1 == height_ ? Z_FINISH : Z_NO_FLUSH;
-    int result = Z_OK;
-    do {
-      z.next_out = packed.data();
-      z.avail_out = static_cast<uInt>(packed.size());
-      result = deflate(&z, flush);
-      if (result == Z_STREAM_ERROR) ok = false;
-      if (const std::size_t made = packed.size() - z.avail_out; made > 0) chunk(out, "IDAT", packed.data(), made);
-    } while (ok && (z.avail_out == 0 || (flush == Z_FINISH && result != Z_STREAM_END)));
-  }
-  deflateEnd(&z);
-  chunk(out, "IEND", nullptr, 0);
-  out.close();
-  return ok && out.good();
+  for (unsigned y = 0; y < height_; ++y) png.add(pixels_.data() + y * stride);
+  return png.finish();
+}
+
+bool ScreenCapture::saveDrawn(sf::RenderWindow& window, const std::string& path) {
+  if (!readerFor(window)) return false;
+  const sf::Vector2u size = window.getSize();
+  PngRows png;
+  if (!png.open(path, size.x, size.y)) return false;
+  const bool read = readRows(window, [&](const std::uint8_t* rgb) { png.add(rgb); });
+  return png.finish() && read;
 }
 
 }  // namespace tw::sfml

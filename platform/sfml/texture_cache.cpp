@@ -1,5 +1,7 @@
 #include "platform/sfml/texture_cache.h"
 
+#include <algorithm>
+
 #include "platform/resources.h"
 
 namespace tw::sfml {
@@ -64,12 +66,29 @@ const sf::Texture* TextureCache::get(std::string_view key) {
     // them for sizes that are not powers of two, so those (interface pieces,
     // drawn near their own size) go without.
     auto pow2 = [](int v) { return (v & (v - 1)) == 0; };
-    if (pow2(image.width) && pow2(image.height)) texture->generateMipmap();
+    if (pow2(image.width) && pow2(image.height)) unshrunk_.push_back(texture.get());
   } else {
     texture.reset();
   }
   requested_.erase(std::string(key));
   return textures_.emplace(std::string(key), std::move(texture)).first->second.get();
+}
+
+const sf::Texture* TextureCache::getMipmapped(std::string_view key) {
+  const sf::Texture* t = get(key);
+  if (t && awaitsShrinking(t)) shrinking(t);
+  return t;
+}
+
+bool TextureCache::awaitsShrinking(const sf::Texture* texture) const {
+  return std::find(unshrunk_.begin(), unshrunk_.end(), texture) != unshrunk_.end();
+}
+
+void TextureCache::shrinking(const sf::Texture* texture) {
+  if (auto it = std::find(unshrunk_.begin(), unshrunk_.end(), texture); it != unshrunk_.end()) {
+    (*it)->generateMipmap();
+    unshrunk_.erase(it);
+  }
 }
 
 const sf::Texture* TextureCache::getRepeated(std::string_view key) {

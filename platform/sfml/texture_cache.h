@@ -4,6 +4,13 @@
 // the whole board screen; a worker thread paints them so the first frame shows
 // at once and pictures appear as they are ready. The pixels are let go once
 // they are on the card: nothing keeps a second copy of a picture.
+//
+// A picture drawn smaller than it was painted needs mipmaps to keep from
+// shimmering; one drawn at its size or larger never reads them, and they
+// would cost a third of its memory again (and the driver a pixel pipeline of
+// its own). So a picture gets them the first time it is drawn smaller (the
+// canvas says when, see Canvas::quad), and every picture looks exactly as it
+// would had it had them from the start.
 #include <condition_variable>
 #include <deque>
 #include <map>
@@ -13,6 +20,7 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <vector>
 
 #include <SFML/Graphics/Texture.hpp>
 
@@ -31,7 +39,14 @@ class TextureCache {
   const sf::Texture* get(std::string_view key);
   // Same, with wrapping on, for scrolling texture offsets.
   const sf::Texture* getRepeated(std::string_view key);
+  // Same, with mipmaps made at once: for a texture a shader reads by its own
+  // reckoning (a second texture), where the canvas cannot tell its size on screen.
+  const sf::Texture* getMipmapped(std::string_view key);
   bool known(std::string_view key) const;
+  // Whether the texture would take mipmaps and has none yet.
+  bool awaitsShrinking(const sf::Texture* texture) const;
+  // The texture is about to be drawn smaller than its size: it gets its mipmaps.
+  void shrinking(const sf::Texture* texture);
   // Textures asked for and not yet uploaded.
   bool pending() const;
   // Waits until the worker has painted everything asked for so far.
@@ -43,6 +58,8 @@ class TextureCache {
   Resources& resources_;
   std::map<std::string, std::unique_ptr<sf::Texture>, std::less<>> textures_;
   std::set<std::string, std::less<>> requested_;
+  // Uploaded textures that take mipmaps once drawn smaller, and have none yet.
+  std::vector<sf::Texture*> unshrunk_;
 
   mutable std::mutex mutex_;
   std::condition_variable wake_, idle_;

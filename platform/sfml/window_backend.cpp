@@ -78,7 +78,9 @@ int runWindow(Engine& engine, WindowOpening& opening, const WindowOptions& optio
   if (wantStats) stats.emplace();
   const auto cpuMs = [&] { return wantStats ? threadMs() : 0.0; };
   bool firstShown = false;
-  // What a screenshot falls back on when the run ends before a new scene started.
+  // What a screenshot falls back on when the run ends before a new scene
+  // started. Only a script's lines end a run inside a frame, so the picture
+  // is kept only while lines are left to run.
   ScreenCapture lastShown;
   int status = 0;
   auto lastFrame = Clock::now();
@@ -166,16 +168,20 @@ int runWindow(Engine& engine, WindowOpening& opening, const WindowOptions& optio
         painter.paint(canvas);
       }
       // Leaving before the new scene started, the screen still shows the last picture.
+      bool saved = false;
       if (drawable || lastShown.empty()) {
         if (!drawable) canvas.clear(background);
-        lastShown.take(window);
+        saved = ScreenCapture::saveDrawn(window, *options.screenshotPath);
+      } else {
+        saved = lastShown.save(*options.screenshotPath);
       }
-      if (!lastShown.save(*options.screenshotPath)) {
+      if (!saved) {
         std::cerr << "tallowick: cannot write the screenshot " << *options.screenshotPath << "\n";
         status = 1;
       }
     } else if (screenshot && drawable) {
-      lastShown.take(window);
+      if (nextStep < steps.size()) lastShown.take(window);
+      else lastShown.clear();
     }
     if (!drawable) {  // leaving: nothing new to show
       engine.quit();

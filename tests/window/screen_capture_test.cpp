@@ -4,6 +4,8 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include <SFML/Graphics.hpp>
@@ -80,10 +82,17 @@ TEST_F(ScreenCaptureTest, AFileThatCannotBeMadeIsReportedAsNotSaved) {
   EXPECT_FALSE(capture.save((std::filesystem::temp_directory_path() / "no-such-folder-for-tallowick" / "shot.png").string()));
 }
 
+std::string bytesOf(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
 // Rows of noise do not compress, so the picture fills many compressed blocks;
-// and a row of 301 pixels is not a whole number of four-byte words, as the
-// driver pads it. Every pixel must still come back as it was drawn.
-TEST_F(ScreenCaptureTest, AnOddWidthPictureLargerThanOneCompressedBlockComesBackPixelForPixel) {
+// a row of 301 pixels is not a whole number of four-byte words, as the driver
+// pads it; and 200 rows end in a strip shorter than the others. Every pixel
+// must still come back as it was drawn, and a picture written as it is read
+// must be the very file a kept picture makes.
+TEST_F(ScreenCaptureTest, AnOddSizedPictureLargerThanOneCompressedBlockComesBackPixelForPixel) {
   window.create(sf::VideoMode(301, 200), "capture");
   sf::Image noise;
   noise.create(301, 200);
@@ -104,6 +113,27 @@ TEST_F(ScreenCaptureTest, AnOddWidthPictureLargerThanOneCompressedBlockComesBack
   for (unsigned y = 0; y < 200; ++y)
     for (unsigned x = 0; x < 301; ++x) wrong += image.getPixel(x, y) != noise.getPixel(x, y);
   EXPECT_EQ(wrong, 0);
+
+  const std::string kept = bytesOf(path);
+  ASSERT_TRUE(tw::sfml::ScreenCapture::saveDrawn(window, path));
+  EXPECT_TRUE(kept == bytesOf(path)) << "the file written as the rows are read differs from the kept picture's";
+}
+
+TEST_F(ScreenCaptureTest, WrittenAsReadComesOutTheRightWayUp) {
+  draw();
+  ASSERT_TRUE(tw::sfml::ScreenCapture::saveDrawn(window, path));
+  sf::Image image;
+  ASSERT_TRUE(image.loadFromFile(path));
+  expectUpright(image);
+  EXPECT_FALSE(tw::sfml::ScreenCapture::saveDrawn(window, (std::filesystem::temp_directory_path() / "no-such-folder-for-tallowick" / "shot.png").string()));
+}
+
+TEST_F(ScreenCaptureTest, ALetGoPictureSavesNothing) {
+  draw();
+  capture.take(window);
+  capture.clear();
+  EXPECT_TRUE(capture.empty());
+  EXPECT_FALSE(capture.save(path));
 }
 
 }  // namespace

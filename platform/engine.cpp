@@ -216,7 +216,7 @@ void Engine::reuseCopy(GameObject& copy, GameObject* parent) {
   for (std::size_t i = 0; i < made.components.size(); ++i) {
     Component& c = *made.components[i];
     c.enabled_ = made.enabled[i];
-    c.onReused();
+    if (!c.hookIsPlain(Component::plainReused)) c.onReused();
     registerComponent(c);
   }
 }
@@ -225,7 +225,10 @@ void Engine::retire(GameObject& copy) {
   copy.pendingDestroy_ = false;
   copy.setActive(false);  // their disabled hooks, and their sequences stop
   for (Component* c : copy.pooled_->components) {
-    stopAllSequences(*c, true);
+    // Most have none running; what is left in the list of timers then is
+    // only the ids of timers that have ended.
+    if (!c->sequences_.empty()) stopAllSequences(*c, true);
+    c->timers_.clear();
     // The lists of those to start and to wake are searched only for a
     // component that is in them, which a copy that has played is not.
     if (c->listedToStart_) std::erase(unstarted_, c);
@@ -363,11 +366,11 @@ void Engine::wake(Component& c) {
       return;
     }
     c.created_ = true;
-    c.onCreated();
+    if (!c.hookIsPlain(Component::plainCreated)) c.onCreated();
   }
   if (!c.destroyed() && c.enabled_ && !c.enabledDelivered_ && c.object_->activeInHierarchy()) {
     c.enabledDelivered_ = true;
-    c.onEnabled();
+    if (!c.hookIsPlain(Component::plainEnabled)) c.onEnabled();
   }
 }
 
@@ -391,7 +394,7 @@ void Engine::releaseShared(Component& c) {
 }
 
 void Engine::closeBatch() {
-  if (--batchDepth_ > 0) return;
+  if (--batchDepth_ > 0 || unwoken_.empty()) return;
   // A hook woken here may make objects and close a batch of its own, whose
   // components wake before the rest of this one: each depth has its own list,
   // and every list keeps its room, so a frame that makes objects allocates
@@ -420,9 +423,9 @@ void Engine::deliverDeactivation(GameObject& root) {
     Component& c = *root.components_[i];
     if (c.enabledDelivered_) {
       c.enabledDelivered_ = false;
-      c.onDisabled();
+      if (!c.hookIsPlain(Component::plainDisabled)) c.onDisabled();
     }
-    stopAllSequences(c, false);
+    if (!c.sequences_.empty()) stopAllSequences(c, false);
   }
   for (std::size_t i = 0; i < root.children_.size(); ++i) deliverDeactivation(*root.children_[i]);
 }
@@ -431,9 +434,10 @@ void Engine::startPending() {
   // Components made while starting others are started in the same pass.
   for (std::size_t i = 0; i < unstarted_.size(); ++i) {
     Component* c = unstarted_[i];
-    if (!c->destroyed() && !c->started_ && c->created_ && c->isActiveAndEnabled()) {
+    // The flags first: nearly every one listed is made, not started, and shown.
+    if (!c->started_ && c->created_ && c->enabled_ && c->object_->activeInHierarchy_ && !c->destroyed()) {
       c->started_ = true;
-      c->onStarted();
+      if (!c->hookIsPlain(Component::plainStarted)) c->onStarted();
     }
   }
   std::erase_if(unstarted_, [](Component* c) {

@@ -7,6 +7,7 @@
 // (before their first update), update every frame, disabled, destroyed; and,
 // while alive, the application's pause, focus and quit notifications.
 // Structural changes are queued: destroying takes effect at the end of the frame.
+#include <concepts>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -151,6 +152,33 @@ class Component {
     std::size_t slot;
     Sharing sharing;
   };
+  // The hooks a component type leaves as Component's own do-nothing ones,
+  // which the engine need not call. Known from the type the component is
+  // made as: a type, or any class between it and Component, that declares
+  // the hook counts as doing something with it.
+  enum PlainHook : std::uint8_t {
+    plainCreated = 1,
+    plainEnabled = 2,
+    plainStarted = 4,
+    plainUpdate = 8,
+    plainDisabled = 16,
+    plainReused = 32,
+  };
+  template <typename T>
+  static constexpr std::uint8_t plainHooksOf() {
+    // Naming T's own hook from here is refused (it is not Component's), so
+    // only a hook T inherits untouched passes.
+    using Hook = void (Component::*)();
+    std::uint8_t plain = 0;
+    if constexpr (requires { { &T::onCreated } -> std::same_as<Hook>; }) plain |= plainCreated;
+    if constexpr (requires { { &T::onEnabled } -> std::same_as<Hook>; }) plain |= plainEnabled;
+    if constexpr (requires { { &T::onStarted } -> std::same_as<Hook>; }) plain |= plainStarted;
+    if constexpr (requires { { &T::onUpdate } -> std::same_as<Hook>; }) plain |= plainUpdate;
+    if constexpr (requires { { &T::onDisabled } -> std::same_as<Hook>; }) plain |= plainDisabled;
+    if constexpr (requires { { &T::onReused } -> std::same_as<Hook>; }) plain |= plainReused;
+    return plain;
+  }
+  bool hookIsPlain(PlainHook hook) const { return (plainHooks_ & hook) != 0; }
   std::optional<SharedSlot> sharing_;
   GameObject* object_ = nullptr;
   bool enabled_ = true;
@@ -162,6 +190,7 @@ class Component {
   bool updatesWanted_ = true;
   bool inUpdateList_ = false;
   bool listedToStart_ = false;  // in the engine's list of those not yet started
+  std::uint8_t plainHooks_ = 0;  // PlainHook bits: unknown until addComponent says
   static constexpr std::size_t unknownType = static_cast<std::size_t>(-1);
   std::size_t typeSlot_ = unknownType;  // the type it was made as (addComponent), which look-ups compare first
   std::size_t componentIndex_ = 0;  // where the engine lists it
@@ -257,6 +286,9 @@ T& GameObject::addComponent(Args&&... args) {
   auto owned = std::make_unique<T>(std::forward<Args>(args)...);
   T& ref = *owned;
   owned->typeSlot_ = typeSlot<T>();
+  owned->plainHooks_ = Component::plainHooksOf<T>();
+  // Never filed for updates, as if its first visit had found it the do-nothing one.
+  owned->skipUpdates_ = owned->hookIsPlain(Component::plainUpdate);
   attach(std::move(owned));
   return ref;
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine_fixture.h"
+#include "hook_family.h"
 #include "platform/log.h"
 #include "platform/shared_instance.h"
 
@@ -345,6 +346,35 @@ TEST_F(Lifecycle, ApplicationNotificationsReachEveryLiveComponent) {
   engine().quit();
   engine().quit();
   EXPECT_EQ(j, (Journal{"a paused", "b paused", "a unfocus", "b unfocus", "a quitting", "b quitting"}));
+}
+
+TEST_F(Lifecycle, EveryHookATypeDeclaresIsCalledWhereverBelowComponentItIsDeclared) {
+  struct Case {
+    const char* type;
+    std::function<tw::Component&(tw::GameObject&)> add;
+    Journal heard;
+  };
+  const Journal everyHook{"c created", "c enabled", "c started", "c updated", "c disabled", "c enabled", "c disabled", "c destroyed"};
+  const Case cases[] = {
+      {"declares them", [&](tw::GameObject& o) -> tw::Component& { return o.addComponent<tktest::AllHooks>(j, "c"); }, everyHook},
+      {"inherits them", [&](tw::GameObject& o) -> tw::Component& { return o.addComponent<tktest::InheritsAllHooks>(j, "c"); }, everyHook},
+      {"declares two below a plain class",
+       [&](tw::GameObject& o) -> tw::Component& { return o.addComponent<tktest::SwitchesOnly>(j, "c"); },
+       {"c enabled", "c disabled", "c enabled", "c disabled"}},
+      {"declares none", [&](tw::GameObject& o) -> tw::Component& { return o.addComponent<tktest::Journaled>(j, "c"); }, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.type);
+    j.clear();
+    auto& o = engine().createObject("o");
+    c.add(o);
+    frames(2);
+    o.setActive(false);
+    o.setActive(true);
+    engine().destroy(o);
+    frames(1);
+    EXPECT_EQ(j, c.heard);
+  }
 }
 
 }  // namespace

@@ -455,7 +455,6 @@ constexpr std::uint64_t kSlotMask = 0xffffffffu;
 // person would expect, not one later because of binary fractions.
 constexpr double kWaitTolerance = 1e-6;
 
-bool laterDue(const auto& a, const auto& b) { return a.at != b.at ? a.at > b.at : a.order > b.order; }
 }  // namespace
 
 Engine::SequenceEntry* Engine::sequenceEntry(std::uint64_t id) const {
@@ -543,15 +542,13 @@ void Engine::schedule(std::uint32_t slot) {
   SequenceEntry& e = *sequenceSlots_[slot];
   ++e.ticket;
   if (!e.handle) {
-    timed_.push_back({e.destroyAt, e.order, slot, e.ticket});
-    std::push_heap(timed_.begin(), timed_.end(), [](const Due& a, const Due& b) { return laterDue(a, b); });
+    timed_.push({e.destroyAt, e.order, slot, e.ticket});
     return;
   }
   const Sequence::promise_type* p = &e.handle.promise();
   while (p->wait == WaitKind::nested && p->nested) p = &p->nested.promise();
   if (p->wait == WaitKind::seconds) {
-    timed_.push_back({p->resumeAt, e.order, slot, e.ticket});
-    std::push_heap(timed_.begin(), timed_.end(), [](const Due& a, const Due& b) { return laterDue(a, b); });
+    timed_.push({p->resumeAt, e.order, slot, e.ticket});
   } else {
     everyFrame_.push_back({slot, e.ticket});
   }
@@ -613,11 +610,9 @@ void Engine::runSequences() {
     const SequenceEntry& e = *sequenceSlots_[s.slot];
     if (e.ticket == s.ticket && !e.dead) dueNow_.emplace_back(e.order, s.slot);
   }
-  const auto later = [](const Due& a, const Due& b) { return laterDue(a, b); };
   while (!timed_.empty() && timed_.front().at <= now + kWaitTolerance) {
-    std::pop_heap(timed_.begin(), timed_.end(), later);
-    const Due d = timed_.back();
-    timed_.pop_back();
+    const Due d = timed_.front();
+    timed_.popFront();
     const SequenceEntry& e = *sequenceSlots_[d.slot];
     if (e.ticket == d.ticket && !e.dead) dueNow_.emplace_back(e.order, d.slot);
   }

@@ -25,6 +25,7 @@
 #include "platform/random.h"
 #include "platform/resources.h"
 #include "platform/root_list.h"
+#include "platform/time_queue.h"
 #include "platform/type_slot.h"
 #include "platform/update_list.h"
 
@@ -210,6 +211,10 @@ class Engine {
     std::uint32_t slot;
     std::uint32_t ticket;
   };
+  // Soonest first; of two due at the same time, the one started first.
+  struct DueBefore {
+    bool operator()(const Due& a, const Due& b) const { return a.at != b.at ? a.at < b.at : a.order < b.order; }
+  };
   struct Scheduled {
     std::uint32_t slot;
     std::uint32_t ticket;
@@ -288,7 +293,7 @@ class Engine {
   std::vector<std::unique_ptr<GameObject>> graveyard_;  // destroyed this frame, freed at its end
   std::vector<std::unique_ptr<SequenceEntry>> sequenceSlots_;
   std::vector<std::uint32_t> freeSequenceSlots_;
-  std::vector<Due> timed_;             // a min-heap on (at, order)
+  TimeQueue<Due, DueBefore> timed_;
   std::vector<Scheduled> everyFrame_;  // waiting on a frame or a condition: looked at every frame
   std::vector<Scheduled> everyFrameSpare_;
   std::vector<std::pair<std::uint64_t, std::uint32_t>> dueNow_;  // (order, slot), reused every frame

@@ -346,8 +346,15 @@ void Engine::registerComponent(Component& c) {
     c.inUpdateList_ = true;
     refreshUpdating(c);
   }
-  unstarted_.push_back(&c);
-  c.listedToStart_ = true;
+  // Being started only lets a component's update run, so one whose start is
+  // the do-nothing one and that is never updated has nothing to wait for.
+  if (!c.skipUpdates_ || !c.hookIsPlain(Component::plainStarted)) {
+    unstarted_.push_back(&c);
+    c.listedToStart_ = true;
+  }
+  // Waking only marks such a one created and enabled, which no hook of its
+  // own will ever ask; a shared instance is claimed when woken.
+  if (c.hookIsPlain(Component::plainAll) && !c.sharing_) return;
   if (batchDepth_ > 0) {
     c.pendingWake_ = true;
     unwoken_.push_back(&c);

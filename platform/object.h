@@ -163,6 +163,11 @@ class Component {
     plainUpdate = 8,
     plainDisabled = 16,
     plainReused = 32,
+    plainDestroyed = 64,
+    plainNotices = 128,  // the pause, focus and quitting notifications, all three
+    // Hears nothing the engine tells it: being woken or started changes
+    // nothing that any hook would ever see.
+    plainAll = plainCreated | plainEnabled | plainStarted | plainUpdate | plainDisabled | plainDestroyed | plainNotices,
   };
   template <typename T>
   static constexpr std::uint8_t plainHooksOf() {
@@ -176,15 +181,22 @@ class Component {
     if constexpr (requires { { &T::onUpdate } -> std::same_as<Hook>; }) plain |= plainUpdate;
     if constexpr (requires { { &T::onDisabled } -> std::same_as<Hook>; }) plain |= plainDisabled;
     if constexpr (requires { { &T::onReused } -> std::same_as<Hook>; }) plain |= plainReused;
+    if constexpr (requires { { &T::onDestroyed } -> std::same_as<Hook>; }) plain |= plainDestroyed;
+    if constexpr (requires {
+                    { &T::onPauseChanged } -> std::same_as<void (Component::*)(bool)>;
+                    { &T::onFocusChanged } -> std::same_as<void (Component::*)(bool)>;
+                    { &T::onQuitting } -> std::same_as<Hook>;
+                  })
+      plain |= plainNotices;
     return plain;
   }
-  bool hookIsPlain(PlainHook hook) const { return (plainHooks_ & hook) != 0; }
+  bool hookIsPlain(PlainHook hook) const { return (plainHooks_ & hook) == hook; }
   std::optional<SharedSlot> sharing_;
   GameObject* object_ = nullptr;
   bool enabled_ = true;
   bool created_ = false;
   bool enabledDelivered_ = false;
-  bool started_ = false;
+  bool started_ = false;  // lets its updates through, and nothing else reads it
   bool pendingWake_ = false;
   bool skipUpdates_ = false;
   bool updatesWanted_ = true;

@@ -377,4 +377,41 @@ TEST_F(Lifecycle, EveryHookATypeDeclaresIsCalledWhereverBelowComponentItIsDeclar
   }
 }
 
+TEST_F(Lifecycle, AComponentWhoseOnlyHookIsANoticeOrItsEndStillHearsIt) {
+  struct HearsItsEnd : tktest::Journaled {
+    using Journaled::Journaled;
+    void onDestroyed() override { note("destroyed"); }
+  };
+  struct HearsPauses : tktest::Journaled {
+    using Journaled::Journaled;
+    void onPauseChanged(bool paused) override { note(paused ? "paused" : "resumed"); }
+  };
+  struct HearsFocus : tktest::Journaled {
+    using Journaled::Journaled;
+    void onFocusChanged(bool focused) override { note(focused ? "focus" : "unfocus"); }
+  };
+  struct HearsQuitting : tktest::Journaled {
+    using Journaled::Journaled;
+    void onQuitting() override { note("quitting"); }
+  };
+  auto& o = engine().createObject("o");
+  {
+    tw::Engine::Batch batch(engine());
+    o.addComponent<HearsItsEnd>(j, "end");
+    o.addComponent<HearsPauses>(j, "pause");
+    o.addComponent<HearsFocus>(j, "focus");
+    o.addComponent<HearsQuitting>(j, "quit");
+    o.addComponent<tktest::Journaled>(j, "deaf");
+  }
+  frames(1);
+  engine().setPaused(true);
+  engine().setFocused(false);
+  engine().quit();
+  EXPECT_EQ(engine().findObjectOfType<tktest::Journaled>(), o.getComponent<HearsItsEnd>());
+  o.getComponent<HearsItsEnd>()->setEnabled(false);
+  engine().destroy(o);
+  frames(1);
+  EXPECT_EQ(j, (Journal{"pause paused", "focus unfocus", "quit quitting", "end destroyed"}));
+}
+
 }  // namespace

@@ -223,8 +223,20 @@ void Engine::reuseCopy(GameObject& copy, GameObject* parent) {
 
 void Engine::retire(GameObject& copy) {
   copy.pendingDestroy_ = false;
-  copy.setActive(false);  // their disabled hooks, and their sequences stop
-  for (Component* c : copy.pooled_->components) {
+  const std::vector<Component*>& components = copy.pooled_->components;
+  // Switched off as setActive(false) does it (the disabled hooks, and the
+  // sequences stop, in the order of the tree), except that the copy leaves
+  // the update list before its parts settle, so settling marks none of it.
+  if (copy.activeSelf_) {
+    copy.activeSelf_ = false;
+    if (copy.activeInHierarchy_) {
+      touchStructure();
+      deliverDeactivation(copy);
+      for (Component* c : components) dropUpdates(*c);
+      copy.settleActiveInHierarchy();
+    }
+  }
+  for (Component* c : components) {
     // Most have none running; what is left in the list of timers then is
     // only the ids of timers that have ended.
     if (!c->sequences_.empty()) stopAllSequences(*c, true);
@@ -237,7 +249,7 @@ void Engine::retire(GameObject& copy) {
     c->created_ = false;
     c->started_ = false;
     c->pendingWake_ = false;
-    unlistComponent(*c);
+    unlistComponent(*c);  // out of the update list already, unless it was switched off before
     c->updatesWanted_ = true;
   }
   // Put away at the top of the scene, not under the parent it last had: left
@@ -674,20 +686,6 @@ void Engine::teardownObject(GameObject& o) {
   for (std::size_t i = 0; i < o.children_.size(); ++i) teardownObject(*o.children_[i]);
   o.alive_->alive = false;
   needsCompact_ = true;
-}
-
-void Engine::unlistComponent(Component& c) {
-  if (c.componentIndex_ < components_.size() && components_[c.componentIndex_] == &c) {
-    components_[c.componentIndex_] = nullptr;
-    ++deadComponents_;
-  }
-  dropUpdates(c);
-}
-
-void Engine::dropUpdates(Component& c) {
-  if (!c.inUpdateList_) return;
-  c.inUpdateList_ = false;
-  updaters_.drop(c.updateIndex_);
 }
 
 void Engine::destroyNow(GameObject& object) {

@@ -246,12 +246,23 @@ class Engine {
   void schedule(std::uint32_t slot);
   void finishSequence(std::uint32_t slot, bool finished);
   void freeSequenceSlot(std::uint32_t slot);
-  void unlistComponent(Component& c);
   // Asked on every switch of a component (a cell's face on every move), so it is worked out in place.
   void refreshUpdating(Component& c) {
     if (c.inUpdateList_) updaters_.mark(c.updateIndex_, c.updatesWanted_ && c.enabled_ && c.object_->activeInHierarchy_ && !c.destroyed());
   }
-  void dropUpdates(Component& c);
+  // Asked for every part of every pooled copy put away, so it is worked out in place.
+  void dropUpdates(Component& c) {
+    if (!c.inUpdateList_) return;
+    c.inUpdateList_ = false;
+    updaters_.drop(c.updateIndex_);
+  }
+  void unlistComponent(Component& c) {
+    if (c.componentIndex_ < components_.size() && components_[c.componentIndex_] == &c) {
+      components_[c.componentIndex_] = nullptr;
+      ++deadComponents_;
+    }
+    dropUpdates(c);
+  }
   void runSceneLoad(const std::string& name);
   // Takes `o` out of its parent's children or the top-level list it is in.
   std::unique_ptr<GameObject> takeOutOfPlace(GameObject& o);

@@ -171,8 +171,9 @@ class Component {
   };
   template <typename T>
   static constexpr std::uint8_t plainHooksOf() {
-    // Naming T's own hook from here is refused (it is not Component's), so
-    // only a hook T inherits untouched passes.
+    // A hook that T or a class between declares is either out of reach from
+    // here or a member of that class, not of Component: only a hook T
+    // inherits untouched passes.
     using Hook = void (Component::*)();
     std::uint8_t plain = 0;
     if constexpr (requires { { &T::onCreated } -> std::same_as<Hook>; }) plain |= plainCreated;

@@ -216,16 +216,31 @@ void Engine::reuseCopy(GameObject& copy, GameObject* parent) {
   for (std::size_t i = 0; i < made.components.size(); ++i) {
     Component& c = *made.components[i];
     c.enabled_ = made.enabled[i];
-    c.onReused();
+    if (!c.hookIsPlain(Component::plainReused)) c.onReused();
     registerComponent(c);
   }
 }
 
 void Engine::retire(GameObject& copy) {
   copy.pendingDestroy_ = false;
-  copy.setActive(false);  // their disabled hooks, and their sequences stop
-  for (Component* c : copy.pooled_->components) {
-    stopAllSequences(*c, true);
+  const std::vector<Component*>& components = copy.pooled_->components;
+  // Switched off as setActive(false) does it (the disabled hooks, and the
+  // sequences stop, in the order of the tree), except that the copy leaves
+  // the update list before its parts settle, so settling marks none of it.
+  if (copy.activeSelf_) {
+    copy.activeSelf_ = false;
+    if (copy.activeInHierarchy_) {
+      touchStructure();
+      deliverDeactivation(copy);
+      for (Component* c : components) dropUpdates(*c);
+      copy.settleActiveInHierarchy();
+    }
+  }
+  for (Component* c : components) {
+    // Most have none running; what is left in the list of timers then is
+    // only the ids of timers that have ended.
+    if (!c->sequences_.empty()) stopAllSequences(*c, true);
+    c->timers_.clear();
     // The lists of those to start and to wake are searched only for a
     // component that is in them, which a copy that has played is not.
     if (c->listedToStart_) std::erase(unstarted_, c);
@@ -234,7 +249,7 @@ void Engine::retire(GameObject& copy) {
     c->created_ = false;
     c->started_ = false;
     c->pendingWake_ = false;
-    unlistComponent(*c);
+    unlistComponent(*c);  // out of the update list already, unless it was switched off before
     c->updatesWanted_ = true;
   }
   // Put away at the top of the scene, not under the parent it last had: left
@@ -343,8 +358,15 @@ void Engine::registerComponent(Component& c) {
     c.inUpdateList_ = true;
     refreshUpdating(c);
   }
-  unstarted_.push_back(&c);
-  c.listedToStart_ = true;
+  // Being started only lets a component's update run, so one whose start is
+  // the do-nothing one and that is never updated has nothing to wait for.
+  if (!c.skipUpdates_ || !c.hookIsPlain(Component::plainStarted)) {
+    unstarted_.push_back(&c);
+    c.listedToStart_ = true;
+  }
+  // Waking only marks such a one created and enabled, which no hook of its
+  // own will ever ask; a shared instance is claimed when woken.
+  if (c.hookIsPlain(Component::plainAll) && !c.sharing_) return;
   if (batchDepth_ > 0) {
     c.pendingWake_ = true;
     unwoken_.push_back(&c);
@@ -363,11 +385,11 @@ void Engine::wake(Component& c) {
       return;
     }
     c.created_ = true;
-    c.onCreated();
+    if (!c.hookIsPlain(Component::plainCreated)) c.onCreated();
   }
   if (!c.destroyed() && c.enabled_ && !c.enabledDelivered_ && c.object_->activeInHierarchy()) {
     c.enabledDelivered_ = true;
-    c.onEnabled();
+    if (!c.hookIsPlain(Component::plainEnabled)) c.onEnabled();
   }
 }
 
@@ -391,7 +413,7 @@ void Engine::releaseShared(Component& c) {
 }
 
 void Engine::closeBatch() {
-  if (--batchDepth_ > 0) return;
+  if (--batchDepth_ > 0 || unwoken_.empty()) return;
   // A hook woken here may make objects and close a batch of its own, whose
   // components wake before the rest of this one: each depth has its own list,
   // and every list keeps its room, so a frame that makes objects allocates
@@ -420,9 +442,9 @@ void Engine::deliverDeactivation(GameObject& root) {
     Component& c = *root.components_[i];
     if (c.enabledDelivered_) {
       c.enabledDelivered_ = false;
-      c.onDisabled();
+      if (!c.hookIsPlain(Component::plainDisabled)) c.onDisabled();
     }
-    stopAllSequences(c, false);
+    if (!c.sequences_.empty()) stopAllSequences(c, false);
   }
   for (std::size_t i = 0; i < root.children_.size(); ++i) deliverDeactivation(*root.children_[i]);
 }
@@ -431,9 +453,10 @@ void Engine::startPending() {
   // Components made while starting others are started in the same pass.
   for (std::size_t i = 0; i < unstarted_.size(); ++i) {
     Component* c = unstarted_[i];
-    if (!c->destroyed() && !c->started_ && c->created_ && c->isActiveAndEnabled()) {
+    // The flags first: nearly every one listed is made, not started, and shown.
+    if (!c->started_ && c->created_ && c->enabled_ && c->object_->activeInHierarchy_ && !c->destroyed()) {
       c->started_ = true;
-      c->onStarted();
+      if (!c->hookIsPlain(Component::plainStarted)) c->onStarted();
     }
   }
   std::erase_if(unstarted_, [](Component* c) {
@@ -451,7 +474,6 @@ constexpr std::uint64_t kSlotMask = 0xffffffffu;
 // person would expect, not one later because of binary fractions.
 constexpr double kWaitTolerance = 1e-6;
 
-bool laterDue(const auto& a, const auto& b) { return a.at != b.at ? a.at > b.at : a.order > b.order; }
 }  // namespace
 
 Engine::SequenceEntry* Engine::sequenceEntry(std::uint64_t id) const {
@@ -539,15 +561,13 @@ void Engine::schedule(std::uint32_t slot) {
   SequenceEntry& e = *sequenceSlots_[slot];
   ++e.ticket;
   if (!e.handle) {
-    timed_.push_back({e.destroyAt, e.order, slot, e.ticket});
-    std::push_heap(timed_.begin(), timed_.end(), [](const Due& a, const Due& b) { return laterDue(a, b); });
+    timed_.push({e.destroyAt, e.order, slot, e.ticket});
     return;
   }
   const Sequence::promise_type* p = &e.handle.promise();
   while (p->wait == WaitKind::nested && p->nested) p = &p->nested.promise();
   if (p->wait == WaitKind::seconds) {
-    timed_.push_back({p->resumeAt, e.order, slot, e.ticket});
-    std::push_heap(timed_.begin(), timed_.end(), [](const Due& a, const Due& b) { return laterDue(a, b); });
+    timed_.push({p->resumeAt, e.order, slot, e.ticket});
   } else {
     everyFrame_.push_back({slot, e.ticket});
   }
@@ -609,11 +629,9 @@ void Engine::runSequences() {
     const SequenceEntry& e = *sequenceSlots_[s.slot];
     if (e.ticket == s.ticket && !e.dead) dueNow_.emplace_back(e.order, s.slot);
   }
-  const auto later = [](const Due& a, const Due& b) { return laterDue(a, b); };
   while (!timed_.empty() && timed_.front().at <= now + kWaitTolerance) {
-    std::pop_heap(timed_.begin(), timed_.end(), later);
-    const Due d = timed_.back();
-    timed_.pop_back();
+    const Due d = timed_.front();
+    timed_.popFront();
     const SequenceEntry& e = *sequenceSlots_[d.slot];
     if (e.ticket == d.ticket && !e.dead) dueNow_.emplace_back(e.order, d.slot);
   }
@@ -668,20 +686,6 @@ void Engine::teardownObject(GameObject& o) {
   for (std::size_t i = 0; i < o.children_.size(); ++i) teardownObject(*o.children_[i]);
   o.alive_->alive = false;
   needsCompact_ = true;
-}
-
-void Engine::unlistComponent(Component& c) {
-  if (c.componentIndex_ < components_.size() && components_[c.componentIndex_] == &c) {
-    components_[c.componentIndex_] = nullptr;
-    ++deadComponents_;
-  }
-  dropUpdates(c);
-}
-
-void Engine::dropUpdates(Component& c) {
-  if (!c.inUpdateList_) return;
-  c.inUpdateList_ = false;
-  updaters_.drop(c.updateIndex_);
 }
 
 void Engine::destroyNow(GameObject& object) {

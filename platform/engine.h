@@ -25,6 +25,7 @@
 #include "platform/random.h"
 #include "platform/resources.h"
 #include "platform/root_list.h"
+#include "platform/time_queue.h"
 #include "platform/type_slot.h"
 #include "platform/update_list.h"
 
@@ -210,6 +211,10 @@ class Engine {
     std::uint32_t slot;
     std::uint32_t ticket;
   };
+  // Soonest first; of two due at the same time, the one started first.
+  struct DueBefore {
+    bool operator()(const Due& a, const Due& b) const { return a.at != b.at ? a.at < b.at : a.order < b.order; }
+  };
   struct Scheduled {
     std::uint32_t slot;
     std::uint32_t ticket;
@@ -241,12 +246,23 @@ class Engine {
   void schedule(std::uint32_t slot);
   void finishSequence(std::uint32_t slot, bool finished);
   void freeSequenceSlot(std::uint32_t slot);
-  void unlistComponent(Component& c);
   // Asked on every switch of a component (a cell's face on every move), so it is worked out in place.
   void refreshUpdating(Component& c) {
     if (c.inUpdateList_) updaters_.mark(c.updateIndex_, c.updatesWanted_ && c.enabled_ && c.object_->activeInHierarchy_ && !c.destroyed());
   }
-  void dropUpdates(Component& c);
+  // Asked for every part of every pooled copy put away, so it is worked out in place.
+  void dropUpdates(Component& c) {
+    if (!c.inUpdateList_) return;
+    c.inUpdateList_ = false;
+    updaters_.drop(c.updateIndex_);
+  }
+  void unlistComponent(Component& c) {
+    if (c.componentIndex_ < components_.size() && components_[c.componentIndex_] == &c) {
+      components_[c.componentIndex_] = nullptr;
+      ++deadComponents_;
+    }
+    dropUpdates(c);
+  }
   void runSceneLoad(const std::string& name);
   // Takes `o` out of its parent's children or the top-level list it is in.
   std::unique_ptr<GameObject> takeOutOfPlace(GameObject& o);
@@ -288,7 +304,7 @@ class Engine {
   std::vector<std::unique_ptr<GameObject>> graveyard_;  // destroyed this frame, freed at its end
   std::vector<std::unique_ptr<SequenceEntry>> sequenceSlots_;
   std::vector<std::uint32_t> freeSequenceSlots_;
-  std::vector<Due> timed_;             // a min-heap on (at, order)
+  TimeQueue<Due, DueBefore> timed_;
   std::vector<Scheduled> everyFrame_;  // waiting on a frame or a condition: looked at every frame
   std::vector<Scheduled> everyFrameSpare_;
   std::vector<std::pair<std::uint64_t, std::uint32_t>> dueNow_;  // (order, slot), reused every frame

@@ -22,10 +22,10 @@ void Component::setEnabled(bool on) {
   if (!object_ || !created_ || destroyed()) return;
   if (on && object_->activeInHierarchy() && !enabledDelivered_) {
     enabledDelivered_ = true;
-    onEnabled();
+    if (!hookIsPlain(plainEnabled)) onEnabled();
   } else if (!on && enabledDelivered_) {
     enabledDelivered_ = false;
-    onDisabled();
+    if (!hookIsPlain(plainDisabled)) onDisabled();
   }
 }
 

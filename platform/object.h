@@ -7,6 +7,7 @@
 // (before their first update), update every frame, disabled, destroyed; and,
 // while alive, the application's pause, focus and quit notifications.
 // Structural changes are queued: destroying takes effect at the end of the frame.
+#include <concepts>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -151,17 +152,58 @@ class Component {
     std::size_t slot;
     Sharing sharing;
   };
+  // The hooks a component type leaves as Component's own do-nothing ones,
+  // which the engine need not call. Known from the type the component is
+  // made as: a type, or any class between it and Component, that declares
+  // the hook counts as doing something with it.
+  enum PlainHook : std::uint8_t {
+    plainCreated = 1,
+    plainEnabled = 2,
+    plainStarted = 4,
+    plainUpdate = 8,
+    plainDisabled = 16,
+    plainReused = 32,
+    plainDestroyed = 64,
+    plainNotices = 128,  // the pause, focus and quitting notifications, all three
+    // Hears nothing the engine tells it: being woken or started changes
+    // nothing that any hook would ever see.
+    plainAll = plainCreated | plainEnabled | plainStarted | plainUpdate | plainDisabled | plainDestroyed | plainNotices,
+  };
+  template <typename T>
+  static constexpr std::uint8_t plainHooksOf() {
+    // A hook that T or a class between declares is either out of reach from
+    // here or a member of that class, not of Component: only a hook T
+    // inherits untouched passes.
+    using Hook = void (Component::*)();
+    std::uint8_t plain = 0;
+    if constexpr (requires { { &T::onCreated } -> std::same_as<Hook>; }) plain |= plainCreated;
+    if constexpr (requires { { &T::onEnabled } -> std::same_as<Hook>; }) plain |= plainEnabled;
+    if constexpr (requires { { &T::onStarted } -> std::same_as<Hook>; }) plain |= plainStarted;
+    if constexpr (requires { { &T::onUpdate } -> std::same_as<Hook>; }) plain |= plainUpdate;
+    if constexpr (requires { { &T::onDisabled } -> std::same_as<Hook>; }) plain |= plainDisabled;
+    if constexpr (requires { { &T::onReused } -> std::same_as<Hook>; }) plain |= plainReused;
+    if constexpr (requires { { &T::onDestroyed } -> std::same_as<Hook>; }) plain |= plainDestroyed;
+    if constexpr (requires {
+                    { &T::onPauseChanged } -> std::same_as<void (Component::*)(bool)>;
+                    { &T::onFocusChanged } -> std::same_as<void (Component::*)(bool)>;
+                    { &T::onQuitting } -> std::same_as<Hook>;
+                  })
+      plain |= plainNotices;
+    return plain;
+  }
+  bool hookIsPlain(PlainHook hook) const { return (plainHooks_ & hook) == hook; }
   std::optional<SharedSlot> sharing_;
   GameObject* object_ = nullptr;
   bool enabled_ = true;
   bool created_ = false;
   bool enabledDelivered_ = false;
-  bool started_ = false;
+  bool started_ = false;  // lets its updates through, and nothing else reads it
   bool pendingWake_ = false;
   bool skipUpdates_ = false;
   bool updatesWanted_ = true;
   bool inUpdateList_ = false;
   bool listedToStart_ = false;  // in the engine's list of those not yet started
+  std::uint8_t plainHooks_ = 0;  // PlainHook bits: unknown until addComponent says
   static constexpr std::size_t unknownType = static_cast<std::size_t>(-1);
   std::size_t typeSlot_ = unknownType;  // the type it was made as (addComponent), which look-ups compare first
   std::size_t componentIndex_ = 0;  // where the engine lists it
@@ -257,6 +299,9 @@ T& GameObject::addComponent(Args&&... args) {
   auto owned = std::make_unique<T>(std::forward<Args>(args)...);
   T& ref = *owned;
   owned->typeSlot_ = typeSlot<T>();
+  owned->plainHooks_ = Component::plainHooksOf<T>();
+  // Never filed for updates, as if its first visit had found it the do-nothing one.
+  owned->skipUpdates_ = owned->hookIsPlain(Component::plainUpdate);
   attach(std::move(owned));
   return ref;
 }

@@ -11,9 +11,9 @@
 #include <memory>
 #include <vector>
 
-namespace tw {
+#include "platform/object.h"
 
-class GameObject;
+namespace tw {
 
 class RootList {
  public:
@@ -21,6 +21,7 @@ class RootList {
 
   bool empty() const { return objects_.empty(); }
   GameObject& back() const { return *objects_.back(); }
+  // Both are asked on every use of a pooled copy, so they are worked out in place.
   void append(std::unique_ptr<GameObject> object);
 
   // Takes `o` out, or gives nullptr if it is not here: found by the place
@@ -45,5 +46,28 @@ class RootList {
   mutable Objects objects_;
   mutable std::size_t holes_ = 0;
 };
+
+inline void RootList::append(std::unique_ptr<GameObject> object) {
+  object->rootPlace_ = objects_.size();
+  objects_.push_back(std::move(object));
+}
+
+inline std::unique_ptr<GameObject> RootList::takeOut(const GameObject& o) {
+  // A place left from another list, or from before a squeeze, names some
+  // other object or none.
+  const std::size_t place = o.rootPlace_;
+  if (place >= objects_.size() || objects_[place].get() != &o) return nullptr;
+  std::unique_ptr<GameObject> owned = std::move(objects_[place]);
+  if (place + 1 < objects_.size()) {
+    ++holes_;
+    return owned;
+  }
+  objects_.pop_back();
+  while (!objects_.empty() && !objects_.back()) {
+    objects_.pop_back();
+    --holes_;
+  }
+  return owned;
+}
 
 }  // namespace tw

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine_fixture.h"
+#include "hook_family.h"
 #include "platform/log.h"
 #include "platform/shared_instance.h"
 
@@ -345,6 +346,72 @@ TEST_F(Lifecycle, ApplicationNotificationsReachEveryLiveComponent) {
   engine().quit();
   engine().quit();
   EXPECT_EQ(j, (Journal{"a paused", "b paused", "a unfocus", "b unfocus", "a quitting", "b quitting"}));
+}
+
+TEST_F(Lifecycle, EveryHookATypeDeclaresIsCalledWhereverBelowComponentItIsDeclared) {
+  struct Case {
+    const char* type;
+    std::function<tw::Component&(tw::GameObject&)> add;
+    Journal heard;
+  };
+  const Journal everyHook{"c created", "c enabled", "c started", "c updated", "c disabled", "c enabled", "c disabled", "c destroyed"};
+  const Case cases[] = {
+      {"declares them", [&](tw::GameObject& o) -> tw::Component& { return o.addComponent<tktest::AllHooks>(j, "c"); }, everyHook},
+      {"inherits them", [&](tw::GameObject& o) -> tw::Component& { return o.addComponent<tktest::InheritsAllHooks>(j, "c"); }, everyHook},
+      {"declares two below a plain class",
+       [&](tw::GameObject& o) -> tw::Component& { return o.addComponent<tktest::SwitchesOnly>(j, "c"); },
+       {"c enabled", "c disabled", "c enabled", "c disabled"}},
+      {"declares none", [&](tw::GameObject& o) -> tw::Component& { return o.addComponent<tktest::Journaled>(j, "c"); }, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.type);
+    j.clear();
+    auto& o = engine().createObject("o");
+    c.add(o);
+    frames(2);
+    o.setActive(false);
+    o.setActive(true);
+    engine().destroy(o);
+    frames(1);
+    EXPECT_EQ(j, c.heard);
+  }
+}
+
+TEST_F(Lifecycle, AComponentWhoseOnlyHookIsANoticeOrItsEndStillHearsIt) {
+  struct HearsItsEnd : tktest::Journaled {
+    using Journaled::Journaled;
+    void onDestroyed() override { note("destroyed"); }
+  };
+  struct HearsPauses : tktest::Journaled {
+    using Journaled::Journaled;
+    void onPauseChanged(bool paused) override { note(paused ? "paused" : "resumed"); }
+  };
+  struct HearsFocus : tktest::Journaled {
+    using Journaled::Journaled;
+    void onFocusChanged(bool focused) override { note(focused ? "focus" : "unfocus"); }
+  };
+  struct HearsQuitting : tktest::Journaled {
+    using Journaled::Journaled;
+    void onQuitting() override { note("quitting"); }
+  };
+  auto& o = engine().createObject("o");
+  {
+    tw::Engine::Batch batch(engine());
+    o.addComponent<HearsItsEnd>(j, "end");
+    o.addComponent<HearsPauses>(j, "pause");
+    o.addComponent<HearsFocus>(j, "focus");
+    o.addComponent<HearsQuitting>(j, "quit");
+    o.addComponent<tktest::Journaled>(j, "deaf");
+  }
+  frames(1);
+  engine().setPaused(true);
+  engine().setFocused(false);
+  engine().quit();
+  EXPECT_EQ(engine().findObjectOfType<tktest::Journaled>(), o.getComponent<HearsItsEnd>());
+  o.getComponent<HearsItsEnd>()->setEnabled(false);
+  engine().destroy(o);
+  frames(1);
+  EXPECT_EQ(j, (Journal{"pause paused", "focus unfocus", "quit quitting", "end destroyed"}));
 }
 
 }  // namespace

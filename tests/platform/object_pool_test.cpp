@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine_fixture.h"
+#include "hook_family.h"
 #include "platform/object_pool.h"
 #include "platform/sequence.h"
 #include "platform/sequence_frames.h"
@@ -227,6 +228,35 @@ TEST_F(PooledTemplates, SequenceFramesAreUsedAgain) {
   EXPECT_EQ(tw::SequenceFrames::inUse(), inUse);
   tw::SequenceFrames::releaseCached();
   EXPECT_EQ(tw::SequenceFrames::cached(), 0u);
+}
+
+TEST_F(PooledTemplates, ACopyUsedAgainHearsItsHooksInTheOrderItsFirstUseDid) {
+  // Components of kinds that declare all, some or none of the hooks, made
+  // in an order that is not the order of the tree.
+  const tw::Template t = tw::pooled({"Mixed", [this](tw::GameObject& root) {
+                                       root.addComponent<tktest::AllHooks>(journal, "root");
+                                       root.addComponent<tktest::Journaled>(journal, "plain");
+                                       root.createChild("part").addComponent<tktest::SwitchesOnly>(journal, "part");
+                                       root.addComponent<tktest::InheritsAllHooks>(journal, "late");
+                                     }});
+  const Journal firstUse{"root created", "root enabled", "part enabled", "late created", "late enabled",
+                         "root started", "late started", "root updated", "late updated"};
+  const Journal putAway{"root disabled", "late disabled", "part disabled"};
+  auto& copy = engine().instantiate(t);
+  frames(1);
+  EXPECT_EQ(journal, firstUse);
+  for (int use = 0; use < 2; ++use) {
+    journal.clear();
+    engine().destroy(copy);
+    frames(1);
+    EXPECT_EQ(journal, putAway) << "switched off in the order of the tree";
+    journal.clear();
+    ASSERT_EQ(&engine().instantiate(t), &copy);
+    frames(1);
+    Journal again{"root reused", "late reused"};
+    again.insert(again.end(), firstUse.begin(), firstUse.end());
+    EXPECT_EQ(journal, again);
+  }
 }
 
 }  // namespace

@@ -218,6 +218,24 @@ TEST_F(Sequences, DestroyTimersAndTimedCallsDueTogetherEndInTheOrderTheyWereSet)
   EXPECT_EQ(ends, (std::vector<std::string>{"first", "byCall", "last"}));
 }
 
+TEST_F(Sequences, TimedWaitsEndByTheirTimeAndThoseDueInOneFrameInTheOrderTheyWereStarted) {
+  // At 1/60 s a frame, 0.5 s and 0.49 s both end on the 30th frame.
+  std::vector<std::string> ended;
+  auto& caller = engine().createObject("caller").addComponent<Stepper>();
+  struct Wait {
+    const char* name;
+    float seconds;
+  };
+  for (const Wait w : {Wait{"long", 1.0f}, Wait{"half", 0.5f}, Wait{"nearly half", 0.49f}, Wait{"short", 0.2f}})
+    caller.invoke([&ended, w] { ended.push_back(w.name); }, w.seconds);
+  frames(12);
+  EXPECT_EQ(ended, (std::vector<std::string>{"short"}));
+  frames(18);
+  EXPECT_EQ(ended, (std::vector<std::string>{"short", "half", "nearly half"}));
+  frames(30);
+  EXPECT_EQ(ended, (std::vector<std::string>{"short", "half", "nearly half", "long"}));
+}
+
 TEST_F(Sequences, ADestroyTimerStartsWhenItsObjectFirstShowsAndRunsOnWhileItIsHidden) {
   auto& o = engine().createObject("hidden");
   o.setActive(false);

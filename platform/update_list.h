@@ -49,16 +49,23 @@ class UpdateList {
   template <typename Visit>
   void forEachCalled(std::size_t end, Visit visit) {
     for (std::size_t place = 0; place < end;) {
-      // The marks from this place on in its word: to the next set one, or past the word.
+      // The marks from this place on in its word.
       const std::uint64_t ahead = marks_[place / wordBits] >> (place % wordBits);
-      if (ahead == 0) {
+      // A marked one steps on by one, so the next place never waits on the
+      // marks' load: a pass over a run of marked ones goes as fast as a plain
+      // loop. A clear one jumps to the next set mark, which is visited at
+      // once, or past the word.
+      if (ahead & 1) [[likely]] {
+        visit(*entries_[place]);
+        ++place;
+      } else if (ahead == 0) {
         place = (place | (wordBits - 1)) + 1;
-        continue;
+      } else {
+        place += static_cast<std::size_t>(std::countr_zero(ahead));
+        if (place >= end) return;
+        visit(*entries_[place]);
+        ++place;
       }
-      place += static_cast<std::size_t>(std::countr_zero(ahead));
-      if (place >= end) return;
-      visit(*entries_[place]);
-      ++place;
     }
   }
 

@@ -12,7 +12,7 @@ namespace tw {
 
 inline void copyInPlace(std::string& to, std::string_view from) {
   if (to.size() == from.size())
-    std::memcpy(to.data(), from.data(), from.size());
+    std::memmove(to.data(), from.data(), from.size());  // `from` may be `to` itself
   else
     to.assign(from);
 }

@@ -48,6 +48,7 @@ TEST_F(UpdateLists, APassVisitsTheMarkedInOrderAcrossWordsAndStopsAtItsEnd) {
   mark({0, 1, 63, 64, 65, 127, 129}, true);
   EXPECT_EQ(pass(list.size()), (std::vector<std::size_t>{0, 1, 63, 64, 65, 127, 129}));
   EXPECT_EQ(pass(128), (std::vector<std::size_t>{0, 1, 63, 64, 65, 127})) << "those filed during a pass wait";
+  EXPECT_EQ(pass(100), (std::vector<std::size_t>{0, 1, 63, 64, 65})) << "a jump to a mark past the end ends the pass";
   mark({1, 64}, false);
   EXPECT_EQ(pass(list.size()), (std::vector<std::size_t>{0, 63, 65, 127, 129}));
 }

@@ -8,7 +8,7 @@
 #include "board/board_controller.h"
 #include "board/tile_style_table.h"
 #include "platform/engine.h"
-#include "platform/present/text_in_place.h"
+#include "platform/present/short_name.h"
 
 namespace tk {
 namespace {
@@ -21,7 +21,7 @@ constexpr std::array<std::string_view, 12> styledNumbers{"2", "4", "8", "16", "3
 // The styles' pictures are nearly always named alike (every number wears the
 // same face), so the name is copied over the old one in place.
 void wearPicture(tw::Sprite& worn, const tw::Sprite& picture) {
-  tw::copyInPlace(worn.texture, picture.texture);
+  tw::copyName(worn.texture, picture.texture);
   worn.rect = picture.rect;
 }
 }  // namespace

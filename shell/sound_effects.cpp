@@ -4,7 +4,7 @@
 #include <bit>
 
 #include "platform/engine.h"
-#include "platform/present/text_in_place.h"
+#include "platform/present/short_name.h"
 
 namespace tk {
 
@@ -15,6 +15,7 @@ void SoundEffects::onStarted() {
   while (voices_.size() < voiceCount) voices_.push_back(&gameObject().addComponent<tw::AudioChannel>());
   sfxTrack = voices_.front();
   playedFor_.assign(voices_.size(), 0.0f);
+  allVoices_ = voices_.size() >= voicesKeptInMask ? ~0u : (1u << voices_.size()) - 1u;
   if (voices_.size() <= voicesKeptInMask)
     for (std::size_t i = 0; i < voices_.size(); ++i) voices_[i]->reportStartsAndStops(voiceChanges_, 1u << i);
 }
@@ -39,23 +40,25 @@ void SoundEffects::findLongest() {
 
 // A silent voice if there is one; otherwise the one that has played longest,
 // which is the nearest to its end (the first of them, if several have).
-std::size_t SoundEffects::freeVoice(double now) {
-  if (voices_.size() > voicesKeptInMask) {
-    for (std::size_t i = 0; i < voices_.size(); ++i)
-      if (!voices_[i]->playingAt(now, tw::AudioChannel::ClipSincePlay::unchanged)) return i;
-    askVoices(now);
-    return longest_;
-  }
+// Every sound asks, so the common case is inline in play().
+[[gnu::always_inline]] inline std::size_t SoundEffects::freeVoice(double now) {
+  if (voices_.size() > voicesKeptInMask) return freeVoiceAmongMany(now);
   if (now != searchedAt_ || *voiceChanges_ != 0) askVoices(now);
-  const std::uint32_t all = voices_.size() == voicesKeptInMask ? ~0u : (1u << voices_.size()) - 1u;
-  if (const std::uint32_t silent = all & ~busy_; silent != 0) return static_cast<std::size_t>(std::countr_zero(silent));
+  if (const std::uint32_t silent = allVoices_ & ~busy_; silent != 0) return static_cast<std::size_t>(std::countr_zero(silent));
+  return longest_;
+}
+
+std::size_t SoundEffects::freeVoiceAmongMany(double now) {
+  for (std::size_t i = 0; i < voices_.size(); ++i)
+    if (!voices_[i]->playingAt(now, tw::AudioChannel::ClipSincePlay::unchanged)) return i;
+  askVoices(now);
   return longest_;
 }
 
 // What the player knew still holds for every other voice; the one it started
 // has played `played` now, which makes it the first of the longest, or may
 // leave another the longest when it was.
-void SoundEffects::putIn(std::size_t voice, bool plays, float played) {
+[[gnu::always_inline]] inline void SoundEffects::putIn(std::size_t voice, bool plays, float played) {
   if (voice < voicesKeptInMask) {
     *voiceChanges_ &= ~(1u << voice);
     busy_ = plays ? busy_ | 1u << voice : busy_ & ~(1u << voice);
@@ -69,17 +72,24 @@ void SoundEffects::putIn(std::size_t voice, bool plays, float played) {
   }
 }
 
+[[gnu::always_inline]] inline float SoundEffects::clipSeconds(std::size_t number, tw::Engine& e) {
+  if (number < lengths_.size() && e.resources().clipVersion() == lengthsVersion_)
+    if (const KnownLength& known = lengths_[number]; tw::sameName(known.clip, sfxClips[number])) return known.seconds;
+  return lookUpLength(number);
+}
+
 void SoundEffects::play(int newTrack) {
   if (voices_.empty() || sfxClips.empty()) return;
   if (newTrack < 0 || static_cast<std::size_t>(newTrack) >= sfxClips.size()) newTrack = 0;
   if (sfxClips[static_cast<std::size_t>(newTrack)].empty()) newTrack = 0;
-  const double now = engine().clock().timeExact();
+  tw::Engine& e = engine();
+  const double now = e.clock().timeExact();
   const std::size_t chosen = freeVoice(now);
   // Its start plays the clip from the beginning over whatever it played.
   tw::AudioChannel& voice = *voices_[chosen];
-  tw::copyInPlace(voice.clip, sfxClips[static_cast<std::size_t>(newTrack)]);
-  voice.pitch = engine().random().range(0.85f, 1.1f);
-  voice.play(clipSeconds(static_cast<std::size_t>(newTrack)));
+  tw::copyName(voice.clip, sfxClips[static_cast<std::size_t>(newTrack)]);
+  voice.pitch = e.random().range(0.85f, 1.1f);
+  voice.playAt(now, clipSeconds(static_cast<std::size_t>(newTrack), e));
   putIn(chosen, voice.playingAt(now, tw::AudioChannel::ClipSincePlay::unchanged), voice.timeAt(now));
   sfxTrack = &voice;
   ++played_;
@@ -96,12 +106,6 @@ void SoundEffects::remember(int sound) {
     --recentCount_;
   }
   recent_[recentStart_ + recentCount_++] = sound;
-}
-
-float SoundEffects::clipSeconds(std::size_t number) {
-  if (number < lengths_.size() && engine().resources().clipVersion() == lengthsVersion_)
-    if (const KnownLength& known = lengths_[number]; known.clip == sfxClips[number]) return known.seconds;
-  return lookUpLength(number);
 }
 
 float SoundEffects::lookUpLength(std::size_t number) {

@@ -44,6 +44,7 @@ class SoundEffects : public tw::Shared<SoundEffects, tw::Sharing::keptFirst> {
  private:
   // The voice the next sound takes at clock time `now`.
   std::size_t freeVoice(double now);
+  std::size_t freeVoiceAmongMany(double now);  // freeVoice past voicesKeptInMask voices
   // Asks every voice whether it plays at `now`, and how long it has played.
   void askVoices(double now);
   void findLongest();
@@ -51,7 +52,7 @@ class SoundEffects : public tw::Shared<SoundEffects, tw::Sharing::keptFirst> {
   void putIn(std::size_t voice, bool plays, float played);
   // The length of sound `number`'s clip, looked up in the clip table only
   // when the clip's name or the table has changed since last time.
-  float clipSeconds(std::size_t number);
+  float clipSeconds(std::size_t number, tw::Engine& e);
   float lookUpLength(std::size_t number);  // clipSeconds when the length kept will not do
 
   std::vector<tw::AudioChannel*> voices_;
@@ -67,6 +68,7 @@ class SoundEffects : public tw::Shared<SoundEffects, tw::Sharing::keptFirst> {
   static constexpr std::size_t voicesKeptInMask = 32;
   double searchedAt_ = std::numeric_limits<double>::quiet_NaN();  // never: no time equals it
   std::uint32_t busy_ = 0;
+  std::uint32_t allVoices_ = 0;  // a bit for each voice kept in busy_
   std::vector<float> playedFor_;
   std::size_t longest_ = 0;
   std::shared_ptr<std::uint32_t> voiceChanges_ = std::make_shared<std::uint32_t>(0);

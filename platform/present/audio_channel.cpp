@@ -1,21 +1,13 @@
 #include "platform/present/audio_channel.h"
 
 #include "platform/engine.h"
-#include "platform/present/text_in_place.h"
 
 namespace tw {
 
 // The length is kept for every free-voice search; the clip table is behind a lock.
 void AudioChannel::play() { play(clip.empty() ? 0.0f : engine().resources().clipSeconds(clip)); }
 
-void AudioChannel::play(float clipSeconds) {
-  playing_ = true;
-  copyInPlace(startedClip_, clip);
-  startedClipSeconds_ = clip.empty() ? 0.0f : clipSeconds;
-  startedAt_ = engine().clock().timeExact();
-  ++plays_;
-  reportStartOrStop();
-}
+void AudioChannel::play(float clipSeconds) { playAt(engine().clock().timeExact(), clipSeconds); }
 
 void AudioChannel::stop() {
   playing_ = false;

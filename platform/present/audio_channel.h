@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/object.h"
+#include "platform/present/short_name.h"
 
 namespace tw {
 
@@ -29,6 +30,16 @@ class AudioChannel : public Component {
   void play();
   // As play(), for a caller that already knows the clip's length in seconds.
   void play(float clipSeconds);
+  // The same for a caller that has read the frame clock's time `now` too (a
+  // sound player starting a voice on every merge): no call is made.
+  void playAt(double now, float clipSeconds) {
+    playing_ = true;
+    copyName(startedClip_, clip);
+    startedClipSeconds_ = clip.empty() ? 0.0f : clipSeconds;
+    startedAt_ = now;
+    ++plays_;
+    reportStartOrStop();
+  }
   void stop();
   bool isPlaying() const;
   float time() const;  // seconds into the clip

@@ -77,6 +77,26 @@ void TileCell::showsCellOf(BoardController& board, CellIndex at) {
   if (!hitSparks_ && board.tileHitEffect) hitSparks_ = engine().instantiate(board.tileHitEffect, &gameObject()).getComponent<tw::ParticleEmitter>();
 }
 
+// Inline: nearly every number a move shows wears another style than the one
+// its cell wore.
+[[gnu::always_inline]] inline bool TileCell::wearStyle(int index, const TileStyleTable* holder) {
+  // Most changes of value keep the face's colours and picture (a slide, a
+  // tile that lands where one of its kind just left), and nothing else writes
+  // them, so only a new style looks the table up.
+  if (index == styleWorn_ && index >= 0) return true;
+  if (!holder) holder = TileStyleTable::instance();
+  if (!holder || index < 0 || static_cast<std::size_t>(index) >= holder->styleEntries.size()) return false;
+  const TileStyle& style = holder->styleEntries[static_cast<std::size_t>(index)];
+  styleWorn_ = index;
+  styleNumber_ = style.number;
+  if (numberLabel) numberLabel->color = style.textColor;
+  if (faceImage) {
+    faceImage->color = style.tileColor;
+    wearPicture(faceImage->sprite, !style.tileBackgroundImage.empty() ? style.tileBackgroundImage : holder->styleEntries.front().tileBackgroundImage);
+  }
+  return true;
+}
+
 void TileCell::show(int value, const TileStyleTable* styles) {
   shown_ = value;
   shownOnce_ = true;
@@ -133,24 +153,6 @@ void TileCell::applyStyle(int num, const TileStyleTable* styles) {
 
 void TileCell::applyStyleIndex(int index) {
   if (wearStyle(index, nullptr)) writeNumber(styleNumber_);
-}
-
-bool TileCell::wearStyle(int index, const TileStyleTable* holder) {
-  // Most changes of value keep the face's colours and picture (a slide, a
-  // tile that lands where one of its kind just left), and nothing else writes
-  // them, so only a new style looks the table up.
-  if (index == styleWorn_ && index >= 0) return true;
-  if (!holder) holder = TileStyleTable::instance();
-  if (!holder || index < 0 || static_cast<std::size_t>(index) >= holder->styleEntries.size()) return false;
-  const TileStyle& style = holder->styleEntries[static_cast<std::size_t>(index)];
-  styleWorn_ = index;
-  styleNumber_ = style.number;
-  if (numberLabel) numberLabel->color = style.textColor;
-  if (faceImage) {
-    faceImage->color = style.tileColor;
-    wearPicture(faceImage->sprite, !style.tileBackgroundImage.empty() ? style.tileBackgroundImage : holder->styleEntries.front().tileBackgroundImage);
-  }
-  return true;
 }
 
 void TileCell::writeNumber(int number) {

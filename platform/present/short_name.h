@@ -39,7 +39,7 @@ inline bool same(const char* p, const char* q, std::size_t n) {
 
 }  // namespace shortName
 
-inline bool sameName(std::string_view a, std::string_view b) {
+[[gnu::always_inline]] inline bool sameName(std::string_view a, std::string_view b) {
   const std::size_t n = a.size();
   if (n != b.size()) return false;
   const char* p = a.data();
@@ -53,7 +53,7 @@ inline bool sameName(std::string_view a, std::string_view b) {
 
 // As copyInPlace. Every byte is read before any is written, so `from` may lie
 // anywhere in `to` itself.
-inline void copyName(std::string& to, std::string_view from) {
+[[gnu::always_inline]] inline void copyName(std::string& to, std::string_view from) {
   const std::size_t n = from.size();
   if (to.size() != n || n > 16) {
     copyInPlace(to, from);

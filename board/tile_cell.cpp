@@ -74,6 +74,7 @@ void TileCell::showsCellOf(BoardController& board, CellIndex at) {
     boardCells_ = cellsHeld_.get();
   }
   at_ = at;
+  mergeBit_ = BoardCells::bit(at);
   if (!hitSparks_ && board.tileHitEffect) hitSparks_ = engine().instantiate(board.tileHitEffect, &gameObject()).getComponent<tw::ParticleEmitter>();
 }
 

@@ -3,6 +3,7 @@
 // blocker, -2 countdown blocker) with the style the value picks. Once the
 // board has taken the cell into its grid the value, the merge flag and the
 // countdown are the board's (board/board_cells.h), and the cell is their view.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -63,7 +64,7 @@ class TileCell : public tw::Component {
   // (a cell on no board reads a block with no flag set), and only a cell
   // whose flag is set asks whether its board still lives and makes a call.
   void playMergeEffect() {
-    if (boardCells_->mergedThisTurn(at_) && board_.get()) playMergeEffectNow();
+    if ((boardCells_->merged & mergeBit_) != 0 && board_.get()) playMergeEffectNow();
   }
   void playAnimation(const tw::AnimatorName& tileAnim);
   void playBlockerEffect(int tileNum);
@@ -92,6 +93,7 @@ class TileCell : public tw::Component {
   const BoardCells* boardCells_ = &noBoardCells;  // board_'s cells once on a board; never null
   std::shared_ptr<const BoardCells> cellsHeld_;  // keeps boardCells_ there to read
   CellIndex at_ = 0;
+  std::uint16_t mergeBit_ = BoardCells::bit(0);  // at_'s flag among the cells' merge flags
   tw::Subscription mergeSubscription_;
   tw::Ref<tw::ParticleEmitter> hitSparks_;
 };

@@ -33,7 +33,8 @@ void ParticleEmitter::emit(int count) {
   dropEnded(now);
 }
 
-void ParticleEmitter::dropEnded(double now) {
+// Out of line: a burst calls it only when the oldest burst has ended.
+[[gnu::noinline]] void ParticleEmitter::dropEnded(double now) {
   // Oldest first, so the ended ones are a run at the front.
   std::size_t ended = 0;
   while (ended < bursts_.size() && bursts_[ended].time + lifetime < now) ++ended;
@@ -42,6 +43,22 @@ void ParticleEmitter::dropEnded(double now) {
 
 void ParticleEmitter::burst() {
   if (burstSize <= 0) return;
+  // A later burst of the frame, with room for it (every merge of a move
+  // replays the sparks of the cells merged before it): the first one's place
+  // serves it, and a burst waiting already asked for the update.
+  const FrameClock& clock = engine().clock();
+  if (waitingFromThisFrame_ > 0 && clock.frameCount() == lastBurstFrame_ && bursts_.size() < bursts_.capacity()) {
+    bursts_.push_back({kNextFrame, burstSize, bursts_.back().origin, kFirstSeed});
+    ++waitingFromThisFrame_;
+    ++waiting_;
+    emitted_ += burstSize;
+    if (const double now = clock.timeExact(); bursts_.front().time + lifetime < now) dropEnded(now);
+    return;
+  }
+  burstAnew();
+}
+
+void ParticleEmitter::burstAnew() {
   const std::uint64_t frame = engine().clock().frameCount();
   if (frame != lastBurstFrame_) {
     lastBurstFrame_ = frame;

@@ -68,6 +68,7 @@ class ParticleEmitter : public Component {
  private:
   static constexpr std::uint32_t kFirstSeed = 0x9E3779B9u;
   void dropEnded(double now);
+  void burstAnew();  // burst() for the first of a frame, or one the list must grow for
   // A few at a time, oldest first; a list that keeps its room, since an
   // emitter that plays adds to it every frame.
   std::vector<ParticleBurst> bursts_;

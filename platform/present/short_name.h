@@ -51,12 +51,16 @@ inline bool same(const char* p, const char* q, std::size_t n) {
   return n == 0 || p[0] == q[0];
 }
 
+// A name of another length, or a long one: out of the short copy's way, so
+// the copy stays small where it is inlined.
+[[gnu::noinline]] inline void copyOtherName(std::string& to, std::string_view from) { copyInPlace(to, from); }
+
 // As copyInPlace. Every byte is read before any is written, so `from` may lie
 // anywhere in `to` itself.
 [[gnu::always_inline]] inline void copyName(std::string& to, std::string_view from) {
   const std::size_t n = from.size();
   if (to.size() != n || n > 16) {
-    copyInPlace(to, from);
+    copyOtherName(to, from);
     return;
   }
   char* d = to.data();

@@ -4,7 +4,6 @@
 #include <bit>
 #include <utility>
 
-#include "board/tile_style_table.h"
 #include "combat/adventurer_controller.h"
 #include "platform/log.h"
 #include "player/player_state.h"
@@ -74,17 +73,7 @@ void BoardController::showCell(CellIndex at) {
 // and nothing else writes those faces. Showing the others makes no object,
 // so the style table found for the first serves them all; nor does showing
 // write a cell, so the marks are all taken at the start.
-void BoardController::showChangedCells() {
-  const TileStyleTable* styles = nullptr;
-  for (unsigned changed = std::exchange(cells_.unshown, std::uint16_t{0}); changed != 0; changed &= changed - 1) {
-    const auto at = static_cast<CellIndex>(std::countr_zero(changed));
-    TileCell* t = cellComponent(at);
-    const int value = cells_.value(at);
-    if (!t || t->shows(value)) continue;
-    if (!styles) styles = TileStyleTable::instance();
-    t->show(value, styles);
-  }
-}
+void BoardController::showChangedCells() { TileCell::showChanged(grid, cells_, std::exchange(cells_.unshown, std::uint16_t{0})); }
 
 // A step does one thing: the first slide or merge found from the destination
 // end. Repeating it until it finds nothing gives the whole line's move, and the

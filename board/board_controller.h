@@ -88,7 +88,7 @@ class BoardController : public tw::Shared<BoardController, tw::Sharing::latest> 
   std::array<bool, 4> lineMoveComplete{true, true, true, true};
   // The components that show the cells, [row][column], row 0 at the top. They
   // are children of the board's own scene, so they live as long as it does.
-  std::array<std::array<TileCell*, 4>, 4> grid{};
+  CellGrid grid{};
   const std::array<Line, 4> columns = boardLines(LineKind::column);
   const std::array<Line, 4> rows = boardLines(LineKind::row);
   EmptyCells emptyCells;  // as last refreshed; can be stale in between

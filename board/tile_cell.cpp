@@ -1,6 +1,7 @@
 #include "board/tile_cell.h"
 
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cstring>
 #include <string_view>
@@ -98,7 +99,9 @@ void TileCell::showsCellOf(BoardController& board, CellIndex at) {
   return true;
 }
 
-void TileCell::show(int value, const TileStyleTable* styles) {
+// Inline in both callers: showing the cells a move changed pays for one call,
+// not one a cell.
+[[gnu::always_inline]] inline void TileCell::showValue(int value, const TileStyleTable* styles) {
   shown_ = value;
   shownOnce_ = true;
   if (value == 0) {
@@ -115,6 +118,20 @@ void TileCell::show(int value, const TileStyleTable* styles) {
     applyStyle(value, styles);
   }
   showFace();
+}
+
+void TileCell::show(int value, const TileStyleTable* styles) { showValue(value, styles); }
+
+void TileCell::showChanged(const CellGrid& grid, const BoardCells& cells, unsigned changed) {
+  const TileStyleTable* styles = nullptr;
+  for (; changed != 0; changed &= changed - 1) {
+    const auto at = static_cast<CellIndex>(std::countr_zero(changed));
+    TileCell* t = grid[at / 4u][at % 4u];
+    const int value = cells.value(at);
+    if (!t || t->shows(value)) continue;
+    if (!styles) styles = TileStyleTable::instance();
+    t->showValue(value, styles);
+  }
 }
 
 void TileCell::hideFace() {

@@ -3,6 +3,7 @@
 // blocker, -2 countdown blocker) with the style the value picks. Once the
 // board has taken the cell into its grid the value, the merge flag and the
 // countdown are the board's (board/board_cells.h), and the cell is their view.
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -29,6 +30,10 @@ inline const tw::AnimatorName block{"tileBlock"};
 inline const tw::AnimatorName drop{"tileDrop"};
 }  // namespace tileAnimation
 
+class TileCell;
+// The components that show a board's cells, [row][column], row 0 at the top.
+using CellGrid = std::array<std::array<TileCell*, 4>, 4>;
+
 class TileCell : public tw::Component {
  public:
   int gridRow = 0;     // 0 is the top row
@@ -51,6 +56,10 @@ class TileCell : public tw::Component {
   // which shows many cells at once, hands over the style table it looked up
   // once for all of them; without one, a new style looks the table up.
   void show(int value, const TileStyleTable* styles = nullptr);
+  // Shows each cell of `changed` (bit i: cell i of `cells`) in `grid` its
+  // value, but for those that show it already; the style table is looked up
+  // once, for the first that is shown.
+  static void showChanged(const CellGrid& grid, const BoardCells& cells, unsigned changed);
   // Whether the cell has shown `value` last, so showing it again changes nothing.
   bool shows(int value) const { return shownOnce_ && shown_ == value; }
   void hideFace();
@@ -82,6 +91,7 @@ class TileCell : public tw::Component {
   void writeNumber(int number);
   void writeText(std::string_view digits);
   void playMergeEffectNow();
+  void showValue(int value, const TileStyleTable* styles);  // show, inline where it is called
 
   int shown_ = 0;  // the value the face shows (and the cell's own while on no board)
   bool shownOnce_ = false;

@@ -104,10 +104,7 @@ void BoardController::mergeMadeAt(CellIndex target) {
   if (!mergeMade.hasSubscribers()) return;
   mergeMade.raise();
   if (auto* playerState = PlayerState::instance(); playerState && playerState->player.highestTile < merged) playerState->player.highestTile = merged;
-  if (auto* sounds = SoundEffects::instance()) {
-    sounds->play(3);
-    sounds->play(7);
-  }
+  if (auto* sounds = SoundEffects::instance()) sounds->play(3, 7);
   // A keeper who fell to the strike of this very move lies still.
   if (auto* a = playerAnimator.get(); a && !runEnded_) a->setTrigger(attackTrigger);
 }

@@ -78,11 +78,9 @@ std::size_t SoundEffects::freeVoiceAmongMany(double now) {
   return lookUpLength(number);
 }
 
-void SoundEffects::play(int newTrack) {
-  if (voices_.empty() || sfxClips.empty()) return;
+[[gnu::always_inline]] inline void SoundEffects::start(int newTrack, tw::Engine& e) {
   if (newTrack < 0 || static_cast<std::size_t>(newTrack) >= sfxClips.size()) newTrack = 0;
   if (sfxClips[static_cast<std::size_t>(newTrack)].empty()) newTrack = 0;
-  tw::Engine& e = engine();
   const double now = e.clock().timeExact();
   const std::size_t chosen = freeVoice(now);
   // Its start plays the clip from the beginning over whatever it played.
@@ -94,6 +92,18 @@ void SoundEffects::play(int newTrack) {
   sfxTrack = &voice;
   ++played_;
   remember(newTrack);
+}
+
+void SoundEffects::play(int number) {
+  if (voices_.empty() || sfxClips.empty()) return;
+  start(number, engine());
+}
+
+void SoundEffects::play(int first, int second) {
+  if (voices_.empty() || sfxClips.empty()) return;
+  tw::Engine& e = engine();
+  start(first, e);
+  start(second, e);
 }
 
 void SoundEffects::remember(int sound) {

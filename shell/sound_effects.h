@@ -32,6 +32,9 @@ class SoundEffects : public tw::Shared<SoundEffects, tw::Sharing::keptFirst> {
 
   // Numbers out of range and missing clips play sound 0, so a mistake is heard, not silent.
   void play(int number);
+  // Two sounds of one moment (a merge's thump and its chime), first then
+  // second, as two calls of play would start them.
+  void play(int first, int second);
 
   // The sounds started lately, by the number of the clip that played, oldest
   // first (the last 32), and how many were ever started.
@@ -42,6 +45,8 @@ class SoundEffects : public tw::Shared<SoundEffects, tw::Sharing::keptFirst> {
   void onStarted() override;
 
  private:
+  // play() once the player has voices and clips.
+  void start(int number, tw::Engine& e);
   // The voice the next sound takes at clock time `now`.
   std::size_t freeVoice(double now);
   std::size_t freeVoiceAmongMany(double now);  // freeVoice past voicesKeptInMask voices

@@ -21,7 +21,7 @@ constexpr std::array<std::string_view, 12> styledNumbers{"2", "4", "8", "16", "3
 
 // The styles' pictures are nearly always named alike (every number wears the
 // same face), so the name is copied over the old one in place.
-void wearPicture(tw::Sprite& worn, const tw::Sprite& picture) {
+[[gnu::always_inline]] inline void wearPicture(tw::Sprite& worn, const tw::Sprite& picture) {
   tw::copyName(worn.texture, picture.texture);
   worn.rect = picture.rect;
 }

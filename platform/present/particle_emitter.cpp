@@ -58,7 +58,7 @@ void ParticleEmitter::burst() {
   burstAnew();
 }
 
-void ParticleEmitter::burstAnew() {
+[[gnu::noinline]] void ParticleEmitter::burstAnew() {
   const std::uint64_t frame = engine().clock().frameCount();
   if (frame != lastBurstFrame_) {
     lastBurstFrame_ = frame;

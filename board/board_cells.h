@@ -94,9 +94,10 @@ inline StepResult stepLine(BoardCells& cells, const LineCells& line, Toward towa
 // the walk works on a copy of the line and writes it back before a merge is
 // heard and at the end; after a merge it starts again from the end on what
 // the cells hold, since the merge's consequences may have written the line.
-template <Toward toward, typename OnMerge>
-bool stepWholeLineToward(BoardCells& cells, const LineCells& line, OnMerge&& onMerge) {
-  const auto cell = [&line](std::size_t k) { return line[toward == Toward::first ? k : 3 - k]; };
+//
+// `cell(k)` is the line's k-th cell from the end it moves toward.
+template <typename CellOf, typename OnMerge>
+bool stepWholeLineThrough(BoardCells& cells, CellOf cell, OnMerge&& onMerge) {
   const auto cellBit = [&cell](std::size_t k) { return BoardCells::bit(cell(k)); };
   bool changed = false;
   std::array<int, 4> v{};
@@ -144,10 +145,32 @@ bool stepWholeLineToward(BoardCells& cells, const LineCells& line, OnMerge&& onM
   }
 }
 
+template <Toward toward, typename OnMerge>
+bool stepWholeLineToward(BoardCells& cells, const LineCells& line, OnMerge&& onMerge) {
+  return stepWholeLineThrough(cells, [&line](std::size_t k) { return line[toward == Toward::first ? k : 3 - k]; }, onMerge);
+}
+
 template <typename OnMerge>
 bool stepWholeLine(BoardCells& cells, const LineCells& line, Toward toward, OnMerge&& onMerge) {
   return toward == Toward::first ? stepWholeLineToward<Toward::first>(cells, line, onMerge)
                                  : stepWholeLineToward<Toward::last>(cells, line, onMerge);
+}
+
+// Every line of a kind in turn (rows from the top, columns from the left, as
+// boardLines lists them), each as stepWholeLine makes it; their cells are
+// worked out from the kind and the line's place, with no table to read.
+// Returns whether anything moved.
+template <LineKind kind, Toward toward, typename OnMerge>
+bool stepEveryLine(BoardCells& cells, OnMerge&& onMerge) {
+  bool moved = false;
+  for (int i = 0; i < 4; ++i) {
+    const auto cell = [i](std::size_t k) {
+      const int place = toward == Toward::first ? static_cast<int>(k) : 3 - static_cast<int>(k);
+      return kind == LineKind::row ? cellAt(i, place) : cellAt(place, i);
+    };
+    if (stepWholeLineThrough(cells, cell, onMerge)) moved = true;
+  }
+  return moved;
 }
 
 }  // namespace tk

@@ -17,10 +17,16 @@ void BoardController::move(MoveDirection md) {
     startSequence(animatedMove(md));
     return;
   }
-  const Toward toward = md == MoveDirection::Left || md == MoveDirection::Up ? Toward::first : Toward::last;
   // The cells show the move once it is made: nothing draws between its steps.
-  for (const Line& line : linesOf(md))
-    if (stepWholeLine(cells_, line, toward, [this](CellIndex target) { mergeMadeAt(target); })) moveMade = true;
+  const auto onMerge = [this](CellIndex target) { mergeMadeAt(target); };
+  if (md == MoveDirection::Left)
+    moveMade = stepEveryLine<LineKind::row, Toward::first>(cells_, onMerge);
+  else if (md == MoveDirection::Right)
+    moveMade = stepEveryLine<LineKind::row, Toward::last>(cells_, onMerge);
+  else if (md == MoveDirection::Up)
+    moveMade = stepEveryLine<LineKind::column, Toward::first>(cells_, onMerge);
+  else
+    moveMade = stepEveryLine<LineKind::column, Toward::last>(cells_, onMerge);
   showChangedCells();
   if (!moveMade) return;
   state_ = GameState::Playing;

@@ -63,9 +63,9 @@ void BoardController::setCell(CellIndex at, int value) {
   showCell(at);
 }
 
-void BoardController::showCell(CellIndex at) {
+void BoardController::showCell(CellIndex at, const TileStyleTable* styles) {
   cells_.unshown = static_cast<std::uint16_t>(cells_.unshown & ~BoardCells::bit(at));
-  if (TileCell* t = cellComponent(at)) t->show(cells_.value(at));
+  if (TileCell* t = cellComponent(at)) t->show(cells_.value(at), styles);
 }
 
 // A cell the move left as it found it (a tile slid out and another of its
@@ -73,7 +73,9 @@ void BoardController::showCell(CellIndex at) {
 // and nothing else writes those faces. Showing the others makes no object,
 // so the style table found for the first serves them all; nor does showing
 // write a cell, so the marks are all taken at the start.
-void BoardController::showChangedCells() { TileCell::showChanged(grid, cells_, std::exchange(cells_.unshown, std::uint16_t{0})); }
+const TileStyleTable* BoardController::showChangedCells() {
+  return TileCell::showChanged(grid, cells_, std::exchange(cells_.unshown, std::uint16_t{0}));
+}
 
 // A step does one thing: the first slide or merge found from the destination
 // end. Repeating it until it finds nothing gives the whole line's move, and the
@@ -121,13 +123,14 @@ void BoardController::resetMergedFlags() {
 
 void BoardController::refreshEmptyCells() { emptyCells.refill(cells_.values); }
 
-void BoardController::spawnTile() {
+void BoardController::spawnTile(const TileStyleTable* styles) {
   if (emptyCells.empty()) return;
   auto& rng = engine().random();
   const int index = rng.range(0, static_cast<int>(emptyCells.size()));
   const int value = rng.range(0, 10) == 0 ? 4 : 2;
   const CellIndex chosen = emptyCells[static_cast<std::size_t>(index)];
-  setCell(chosen, value);
+  cells_.values[chosen] = value;
+  showCell(chosen, styles);
   if (TileCell* t = cellComponent(chosen)) t->playAnimation(tileAnimation::spawn);
   emptyCells.erase(static_cast<std::size_t>(index));
 }

@@ -111,7 +111,9 @@ class BoardController : public tw::Shared<BoardController, tw::Sharing::latest> 
   bool stepTowardLast(const Line& lineOfTiles);
   void resetMergedFlags();
   void refreshEmptyCells();
-  void spawnTile();
+  // `styles`: the style table the move's showing has just found, if it did;
+  // without one, a new tile with a new style looks it up.
+  void spawnTile(const TileStyleTable* styles = nullptr);
   bool canMove() const;
   void noMovesLeft();
 
@@ -157,9 +159,10 @@ class BoardController : public tw::Shared<BoardController, tw::Sharing::latest> 
  private:
   bool step(const Line& line, Toward toward);
   void mergeMadeAt(CellIndex target);
-  // Restyles the cells whose value changed since they were last shown.
-  void showChangedCells();
-  void showCell(CellIndex at);
+  // Restyles the cells whose value changed since they were last shown;
+  // returns the style table it found, or nullptr if it needed none.
+  const TileStyleTable* showChangedCells();
+  void showCell(CellIndex at, const TileStyleTable* styles = nullptr);
   void finishMove();
   tw::Sequence animatedMove(MoveDirection md);
   tw::Sequence animateLine(Line line, int index, Toward toward);

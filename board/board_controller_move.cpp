@@ -27,11 +27,13 @@ void BoardController::move(MoveDirection md) {
     moveMade = stepEveryLine<LineKind::column, Toward::first>(cells_, onMerge);
   else
     moveMade = stepEveryLine<LineKind::column, Toward::last>(cells_, onMerge);
-  showChangedCells();
+  // No object comes or goes before the new tile, so the style table found
+  // for the changed cells is the one the tile's showing would find.
+  const TileStyleTable* styles = showChangedCells();
   if (!moveMade) return;
   state_ = GameState::Playing;
   refreshEmptyCells();
-  spawnTile();
+  spawnTile(styles);
   // The list holds every empty cell but the new tile's, and one is a move.
   if (emptyCells.empty() && !canMove() && !runEnded_) noMovesLeft();
 }

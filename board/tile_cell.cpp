@@ -122,7 +122,7 @@ void TileCell::showsCellOf(BoardController& board, CellIndex at) {
 
 void TileCell::show(int value, const TileStyleTable* styles) { showValue(value, styles); }
 
-void TileCell::showChanged(const CellGrid& grid, const BoardCells& cells, unsigned changed) {
+const TileStyleTable* TileCell::showChanged(const CellGrid& grid, const BoardCells& cells, unsigned changed) {
   const TileStyleTable* styles = nullptr;
   for (; changed != 0; changed &= changed - 1) {
     const auto at = static_cast<CellIndex>(std::countr_zero(changed));
@@ -132,6 +132,7 @@ void TileCell::showChanged(const CellGrid& grid, const BoardCells& cells, unsign
     if (!styles) styles = TileStyleTable::instance();
     t->showValue(value, styles);
   }
+  return styles;
 }
 
 void TileCell::hideFace() {

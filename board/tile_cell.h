@@ -58,8 +58,9 @@ class TileCell : public tw::Component {
   void show(int value, const TileStyleTable* styles = nullptr);
   // Shows each cell of `changed` (bit i: cell i of `cells`) in `grid` its
   // value, but for those that show it already; the style table is looked up
-  // once, for the first that is shown.
-  static void showChanged(const CellGrid& grid, const BoardCells& cells, unsigned changed);
+  // once, for the first that is shown. Returns the table looked up, or
+  // nullptr if no cell was shown.
+  static const TileStyleTable* showChanged(const CellGrid& grid, const BoardCells& cells, unsigned changed);
   // Whether the cell has shown `value` last, so showing it again changes nothing.
   bool shows(int value) const { return shownOnce_ && shown_ == value; }
   void hideFace();

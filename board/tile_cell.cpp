@@ -79,6 +79,28 @@ void TileCell::showsCellOf(BoardController& board, CellIndex at) {
   if (!hitSparks_ && board.tileHitEffect) hitSparks_ = engine().instantiate(board.tileHitEffect, &gameObject()).getComponent<tw::ParticleEmitter>();
 }
 
+[[gnu::always_inline]] inline void TileCell::writeText(std::string_view digits) {
+  if (!numberLabel) return;
+  // A number of as many digits is written over the old one in place: no
+  // string is made, and the label keeps its text when the number is the same.
+  // The styled numbers have one to four digits, copied in fixed widths.
+  std::string& text = numberLabel->text;
+  const std::size_t n = digits.size();
+  if (text.size() != n) {
+    replaceText(text, digits);
+    return;
+  }
+  char* to = text.data();
+  const char* from = digits.data();
+  switch (n) {
+    case 4: std::memcpy(to, from, 4); return;
+    case 3: std::memcpy(to, from, 2); to[2] = from[2]; return;
+    case 2: std::memcpy(to, from, 2); return;
+    case 1: to[0] = from[0]; return;
+    default: std::memcpy(to, from, n);
+  }
+}
+
 // Inline: nearly every number a move shows wears another style than the one
 // its cell wore.
 [[gnu::always_inline]] inline bool TileCell::wearStyle(int index, const TileStyleTable* holder) {
@@ -178,28 +200,6 @@ void TileCell::writeNumber(int number) {
   char digits[16];
   const auto [end, ec] = std::to_chars(digits, digits + sizeof digits, number);
   writeText({digits, static_cast<std::size_t>(end - digits)});
-}
-
-void TileCell::writeText(std::string_view digits) {
-  if (!numberLabel) return;
-  // A number of as many digits is written over the old one in place: no
-  // string is made, and the label keeps its text when the number is the same.
-  // The styled numbers have one to four digits, copied in fixed widths.
-  std::string& text = numberLabel->text;
-  const std::size_t n = digits.size();
-  if (text.size() != n) {
-    replaceText(text, digits);
-    return;
-  }
-  char* to = text.data();
-  const char* from = digits.data();
-  switch (n) {
-    case 4: std::memcpy(to, from, 4); return;
-    case 3: std::memcpy(to, from, 2); to[2] = from[2]; return;
-    case 2: std::memcpy(to, from, 2); return;
-    case 1: to[0] = from[0]; return;
-    default: std::memcpy(to, from, n);
-  }
 }
 
 void TileCell::playMergeEffectNow() {

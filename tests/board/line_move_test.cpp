@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -143,6 +144,60 @@ TEST(LineSteps, AWholeLineAtOnceMakesTheStepsOfARepeatedStep) {
             ASSERT_EQ(wholeSeen[i].unshown, repeatedSeen[i].unshown) << name << ", merge " << i;
           }
         }
+}
+
+// An instant move walks each kind of line with the cells worked out from
+// their place: over whole boards, in every direction, it must make what
+// stepWholeLine makes over the board's lines one after another, in their
+// order, merges and flags and marks alike, with the first merge's write (a
+// blocker dropped anywhere) met by every line walked after it.
+TEST(LineSteps, EveryLineOfAMoveMakesWhatItsLinesOneByOneMake) {
+  using Hear = std::function<void(tk::CellIndex)>;
+  struct Way {
+    const char* name;
+    tk::LineKind kind;
+    tk::Toward toward;
+    bool (*walk)(tk::BoardCells&, Hear&);
+  };
+  const Way ways[] = {{"rows toward the first", tk::LineKind::row, tk::Toward::first, &tk::stepEveryLine<tk::LineKind::row, tk::Toward::first, Hear&>},
+                      {"rows toward the last", tk::LineKind::row, tk::Toward::last, &tk::stepEveryLine<tk::LineKind::row, tk::Toward::last, Hear&>},
+                      {"columns toward the first", tk::LineKind::column, tk::Toward::first, &tk::stepEveryLine<tk::LineKind::column, tk::Toward::first, Hear&>},
+                      {"columns toward the last", tk::LineKind::column, tk::Toward::last, &tk::stepEveryLine<tk::LineKind::column, tk::Toward::last, Hear&>}};
+  constexpr std::array<int, 6> values{0, 0, 2, 2, 4, -1};
+  std::uint64_t state = 0x9E3779B97F4A7C15u;
+  const auto next = [&state] {
+    state ^= state << 13;
+    state ^= state >> 7;
+    state ^= state << 17;
+    return state;
+  };
+  for (int board = 0; board < 3000; ++board) {
+    tk::BoardCells start;
+    for (int& v : start.values) v = values[next() % values.size()];
+    start.merged = static_cast<std::uint16_t>(next() & next() & next());
+    const auto dropAt = static_cast<tk::CellIndex>(next() % 16);
+    for (const Way& way : ways) {
+      tk::BoardCells oneByOne = start, every = start;
+      std::vector<tk::CellIndex> oneByOneMerges, everyMerges;
+      const auto hearer = [dropAt](tk::BoardCells& cells, std::vector<tk::CellIndex>& merges) {
+        return [&cells, &merges, dropAt](tk::CellIndex at) {
+          merges.push_back(at);
+          if (merges.size() == 1) cells.values[dropAt] = -2;
+        };
+      };
+      Hear hearOneByOne = hearer(oneByOne, oneByOneMerges), hearEvery = hearer(every, everyMerges);
+      bool oneByOneMoved = false;
+      for (const tk::LineCells& line : tk::boardLines(way.kind))
+        if (tk::stepWholeLine(oneByOne, line, way.toward, hearOneByOne)) oneByOneMoved = true;
+      const bool everyMoved = way.walk(every, hearEvery);
+      const auto name = ::testing::Message() << way.name << ", board " << board;
+      ASSERT_EQ(every.values, oneByOne.values) << name;
+      ASSERT_EQ(every.merged, oneByOne.merged) << name;
+      ASSERT_EQ(every.unshown, oneByOne.unshown) << name;
+      ASSERT_EQ(everyMerges, oneByOneMerges) << name;
+      ASSERT_EQ(everyMoved, oneByOneMoved) << name;
+    }
+  }
 }
 
 // A merge's consequences run between two steps and may write the board (a boss

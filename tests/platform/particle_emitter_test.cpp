@@ -101,5 +101,34 @@ TEST_F(ParticleBursts, BurstsOfOneFrameAndTheNextAllTakeTheTimeOfTheFrameAfterTh
   EXPECT_EQ(live(kept).size(), 6u * 12u);
 }
 
+// The later bursts of a frame take the first one's place even when the
+// object has moved since, whether the list has room for them or must grow,
+// and ended bursts still go.
+TEST_F(ParticleBursts, LaterBurstsOfAFrameTakeTheFirstsPlaceAndDropWhatHasEnded) {
+  auto& kept = emitterAt({10, 20, 0});
+  frames(2);
+  kept.burst();
+  frames(60);  // the first burst has ended by now, but no burst has dropped it
+  ASSERT_EQ(kept.bursts().size(), 1u);
+  for (int i = 0; i < 5; ++i) {
+    kept.burst();
+    kept.gameObject().transform.localPosition = {500.0f + static_cast<float>(i), 0, 0};
+  }
+  ASSERT_EQ(kept.bursts().size(), 5u) << "the ended one went with the first new burst";
+  for (const auto& b : kept.bursts()) {
+    EXPECT_EQ(b.origin.x, 10.0f);
+    EXPECT_EQ(b.origin.y, 20.0f);
+  }
+  frames(1);
+  EXPECT_EQ(live(kept).size(), 5u * 12u);
+  kept.burst();
+  EXPECT_EQ(kept.bursts().back().origin.x, 504.0f) << "a new frame's first burst is thrown from where the object is";
+  EXPECT_EQ(kept.emitted(), 7 * 12);
+  frames(60);
+  kept.burst();
+  kept.burst();
+  EXPECT_EQ(kept.bursts().size(), 2u) << "all six had ended";
+}
+
 }  // namespace
 }  // namespace tktest

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -265,6 +266,55 @@ TEST_F(AudioTest, TheSoundsOfOneMomentTakeTheLongestPlayingVoicesInTurn) {
   }
   const auto& v = s.voices();
   EXPECT_EQ(taken, (std::vector<tw::AudioChannel*>{v[0], v[1], v[2], v[3]}));
+}
+
+// A merge starts its two sounds in one call: whatever the voices are doing
+// (silent, in the middle of a clip, just ended, started in this very
+// moment), the pair takes the voices, pitches and places in the recent list
+// that two calls one after the other take.
+TEST_F(AudioTest, TwoSoundsInOneCallPlayAsTwoCallsWould) {
+  struct Heard {
+    std::vector<std::string> clips;
+    std::vector<float> pitches, times;
+    std::vector<bool> playing;
+    std::vector<int> recent;
+    long track = -1;
+    bool operator==(const Heard&) const = default;
+  };
+  const auto run = [&](bool inOneCall) {
+    tw::EngineOptions o;
+    o.dataDir = dataDir();
+    engine_ = std::make_unique<tw::Engine>(o);
+    auto& s = addSounds(8);
+    for (int i = 0; i < 8; ++i) engine().resources().addClip("sfx/" + std::to_string(i), [] { return tw::SoundData{}; }, i % 3 == 0 ? 0.2f : 2.0f);
+    frames(1);
+    std::vector<Heard> heard;
+    for (int moment = 0; moment < 48; ++moment) {
+      const int first = moment % 8, second = (moment * 3 + 1) % 9;  // 8 is out of range: sound 0
+      if (inOneCall) {
+        s.play(first, second);
+      } else {
+        s.play(first);
+        s.play(second);
+      }
+      Heard h;
+      for (const tw::AudioChannel* v : s.voices()) {
+        h.clips.push_back(v->clip);
+        h.pitches.push_back(v->pitch);
+        h.times.push_back(v->time());
+        h.playing.push_back(v->isPlaying());
+      }
+      h.recent.assign(s.recentSounds().begin(), s.recentSounds().end());
+      h.track = std::find(s.voices().begin(), s.voices().end(), s.sfxTrack) - s.voices().begin();
+      heard.push_back(std::move(h));
+      frames(moment % 4 * 5);  // every fourth pair shares the moment of the one before
+    }
+    return heard;
+  };
+  const std::vector<Heard> twoCalls = run(false);
+  const std::vector<Heard> oneCall = run(true);
+  ASSERT_EQ(oneCall.size(), twoCalls.size());
+  for (std::size_t i = 0; i < oneCall.size(); ++i) EXPECT_TRUE(oneCall[i] == twoCalls[i]) << "moment " << i;
 }
 
 // The list of recent sounds holds the last 32 in order however many came

@@ -128,22 +128,19 @@ TEST_F(SeenSlides, EveryRowIsWhereSeenAtSaysAfterEveryChange) {
       EXPECT_EQ(bitsOf(table.edges(i)), bitsOf(tw::edgesOf(seen.rect)));
     }
     // The rows that meet a box, from a row on, are those whose area over it
-    // is above zero, each with where it is seen; written after what the
-    // output already holds.
+    // is above zero, in order, each with where it is seen.
     const tw::Edges box{-80.0f, -30.0f, 200.0f, 60.0f};
     for (const std::size_t from : {std::size_t{0}, std::size_t{3}, std::size_t{9}}) {
-      std::vector<tw::SeenSlides::Met> meeting(2);
-      const std::size_t met = table.meeting(box, from, meeting, 2);
-      std::vector<std::uint32_t> rows, expected;
-      for (std::size_t i = 2; i < 2 + met; ++i) {
-        rows.push_back(meeting[i].row);
-        EXPECT_EQ(bitsOf(meeting[i].edges), bitsOf(table.edges(meeting[i].row)));
-      }
+      std::vector<std::size_t> rows, expected;
+      table.forEachMeeting(box, from, [&](std::size_t row, const tw::Edges& e) {
+        rows.push_back(row);
+        EXPECT_EQ(bitsOf(e), bitsOf(table.edges(row)));
+      });
       for (std::size_t i = from; i < model.size(); ++i) {
         const tw::Edges e = table.edges(i);
         const float w = std::min(box.right, e.right) - std::max(box.left, e.left);
         const float h = std::min(box.top, e.top) - std::max(box.bottom, e.bottom);
-        if (table.shows(i) && w > 0.0f && h > 0.0f && w * h > 0.0f) expected.push_back(static_cast<std::uint32_t>(i));
+        if (table.shows(i) && w > 0.0f && h > 0.0f && w * h > 0.0f) expected.push_back(i);
       }
       EXPECT_EQ(rows, expected) << "from row " << from;
     }

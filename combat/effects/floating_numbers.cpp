@@ -44,8 +44,13 @@ struct SlotSums {
 
   // Past the last slot the edges are all zero: no rectangle covers such a
   // slot (its width is never above zero), and no slot past the last is read.
-  void fill(const std::vector<tw::Vec2>& slots, const tw::Rect& mine) {
+  // The edges of all the slots together come back: a number clear of them
+  // covers none of them, and adds nothing to any slot's sum; made of the
+  // slots' own edges, the test is never stricter than theirs.
+  Edges fill(const std::vector<tw::Vec2>& slots, const tw::Rect& mine) {
     rows.assign((slots.size() + SlotRow::kWide - 1) / SlotRow::kWide, SlotRow{});
+    constexpr float far = std::numeric_limits<float>::max();
+    Edges around{far, far, -far, -far};
     for (std::size_t i = 0; i < slots.size(); ++i) {
       SlotRow& row = rows[i / SlotRow::kWide];
       const std::size_t k = i % SlotRow::kWide;
@@ -54,7 +59,10 @@ struct SlotSums {
       row.bottom[k] = e.bottom;
       row.right[k] = e.right;
       row.top[k] = e.top;
+      around = {std::min(around.left, e.left), std::min(around.bottom, e.bottom), std::max(around.right, e.right),
+                std::max(around.top, e.top)};
     }
+    return around;
   }
 
   // One number's rectangle, added to every slot's sum.
@@ -322,19 +330,9 @@ void FloatingNumbers::takeFreeSlot() {
   if (!t || slots.empty()) return;
   const auto mine = tw::drawnRect(t->gameObject(), labelAncestry_);
   if (!mine) return;
-  // The edges of all the slots together: a number clear of them covers none
-  // of them, and adds nothing to any slot's sum. The edges are worked out as
-  // each slot's are, so the test is never stricter than the slots' own.
-  constexpr float far = std::numeric_limits<float>::max();
-  Edges around{far, far, -far, -far};
-  for (const tw::Vec2 slot : slots) {
-    const float x = mine->x + slot.x, y = mine->y + slot.y;
-    around.left = std::min(around.left, x);
-    around.bottom = std::min(around.bottom, y);
-    around.right = std::max(around.right, x + mine->width);
-    around.top = std::max(around.top, y + mine->height);
-  }
   auto& shown = shownNumbers();
+  SlotSums& sums = shown.sums;
+  const Edges around = sums.fill(slots, *mine);
   // Where the numbers of the groups near the slots are seen now.
   const double now = engine().clock().timeExact();
   ShownGroup* nearGroup = nullptr;
@@ -352,8 +350,6 @@ void FloatingNumbers::takeFreeSlot() {
   // (less this one and any going): the same sums as slot by slot, worked
   // side by side. The least sum wins, the first of equals. Only a number
   // near enough to matter is asked whether it is going.
-  SlotSums& sums = shown.sums;
-  sums.fill(slots, *mine);
   const auto counts = [this](const ShownNumber& other) {
     return other.number != this && !other.number->gameObject().pendingDestroy();
   };

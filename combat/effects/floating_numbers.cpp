@@ -4,7 +4,6 @@
 #include <charconv>
 #include <iterator>
 #include <limits>
-#include <span>
 #include <string_view>
 
 #include "platform/engine.h"
@@ -28,22 +27,15 @@ struct SlotRow {
   static constexpr std::size_t kWide = 8;
   float left[kWide], bottom[kWide], right[kWide], top[kWide], covered[kWide];
 
-  // Every rectangle in turn, each slot's sum kept in registers across them
-  // rather than stored and loaded again for each. Branch-free, so the
-  // compiler can: a side that does not overlap counts as zero, which zeroes
-  // the area just as skipping it would.
-  void add(std::span<const tw::SeenSlides::Met> near) {
-    float sum[kWide];
-    std::copy(std::begin(covered), std::end(covered), sum);
-    for (const tw::SeenSlides::Met& m : near) {
-      const Edges& r = m.edges;
-      for (std::size_t i = 0; i < kWide; ++i) {
-        const float w = std::min(right[i], r.right) - std::max(left[i], r.left);
-        const float h = std::min(top[i], r.top) - std::max(bottom[i], r.bottom);
-        sum[i] += std::max(0.0f, w) * std::max(0.0f, h);
-      }
+  // Branch-free, so the compiler can work the row at once: a side that does
+  // not overlap counts as zero, which zeroes the area just as skipping it
+  // would.
+  void add(const Edges& r) {
+    for (std::size_t i = 0; i < kWide; ++i) {
+      const float w = std::min(right[i], r.right) - std::max(left[i], r.left);
+      const float h = std::min(top[i], r.top) - std::max(bottom[i], r.bottom);
+      covered[i] += std::max(0.0f, w) * std::max(0.0f, h);
     }
-    std::copy(std::begin(sum), std::end(sum), covered);
   }
 };
 
@@ -52,8 +44,13 @@ struct SlotSums {
 
   // Past the last slot the edges are all zero: no rectangle covers such a
   // slot (its width is never above zero), and no slot past the last is read.
-  void fill(const std::vector<tw::Vec2>& slots, const tw::Rect& mine) {
+  // The edges of all the slots together come back: a number clear of them
+  // covers none of them, and adds nothing to any slot's sum; made of the
+  // slots' own edges, the test is never stricter than theirs.
+  Edges fill(const std::vector<tw::Vec2>& slots, const tw::Rect& mine) {
     rows.assign((slots.size() + SlotRow::kWide - 1) / SlotRow::kWide, SlotRow{});
+    constexpr float far = std::numeric_limits<float>::max();
+    Edges around{far, far, -far, -far};
     for (std::size_t i = 0; i < slots.size(); ++i) {
       SlotRow& row = rows[i / SlotRow::kWide];
       const std::size_t k = i % SlotRow::kWide;
@@ -62,14 +59,26 @@ struct SlotSums {
       row.bottom[k] = e.bottom;
       row.right[k] = e.right;
       row.top[k] = e.top;
+      around = {std::min(around.left, e.left), std::min(around.bottom, e.bottom), std::max(around.right, e.right),
+                std::max(around.top, e.top)};
     }
+    return around;
   }
 
-  void add(std::span<const tw::SeenSlides::Met> near) {
-    for (SlotRow& row : rows) row.add(near);
+  // One number's rectangle, added to every slot's sum.
+  void add(const Edges& r) {
+    for (SlotRow& row : rows) row.add(r);
   }
 
   float covered(std::size_t slot) const { return rows[slot / SlotRow::kWide].covered[slot % SlotRow::kWide]; }
+
+  // The least sum of the first `slots`, the first of equals.
+  std::size_t least(std::size_t slots) const {
+    std::size_t best = 0;
+    for (std::size_t i = 1; i < slots; ++i)
+      if (covered(i) < covered(best)) best = i;
+    return best;
+  }
 };
 
 }  // namespace
@@ -207,18 +216,9 @@ struct ShownNumbers {
   std::vector<ShownGroup> groups;
   std::uint64_t turns = 0;  // turns given so far
   // A placing's working room, kept from one to the next: the numbers over
-  // its slots, less its own and any going, with their turns, in turn.
-  std::vector<tw::SeenSlides::Met> near;
-  std::vector<std::uint64_t> nearTurns;
-  std::vector<std::pair<std::uint64_t, tw::SeenSlides::Met>> byTurn;  // for putting them in turn
+  // its slots from more than one group, with their turns, to be put in turn.
+  std::vector<std::pair<std::uint64_t, Edges>> near;
   SlotSums sums;
-
-  void putInTurn(std::size_t nears) {
-    byTurn.clear();
-    for (std::size_t i = 0; i < nears; ++i) byTurn.emplace_back(nearTurns[i], near[i]);
-    std::sort(byTurn.begin(), byTurn.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (std::size_t i = 0; i < nears; ++i) near[i] = byTurn[i].second;
-  }
 
   std::size_t groupAt(tw::Vec2 spot) {
     std::size_t empty = groups.size();
@@ -330,54 +330,53 @@ void FloatingNumbers::takeFreeSlot() {
   if (!t || slots.empty()) return;
   const auto mine = tw::drawnRect(t->gameObject(), labelAncestry_);
   if (!mine) return;
-  // The edges of all the slots together: a number clear of them covers none
-  // of them, and adds nothing to any slot's sum. The edges are worked out as
-  // each slot's are, so the test is never stricter than the slots' own.
-  constexpr float far = std::numeric_limits<float>::max();
-  Edges around{far, far, -far, -far};
-  for (const tw::Vec2 slot : slots) {
-    const float x = mine->x + slot.x, y = mine->y + slot.y;
-    around.left = std::min(around.left, x);
-    around.bottom = std::min(around.bottom, y);
-    around.right = std::max(around.right, x + mine->width);
-    around.top = std::max(around.top, y + mine->height);
-  }
   auto& shown = shownNumbers();
-  // The numbers over the slots first, in the list's order, then every slot's
-  // sum at once, each still added in that order: the same sums as slot by
-  // slot, worked side by side. The least sum wins, the first of equals.
+  SlotSums& sums = shown.sums;
+  const Edges around = sums.fill(slots, *mine);
+  // Where the numbers of the groups near the slots are seen now.
   const double now = engine().clock().timeExact();
-  auto& near = shown.near;
-  std::size_t nears = 0;
+  ShownGroup* nearGroup = nullptr;
   std::size_t groupsNear = 0;
   bool outOfTurn = false;
   for (ShownGroup& group : shown.groups) {
     if (!group.mayMeet(around)) continue;
     ++groupsNear;
+    nearGroup = &group;
     outOfTurn = outOfTurn || group.outOfTurn;
-    const std::size_t firstLive = group.firstLiveRow();
-    group.seen.seeAt(now, firstLive);
+    group.seen.seeAt(now, group.firstLiveRow());
     if (group.ownWay) group.putOwnWay(now);
-    // Only a number near enough to matter is asked whether it is going.
-    const std::size_t meets = group.seen.meeting(around, firstLive, near, nears);
-    if (shown.nearTurns.size() < nears + meets) shown.nearTurns.resize(nears + meets);
-    for (std::size_t i = nears, end = nears + meets; i < end; ++i) {
-      const ShownNumber& other = group.list[near[i].row];
-      if (other.number == this || other.number->gameObject().pendingDestroy()) continue;
-      shown.nearTurns[nears] = other.turn;
-      if (nears != i) near[nears] = near[i];
-      ++nears;
-    }
   }
-  // Each group's numbers lie in turn but for one switched on again before
-  // an earlier one was placed; numbers of two groups are put in turn here.
-  if (groupsNear > 1 || outOfTurn) shown.putInTurn(nears);
-  SlotSums& sums = shown.sums;
-  sums.fill(slots, *mine);
-  sums.add(std::span<const tw::SeenSlides::Met>(near.data(), nears));
-  std::size_t best = 0;
-  for (std::size_t i = 1; i < slots.size(); ++i)
-    if (sums.covered(i) < sums.covered(best)) best = i;
+  // Every slot's sum at once, each number over the slots added in turn
+  // (less this one and any going): the same sums as slot by slot, worked
+  // side by side. The least sum wins, the first of equals. Only a number
+  // near enough to matter is asked whether it is going.
+  const auto counts = [this](const ShownNumber& other) {
+    return other.number != this && !other.number->gameObject().pendingDestroy();
+  };
+  if (groupsNear == 1 && !outOfTurn && sums.rows.size() == 1) {
+    // One group's numbers lie in turn: each is added as it is met, the
+    // sums held here rather than stored for each.
+    const ShownGroup& group = *nearGroup;
+    SlotRow row = sums.rows.front();
+    group.seen.forEachMeeting(around, group.firstLive, [&](std::size_t at, const Edges& e) {
+      if (counts(group.list[at])) row.add(e);
+    });
+    sums.rows.front() = row;
+  } else if (groupsNear > 0) {
+    // The numbers of two groups, or of one with a number switched on again
+    // before an earlier one was placed, are put in turn first.
+    auto& near = shown.near;
+    near.clear();
+    for (const ShownGroup& group : shown.groups) {
+      if (!group.mayMeet(around)) continue;
+      group.seen.forEachMeeting(around, group.firstLive, [&](std::size_t row, const Edges& e) {
+        if (const ShownNumber& other = group.list[row]; counts(other)) near.emplace_back(other.turn, e);
+      });
+    }
+    std::sort(near.begin(), near.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& numberNear : near) sums.add(numberNear.second);
+  }
+  const std::size_t best = sums.least(slots.size());
   auto& p = t->transform().localPosition;
   p = p + tw::Vec3(slots[best].x, slots[best].y, 0.0f);
 }

@@ -150,34 +150,25 @@ void SeenSlides::seeAt(double now, std::size_t from) {
   worked_ = true;
 }
 
-void SeenSlides::Block::meet(Edges box) {
+std::uint32_t SeenSlides::Block::meeting(Edges box) const {
   const auto& f = figures;
   // The overlap's area as a slot's sum takes it, times 1 or 0 for whether
   // the lane shows: above zero just when both sides and their product are,
   // and the lane shows (a side at or below zero makes it zero; at infinity
-  // against zero, not a number: neither is above zero).
+  // against zero, not a number: neither is above zero). Worked out for all
+  // eight lanes before any is tested, so the compiler works them together.
+  float meets[kWide];
   for (std::size_t k = 0; k < kWide; ++k) {
     const float w = std::min(box.right, f[seenRight][k]) - std::max(box.left, f[seenLeft][k]);
     const float h = std::min(box.top, f[seenTop][k]) - std::max(box.bottom, f[seenBottom][k]);
     meets[k] = std::max(0.0f, w) * std::max(0.0f, h) * f[shows][k];
   }
-}
-
-std::size_t SeenSlides::meeting(Edges box, std::size_t from, std::vector<Met>& out, std::size_t at) {
-  if (out.size() < at + rows_) out.resize(at + rows_);
-  Met* const met = out.data() + at;
-  std::size_t n = 0;
-  for (std::size_t first = from - from % Block::kWide; first < rows_; first += Block::kWide) {
-    Block& b = blocks_[first / Block::kWide];
-    b.meet(box);
-    const auto& f = b.figures;
-    const std::size_t k0 = first < from ? from - first : 0, k1 = std::min(Block::kWide, rows_ - first);
-    for (std::size_t k = k0; k < k1; ++k)
-      if (b.meets[k] > 0.0f)
-        met[n++] = {{f[Block::seenLeft][k], f[Block::seenBottom][k], f[Block::seenRight][k], f[Block::seenTop][k]},
-                    static_cast<std::uint32_t>(first + k)};
-  }
-  return n;
+  // Each lane's bit, then all of them together, both with no branch.
+  std::uint32_t bits[kWide];
+  for (std::size_t k = 0; k < kWide; ++k) bits[k] = (0u - static_cast<std::uint32_t>(meets[k] > 0.0f)) & (1u << k);
+  std::uint32_t lanes = 0;
+  for (const std::uint32_t bit : bits) lanes |= bit;
+  return lanes;
 }
 
 }  // namespace tw

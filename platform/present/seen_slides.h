@@ -5,6 +5,7 @@
 // clock's time, eight rows to a block of plain arrays and with no branch on
 // what a row holds, and each asking after that only reads. The figures are
 // seenAt's to the bit.
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -44,21 +45,13 @@ class SeenSlides {
   void seeAt(double now, std::size_t from = 0);
 
   // The rows from `from` on that show (an alpha above zero) and cover some
-  // of `box` (an overlap whose area is above zero), in order, each with
-  // where it is seen: how many, written into `out` from its place `at` on
-  // (its room kept from one asking to the next, and grown as need be).
-  struct Met {
-    Edges edges;
-    std::uint32_t row;
-  };
-  std::size_t meeting(Edges box, std::size_t from, std::vector<Met>& out, std::size_t at = 0);
+  // of `box` (an overlap whose area is above zero), in order: `each(row,
+  // edges)` for every one, with where it is seen. A reader that sums what
+  // it meets works on each as it comes, with nothing written in between.
+  template <class Each>
+  void forEachMeeting(Edges box, std::size_t from, Each&& each) const;
   bool shows(std::size_t row) const { return blocks_[row / Block::kWide].figures[Block::shows][row % Block::kWide] != 0.0f; }
-  Edges edges(std::size_t row) const {
-    const Block& b = blocks_[row / Block::kWide];
-    const std::size_t k = row % Block::kWide;
-    const auto& f = b.figures;
-    return {f[Block::seenLeft][k], f[Block::seenBottom][k], f[Block::seenRight][k], f[Block::seenTop][k]};
-  }
+  Edges edges(std::size_t row) const { return blocks_[row / Block::kWide].edges(row % Block::kWide); }
 
  private:
   // A row's figures and where it is seen, eight rows side by side, one array
@@ -76,11 +69,14 @@ class SeenSlides {
     };
     double began[kWide];
     float figures[kFigures][kWide];
-    float meets[kWide];  // above zero: the lane meets the box last asked about
 
     void workOut(std::size_t from, std::size_t to, double now);  // lanes [from, to) at `now`
     void hide(std::size_t k);
-    void meet(Edges box);
+    // Bit k set: lane k shows and covers some of `box`.
+    std::uint32_t meeting(Edges box) const;
+    Edges edges(std::size_t k) const {
+      return {figures[seenLeft][k], figures[seenBottom][k], figures[seenRight][k], figures[seenTop][k]};
+    }
   };
   std::vector<Block> blocks_;
   std::size_t rows_ = 0;
@@ -89,5 +85,21 @@ class SeenSlides {
   std::vector<std::uint32_t> unworked_;  // rows set since the last pass
   void workOutSet();
 };
+
+template <class Each>
+void SeenSlides::forEachMeeting(Edges box, std::size_t from, Each&& each) const {
+  constexpr std::size_t wide = Block::kWide;
+  for (std::size_t first = from - from % wide; first < rows_; first += wide) {
+    const Block& b = blocks_[first / wide];
+    // The rows before `from` and past the end show nothing; they are left
+    // out all the same, so the answer never rests on that.
+    std::uint32_t lanes = b.meeting(box) & (0xffu << (first < from ? from - first : 0));
+    if (rows_ - first < wide) lanes &= (1u << (rows_ - first)) - 1;
+    for (; lanes != 0; lanes &= lanes - 1) {
+      const std::size_t k = static_cast<std::size_t>(std::countr_zero(lanes));
+      each(first + k, b.edges(k));
+    }
+  }
+}
 
 }  // namespace tw

@@ -162,3 +162,26 @@ TEST_F(FloatingNumbersPlacing, EveryNumberTakesTheSlotTheWholePosesLeaveFreest) 
 }
 
 }  // namespace
+
+namespace {
+
+// Numbers of one spot, placed one frame apart: a number going this frame
+// leaves its slot free for the next, while one placed earlier in the same
+// frame takes its slot from those after it.
+TEST_F(FloatingNumbersPlacing, ANumberGoingLeavesItsSlotAndOnePlacedThisFrameTakesOne) {
+  const tw::Vec2 spot{300, 400};
+  tk::FloatingNumbers& first = make(Rise::slide, spot);
+  frames(1);
+  ASSERT_EQ(slotTaken(first), 0u);
+  tk::FloatingNumbers& second = make(Rise::slide, spot);
+  frames(1);
+  ASSERT_EQ(slotTaken(second), 1u) << "the first covers its own slot";
+  engine().destroy(first.gameObject());
+  tk::FloatingNumbers& third = make(Rise::slide, spot);
+  tk::FloatingNumbers& fourth = make(Rise::slide, spot);
+  frames(1);
+  EXPECT_EQ(slotTaken(third), 0u) << "the first is going: its slot is free";
+  EXPECT_EQ(slotTaken(fourth), 2u) << "the second and the third cover the first two";
+}
+
+}  // namespace

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -128,25 +129,64 @@ TEST_F(SeenSlides, EveryRowIsWhereSeenAtSaysAfterEveryChange) {
       EXPECT_EQ(bitsOf(table.edges(i)), bitsOf(tw::edgesOf(seen.rect)));
     }
     // The rows that meet a box, from a row on, are those whose area over it
-    // is above zero, each with where it is seen; written after what the
-    // output already holds.
+    // is above zero, in order, each with where it is seen.
     const tw::Edges box{-80.0f, -30.0f, 200.0f, 60.0f};
     for (const std::size_t from : {std::size_t{0}, std::size_t{3}, std::size_t{9}}) {
-      std::vector<tw::SeenSlides::Met> meeting(2);
-      const std::size_t met = table.meeting(box, from, meeting, 2);
-      std::vector<std::uint32_t> rows, expected;
-      for (std::size_t i = 2; i < 2 + met; ++i) {
-        rows.push_back(meeting[i].row);
-        EXPECT_EQ(bitsOf(meeting[i].edges), bitsOf(table.edges(meeting[i].row)));
-      }
+      std::vector<std::size_t> rows, expected;
+      table.forEachMeeting(box, from, [&](std::size_t row, const tw::Edges& e) {
+        rows.push_back(row);
+        EXPECT_EQ(bitsOf(e), bitsOf(table.edges(row)));
+      });
       for (std::size_t i = from; i < model.size(); ++i) {
         const tw::Edges e = table.edges(i);
         const float w = std::min(box.right, e.right) - std::max(box.left, e.left);
         const float h = std::min(box.top, e.top) - std::max(box.bottom, e.bottom);
-        if (table.shows(i) && w > 0.0f && h > 0.0f && w * h > 0.0f) expected.push_back(static_cast<std::uint32_t>(i));
+        if (table.shows(i) && w > 0.0f && h > 0.0f && w * h > 0.0f) expected.push_back(i);
       }
       EXPECT_EQ(rows, expected) << "from row " << from;
     }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A row meets a box only where their overlap has an area: a box that shares
+// just an edge or a corner with where a row is seen, or covers a row that has
+// faded out, meets nothing; a box one step over the edge meets it. The rows
+// sit in the second block, so a start inside a block is tried too.
+TEST_F(SeenSlides, ARowMeetsABoxOnlyWhereTheirOverlapHasAnArea) {
+  const tw::SlideReading& still = slideOf({{P::offset, {{0.0f, {0, 0, 0, 0}}, {0.9f, {0, 0, 0, 0}}}}}, {40.0f, 20.0f});
+  const tw::SlideReading& gone = slideOf({{P::alpha, {{0.0f, {0, 0, 0, 0}}, {0.9f, {0, 0, 0, 0}}}}}, {40.0f, 20.0f});
+  tw::SeenSlides table;
+  table.resize(11);
+  const double now = engine().clock().timeExact();
+  ASSERT_TRUE(table.set(9, still, now, 1.0f));
+  ASSERT_TRUE(table.set(10, gone, now, 1.0f));
+  table.seeAt(now);
+  const tw::Edges e = table.edges(9);
+  ASSERT_EQ(bitsOf(e), bitsOf(table.edges(10)));
+  const float up = std::nextafter(e.left, e.right);  // one step inside the row from its left
+  struct Case {
+    const char* what;
+    tw::Edges box;
+    std::size_t from;
+    std::vector<std::size_t> met;
+  };
+  const std::vector<Case> cases = {
+      {"over it", {e.left - 5, e.bottom - 5, e.left + 5, e.bottom + 5}, 0, {9}},
+      {"from the row itself, inside a block", {e.left - 5, e.bottom - 5, e.left + 5, e.bottom + 5}, 9, {9}},
+      {"from past it", {e.left - 5, e.bottom - 5, e.left + 5, e.bottom + 5}, 10, {}},
+      {"along its left edge", {e.left - 5, e.bottom, e.left, e.top}, 0, {}},
+      {"along its top edge", {e.left, e.top, e.right, e.top + 5}, 0, {}},
+      {"at a corner", {e.right, e.top, e.right + 5, e.top + 5}, 0, {}},
+      {"one step over its left edge", {e.left - 5, e.bottom, up, e.top}, 0, {9}},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::size_t> met;
+    table.forEachMeeting(c.box, c.from, [&](std::size_t row, const tw::Edges&) { met.push_back(row); });
+    EXPECT_EQ(met, c.met) << c.what;
   }
 }
 

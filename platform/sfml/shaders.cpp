@@ -36,7 +36,10 @@ struct ProgramCalls {
   void (*enable)(GLenum) = nullptr;
   void (*disable)(GLenum) = nullptr;
   void (*getIntegerv)(GLenum, GLint*) = nullptr;
-  bool complete() const { return genPrograms && bindProgram && programString && activeTexture && enable && disable && getIntegerv; }
+  void (*bindTexture)(GLenum, GLuint) = nullptr;
+  bool complete() const {
+    return genPrograms && bindProgram && programString && activeTexture && enable && disable && getIntegerv && bindTexture;
+  }
 };
 
 template <typename F>
@@ -55,6 +58,7 @@ const ProgramCalls& calls() {
     load(c.enable, "glEnable");
     load(c.disable, "glDisable");
     load(c.getIntegerv, "glGetIntegerv");
+    load(c.bindTexture, "glBindTexture");
     return c;
   }();
   return found;
@@ -66,7 +70,11 @@ void FragmentProgram::begin(sf::RenderTarget& target) const {
   if (!target.setActive(true)) return;
   const ProgramCalls& gl = calls();
   gl.activeTexture(textureUnit1);
-  sf::Texture::bind(second_);
+  // Bound as it is, not through SFML, which would also load unit 1's texture
+  // matrix for its size. The program reads the second texture at the first
+  // one's coordinates and never uses that matrix, but with one set the
+  // software driver kept a megabyte or more once the first figure was drawn.
+  gl.bindTexture(GL_TEXTURE_2D, second_ ? second_->getNativeHandle() : 0);
   gl.activeTexture(textureUnit0);
   gl.enable(fragmentProgram);
   gl.bindProgram(fragmentProgram, id_);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/resources.h"
+#include "platform/sfml/mipmaps.h"
 
 namespace tw::sfml {
 
@@ -62,9 +63,9 @@ const sf::Texture* TextureCache::get(std::string_view key) {
     texture->update(image.rgba.data());
     texture->setSmooth(true);
     // Icons and figures are drawn smaller than they are painted; mipmaps keep
-    // them from shimmering. Software drivers take a tenth of a second to build
-    // them for sizes that are not powers of two, so those (interface pieces,
-    // drawn near their own size) go without.
+    // them from shimmering. Only sides that are powers of two halve evenly
+    // down to one texel, so the others (interface pieces, drawn near their
+    // own size) go without.
     auto pow2 = [](int v) { return (v & (v - 1)) == 0; };
     if (pow2(image.width) && pow2(image.height)) unshrunk_.push_back(texture.get());
   } else {
@@ -86,7 +87,7 @@ bool TextureCache::awaitsShrinking(const sf::Texture* texture) const {
 
 void TextureCache::shrinking(const sf::Texture* texture) {
   if (auto it = std::find(unshrunk_.begin(), unshrunk_.end(), texture); it != unshrunk_.end()) {
-    (*it)->generateMipmap();
+    makeMipmaps(**it);
     unshrunk_.erase(it);
   }
 }

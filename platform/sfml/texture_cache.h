@@ -10,7 +10,8 @@
 // would cost a third of its memory again (and the driver a pixel pipeline of
 // its own). So a picture gets them the first time it is drawn smaller (the
 // canvas says when, see Canvas::quad), and every picture looks exactly as it
-// would had it had them from the start.
+// would had it had them from the start. The game halves the picture itself
+// rather than have the driver build them (see mipmaps.h).
 #include <condition_variable>
 #include <deque>
 #include <map>

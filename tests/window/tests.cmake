@@ -16,7 +16,7 @@ target_link_libraries(window-showcase PRIVATE tallowick_window tallowick_game)
 file(GLOB WINDOW_UNIT_TESTS CONFIGURE_DEPENDS ${WINDOW_TEST_DIR}/*_test.cpp)
 # SFML rasterises glyphs into a texture, which takes a GL context: the text
 # layout's tests run on a virtual X screen like the screenshots.
-list(FILTER WINDOW_UNIT_TESTS EXCLUDE REGEX "/(text_layout|screen_capture|plain_shapes|painter)_test\\.cpp$")
+list(FILTER WINDOW_UNIT_TESTS EXCLUDE REGEX "/(text_layout|screen_capture|plain_shapes|painter|mipmaps|figure_swap)_test\\.cpp$")
 add_executable(tallowick_text_layout_tests ${WINDOW_TEST_DIR}/text_layout_test.cpp)
 target_link_libraries(tallowick_text_layout_tests PRIVATE tallowick_window GTest::gtest_main)
 # Reading the window's picture back takes a window too.
@@ -28,6 +28,11 @@ target_link_libraries(tallowick_plain_shapes_tests PRIVATE tallowick_window GTes
 # And painting through the painter.
 add_executable(tallowick_painter_tests ${WINDOW_TEST_DIR}/painter_test.cpp)
 target_link_libraries(tallowick_painter_tests PRIVATE tallowick_window GTest::gtest_main)
+# And comparing mipmaps with the driver's, and drawing through the figure swap.
+add_executable(tallowick_mipmaps_tests ${WINDOW_TEST_DIR}/mipmaps_test.cpp)
+target_link_libraries(tallowick_mipmaps_tests PRIVATE tallowick_window GTest::gtest_main)
+add_executable(tallowick_figure_swap_tests ${WINDOW_TEST_DIR}/figure_swap_test.cpp)
+target_link_libraries(tallowick_figure_swap_tests PRIVATE tallowick_window GTest::gtest_main)
 add_executable(tallowick_window_tests ${WINDOW_UNIT_TESTS})
 target_link_libraries(tallowick_window_tests PRIVATE tallowick_window GTest::gtest_main)
 gtest_discover_tests(tallowick_window_tests DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "ALSOFT_DRIVERS=null")
@@ -64,4 +69,6 @@ window_screenshot_test(window.text_layout display $<TARGET_FILE:tallowick_text_l
 window_screenshot_test(window.screen_capture display $<TARGET_FILE:tallowick_screen_capture_tests> - ${SHOTS} -)
 window_screenshot_test(window.plain_shapes display $<TARGET_FILE:tallowick_plain_shapes_tests> - ${SHOTS} -)
 window_screenshot_test(window.painter display $<TARGET_FILE:tallowick_painter_tests> - ${SHOTS} -)
+window_screenshot_test(window.mipmaps display $<TARGET_FILE:tallowick_mipmaps_tests> - ${SHOTS} -)
+window_screenshot_test(window.figure_swap display $<TARGET_FILE:tallowick_figure_swap_tests> - ${SHOTS} -)
 window_screenshot_test(window.showcase showcase $<TARGET_FILE:window-showcase> $<TARGET_FILE:window-image-check> ${SHOTS} ${WINDOW_TEST_DIR})

@@ -221,6 +221,35 @@ class Engine {
   };
 
   void registerComponent(Component& c);
+  // Files a new component (or a pooled copy's, used again) in the lists of
+  // all components, of those to update and of those to start; gives whether
+  // it has to be woken. Asked for every part of every pooled copy handed out,
+  // so it is worked out in place.
+  bool fileComponent(Component& c) {
+    c.componentIndex_ = components_.size();
+    components_.push_back(&c);
+    // A pooled copy's component whose update was found to be the do-nothing
+    // one in an earlier use is not filed for updates again.
+    if (!c.skipUpdates_) {
+      c.updateIndex_ = updaters_.add(&c);
+      c.inUpdateList_ = true;
+      refreshUpdating(c);
+    }
+    // Being started only lets a component's update run, so one whose start is
+    // the do-nothing one and that is never updated has nothing to wait for.
+    if (!c.skipUpdates_ || !c.hookIsPlain(Component::plainStarted)) {
+      unstarted_.push_back(&c);
+      c.listedToStart_ = true;
+    }
+    // Waking only marks such a one created and enabled, which no hook of its
+    // own will ever ask; a shared instance is claimed when woken.
+    return !c.hookIsPlain(Component::plainAll) || c.sharing_;
+  }
+  // Woken when the outermost batch closes.
+  void pendWake(Component& c) {
+    c.pendingWake_ = true;
+    unwoken_.push_back(&c);
+  }
   bool claimShared(Component& c);
   void releaseShared(Component& c);
   void deliverActivation(GameObject& root);

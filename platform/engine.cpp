@@ -646,6 +646,45 @@ std::size_t Engine::sequenceCount() const { return liveSequences_; }
 
 std::size_t Engine::componentCount() const { return components_.size() - deadComponents_; }
 
+// ---- components asleep until a frame ----------------------------------------
+
+void Engine::sleepUntil(Component& c, std::uint64_t frame) {
+  if (!c.sleeping_) {
+    c.sleeping_ = true;
+    sleepers_.push_back(&c);
+  }
+  c.wakeFrame_ = frame;
+  if (sleepers_.size() == 1 || frame < soonestWake_) soonestWake_ = frame;
+  c.updatesWanted_ = false;
+  refreshUpdating(c);
+}
+
+// Before the update pass: those whose frame has come want updates again, and
+// all of them do on a frame whose step is not the one they slept at, since
+// what they worked out at that step no longer holds.
+void Engine::wakeSleepers() {
+  const float step = clock_.deltaTime();
+  const bool stepChanged = step != lastStep_;
+  lastStep_ = step;
+  const std::uint64_t now = clock_.frameCount();
+  if (sleepers_.empty() || (!stepChanged && now < soonestWake_)) return;
+  std::uint64_t soonest = static_cast<std::uint64_t>(-1);
+  for (std::size_t i = 0; i < sleepers_.size();) {
+    Component& c = *sleepers_[i];
+    if (!stepChanged && now < c.wakeFrame_) {
+      soonest = std::min(soonest, c.wakeFrame_);
+      ++i;
+      continue;
+    }
+    sleepers_[i] = sleepers_.back();
+    sleepers_.pop_back();
+    c.sleeping_ = false;
+    c.updatesWanted_ = true;
+    refreshUpdating(c);
+  }
+  soonestWake_ = soonest;
+}
+
 // ---- destroying -----------------------------------------------------------
 
 void Engine::processDestroys() {
@@ -729,13 +768,17 @@ void Engine::frame(double seconds) {
   dispatchPointer(*this);
   startPending();
   sceneStarted_ = true;
+  wakeSleepers();
   // Components made during the pass wait for the next frame.
+  passPlace_ = 0;
   updaters_.forEachCalled(updaters_.size(), [this](Component& c) {
     if (!c.started_) return;
+    passPlace_ = c.updateIndex_;
     c.onUpdate();
     // Its update is the engine's own do-nothing one: it is never visited again.
     if (c.skipUpdates_) dropUpdates(c);
   });
+  passPlace_ = static_cast<std::size_t>(-1);
   runSequences();
   processDestroys();
   if (pendingScene_) {

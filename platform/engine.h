@@ -291,7 +291,15 @@ class Engine {
       ++deadComponents_;
     }
     dropUpdates(c);
+    if (c.sleeping_) forgetSleeper(c);
   }
+  // Components asleep until a frame (Component::wantUpdatesFrom).
+  void sleepUntil(Component& c, std::uint64_t frame);
+  void forgetSleeper(Component& c) {
+    c.sleeping_ = false;
+    std::erase(sleepers_, &c);
+  }
+  void wakeSleepers();
   void runSceneLoad(const std::string& name);
   // Takes `o` out of its parent's children or the top-level list it is in.
   std::unique_ptr<GameObject> takeOutOfPlace(GameObject& o);
@@ -346,10 +354,18 @@ class Engine {
   bool quitRequested_ = false;
   bool sceneStarted_ = false;
   bool needsCompact_ = false;
+  std::vector<Component*> sleepers_;  // asleep until a frame, in no order
+  std::uint64_t soonestWake_ = 0;     // no sleeper wakes before this frame
+  float lastStep_ = 0.0f;             // the step of the frame before, which the sleepers slept at
+  // The update list's place the pass is at: 0 before a frame's pass, past
+  // every place after it and between frames.
+  std::size_t passPlace_ = static_cast<std::size_t>(-1);
   Engine* previous_ = nullptr;
   std::vector<std::shared_ptr<void>> extensions_;  // by type slot
   std::vector<Component*> shared_;                 // by type slot
 };
+
+bool Component::updatePassedThisFrame() const { return updateIndex_ < object_->engine().passPlace_; }
 
 template <typename T>
 T* Engine::findObjectOfType() const {

@@ -28,8 +28,15 @@ class DestroyAfterTime : public tw::Component {
   }
   void onUpdate() override {
     const tw::FrameClock& clock = engine().clock();
-    if (asleep_) takeSleptSteps(clock.frameCount() - 1);
-    secondsLeft -= clock.deltaTime();
+    if (asleep_ && clock.frameCount() == dueFrame_ && clock.deltaTime() == sleptStep_) {
+      // Woken when it said, at the step it slept at: the count is what it
+      // worked out for this frame then.
+      secondsLeft = leftWhenDue_;
+      asleep_ = false;
+    } else {
+      if (asleep_) takeSleptSteps(clock.frameCount() - 1);
+      secondsLeft -= clock.deltaTime();
+    }
     if (secondsLeft <= 0.0f) {
       engine().destroy(gameObject());
       return;
@@ -71,13 +78,17 @@ class DestroyAfterTime : public tw::Component {
     asleep_ = true;
     sleptFrame_ = clock.frameCount();
     sleptStep_ = step;
-    wantUpdatesFrom(sleptFrame_ + frames);
+    dueFrame_ = sleptFrame_ + frames;
+    leftWhenDue_ = left;
+    wantUpdatesFrom(dueFrame_);
   }
 
   float lifetime_ = 0.0f;
   bool asleep_ = false;
   std::uint64_t sleptFrame_ = 0;
   float sleptStep_ = 0.0f;
+  std::uint64_t dueFrame_ = 0;  // the frame it wakes on
+  float leftWhenDue_ = 0.0f;    // and the count after that frame's step
 };
 
 }  // namespace tk

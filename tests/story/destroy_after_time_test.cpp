@@ -42,13 +42,14 @@ class Switcher : public tw::Component {
 using DestroyAfterTimeRemoval = tktest::EngineTest;
 
 struct Steps {
-  const char* name;
+  std::string name;
   std::function<double(int frame)> step;
 };
 
 // A steady step, a change of step in the middle of a life, alternating
 // steps, frames of no time, and a seeded jumble.
-const Steps stepPatterns[] = {
+std::vector<Steps> stepPatterns() {
+  std::vector<Steps> patterns = {
     {"steady 1/60", [](int) { return 1.0 / 60.0; }},
     {"steady 1/30", [](int) { return 1.0 / 30.0; }},
     {"steady 1/4000, longer than one sleep", [](int) { return 1.0 / 4000.0; }},
@@ -61,7 +62,13 @@ const Steps stepPatterns[] = {
        x ^= x >> 13;
        return 0.004 + (x % 1000) / 40000.0;
      }},
-};
+  };
+  // One short frame among steady ones, on each frame around the one a
+  // count of 0.35 s ends on, so it falls on the frame a sleeper wakes on.
+  for (int k = 14; k <= 26; ++k)
+    patterns.push_back({"one short frame at " + std::to_string(k), [k](int f) { return f == k ? 1.0 / 1000.0 : 1.0 / 60.0; }});
+  return patterns;
+}
 
 const float lifetimes[] = {0.0f, 0.016f, 0.35f, 0.5f, 1.6f};
 
@@ -70,11 +77,11 @@ const float lifetimes[] = {0.0f, 0.016f, 0.35f, 0.5f, 1.6f};
 enum class Switching { none, betweenFrames, inPassBefore, inPassAfter, componentDisabled };
 
 TEST_F(DestroyAfterTimeRemoval, EndsOnTheFrameTheCountEveryFrameEndsOn) {
-  for (const Steps& steps : stepPatterns)
+  for (const Steps& steps : stepPatterns())
     for (const float life : lifetimes)
       for (const Switching switching :
            {Switching::none, Switching::betweenFrames, Switching::inPassBefore, Switching::inPassAfter, Switching::componentDisabled}) {
-        SCOPED_TRACE(std::string(steps.name) + " life " + std::to_string(life) + " switching " +
+        SCOPED_TRACE(steps.name + " life " + std::to_string(life) + " switching " +
                      std::to_string(static_cast<int>(switching)));
         // Off on frames 5 to 9 and 20 to 20 (both ends inclusive).
         const auto offAt = [](std::uint64_t f, bool& on) {

@@ -261,7 +261,7 @@ void Engine::retire(GameObject& copy) {
     c->started_ = false;
     c->pendingWake_ = false;
     unlistComponent(*c);  // out of the update list already, unless it was switched off before
-    c->updatesWanted_ = true;
+    c->updatesWanted_ = Component::updatesOn;
   }
   // Put away at the top of the scene, not under the parent it last had: left
   // there, idle copies would gather under whichever parents used them last,
@@ -655,13 +655,14 @@ void Engine::sleepUntil(Component& c, std::uint64_t frame) {
   }
   c.wakeFrame_ = frame;
   if (sleepers_.size() == 1 || frame < soonestWake_) soonestWake_ = frame;
-  c.updatesWanted_ = false;
+  c.updatesWanted_ = Component::updatesAsleep;
   refreshUpdating(c);
 }
 
 // Before the update pass: those whose frame has come want updates again, and
 // all of them do on a frame whose step is not the one they slept at, since
-// what they worked out at that step no longer holds.
+// what they worked out at that step no longer holds. One that has said what
+// it wants since it fell asleep only leaves the list.
 void Engine::wakeSleepers() {
   const float step = clock_.deltaTime();
   const bool stepChanged = step != lastStep_;
@@ -671,7 +672,8 @@ void Engine::wakeSleepers() {
   std::uint64_t soonest = static_cast<std::uint64_t>(-1);
   for (std::size_t i = 0; i < sleepers_.size();) {
     Component& c = *sleepers_[i];
-    if (!stepChanged && now < c.wakeFrame_) {
+    const bool asleep = c.updatesWanted_ == Component::updatesAsleep;
+    if (asleep && !stepChanged && now < c.wakeFrame_) {
       soonest = std::min(soonest, c.wakeFrame_);
       ++i;
       continue;
@@ -679,8 +681,10 @@ void Engine::wakeSleepers() {
     sleepers_[i] = sleepers_.back();
     sleepers_.pop_back();
     c.sleeping_ = false;
-    c.updatesWanted_ = true;
-    refreshUpdating(c);
+    if (asleep) {
+      c.updatesWanted_ = Component::updatesOn;
+      refreshUpdating(c);
+    }
   }
   soonestWake_ = soonest;
 }

@@ -277,7 +277,7 @@ class Engine {
   void freeSequenceSlot(std::uint32_t slot);
   // Asked on every switch of a component (a cell's face on every move), so it is worked out in place.
   void refreshUpdating(Component& c) {
-    if (c.inUpdateList_) updaters_.mark(c.updateIndex_, c.updatesWanted_ && c.enabled_ && c.object_->activeInHierarchy_ && !c.destroyed());
+    if (c.inUpdateList_) updaters_.mark(c.updateIndex_, c.updatesWanted_ == Component::updatesOn && c.enabled_ && c.object_->activeInHierarchy_ && !c.destroyed());
   }
   // Asked for every part of every pooled copy put away, so it is worked out in place.
   void dropUpdates(Component& c) {

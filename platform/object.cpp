@@ -30,8 +30,7 @@ void Component::setEnabled(bool on) {
 }
 
 void Component::wantUpdates(Updates updates) {
-  if (sleeping_) object_->engine().forgetSleeper(*this);
-  const bool wanted = updates == Updates::wanted;
+  const std::uint8_t wanted = updates == Updates::wanted ? updatesOn : updatesOff;
   if (updatesWanted_ == wanted) return;
   updatesWanted_ = wanted;
   if (object_) object_->engine().refreshUpdating(*this);

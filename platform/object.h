@@ -210,10 +210,13 @@ class Component {
   bool started_ = false;  // lets its updates through, and nothing else reads it
   bool pendingWake_ = false;
   bool skipUpdates_ = false;
-  bool updatesWanted_ = true;
+  // Whether updates are wanted: on, off, or off until a frame (asleep,
+  // wantUpdatesFrom); any wantUpdates since sets it on or off.
+  enum UpdatesWanted : std::uint8_t { updatesOff, updatesOn, updatesAsleep };
+  std::uint8_t updatesWanted_ = updatesOn;
   bool inUpdateList_ = false;
   bool listedToStart_ = false;  // in the engine's list of those not yet started
-  bool sleeping_ = false;       // in the engine's list of those waiting for a frame (wantUpdatesFrom)
+  bool sleeping_ = false;       // in the engine's list of those asleep until a frame, or were since the last wake
   std::uint64_t wakeFrame_ = 0;  // and the frame it waits for
   std::uint8_t plainHooks_ = 0;  // PlainHook bits: unknown until addComponent says
   static constexpr std::size_t unknownType = static_cast<std::size_t>(-1);

@@ -179,15 +179,16 @@ void Engine::notePooledCopy(GameObject& root, const Template& t) {
     }
   std::sort(copy->components.begin(), copy->components.end(),
             [](const Component* a, const Component* b) { return a->componentIndex_ < b->componentIndex_; });
-  for (const Component* c : copy->components) copy->enabled.push_back(c->enabled_);
+  for (const Component* c : copy->components) copy->enabled.push_back(c->enabled_ ? 1 : 0);
   root.pooled_ = std::move(copy);
 }
 
 GameObject* Engine::takeIdleCopy(TemplatePool& pool) {
   while (!pool.idle.empty()) {
-    GameObject* o = pool.idle.back().get();
+    GameObject* o = pool.idle.back();
     pool.idle.pop_back();
-    if (o && !o->pendingDestroy_) return o;
+    o->pooled_->idle = false;
+    if (!o->pendingDestroy_) return o;
   }
   return nullptr;
 }
@@ -212,18 +213,20 @@ void Engine::reuseCopy(GameObject& copy, GameObject* parent) {
     o.kept_ = kept;
     o.activeInHierarchy_ = o.activeSelf_ && (!o.parent_ || o.parent_->activeInHierarchy_);
   }
-  // Filed again as if made now; the caller's batch wakes them in this order.
+  // Filed again as if made now; the caller's batch (instantiate's) wakes
+  // them in this order.
   for (std::size_t i = 0; i < made.components.size(); ++i) {
     Component& c = *made.components[i];
-    c.enabled_ = made.enabled[i];
+    c.enabled_ = made.enabled[i] != 0;
     if (!c.hookIsPlain(Component::plainReused)) c.onReused();
-    registerComponent(c);
+    if (fileComponent(c)) pendWake(c);
   }
 }
 
 void Engine::retire(GameObject& copy) {
   copy.pendingDestroy_ = false;
-  const std::vector<Component*>& components = copy.pooled_->components;
+  PooledCopy& made = *copy.pooled_;
+  const std::vector<Component*>& components = made.components;
   // Switched off as setActive(false) does it (the disabled hooks, and the
   // sequences stop, in the order of the tree), except that the copy leaves
   // the update list before its parts settle, so settling marks none of it.
@@ -231,9 +234,17 @@ void Engine::retire(GameObject& copy) {
     copy.activeSelf_ = false;
     if (copy.activeInHierarchy_) {
       touchStructure();
+      const std::uint64_t structureBefore = structureVersion_;
       deliverDeactivation(copy);
       for (Component* c : components) dropUpdates(*c);
-      copy.settleActiveInHierarchy();
+      if (structureVersion_ == structureBefore) {
+        // The hooks changed nothing in the tree: the copy is as it was built
+        // (asBuilt said so), every component of it has left the update list,
+        // and under a root switched off every part is off.
+        for (const PooledCopy::Part& part : made.parts) part.object->activeInHierarchy_ = false;
+      } else {
+        copy.settleActiveInHierarchy();
+      }
     }
   }
   for (Component* c : components) {
@@ -250,7 +261,7 @@ void Engine::retire(GameObject& copy) {
     c->started_ = false;
     c->pendingWake_ = false;
     unlistComponent(*c);  // out of the update list already, unless it was switched off before
-    c->updatesWanted_ = true;
+    c->updatesWanted_ = Component::updatesOn;
   }
   // Put away at the top of the scene, not under the parent it last had: left
   // there, idle copies would gather under whichever parents used them last,
@@ -265,7 +276,11 @@ void Engine::retire(GameObject& copy) {
   // Whoever held on to the copy sees it gone, as with any destroyed object;
   // its parts keep their references to each other for the next use.
   ++copy.alive_->use;
-  copy.pooled_->pool->idle.emplace_back(&copy);
+  // A copy put away twice (destroyed again while idle) waits once, as the
+  // one put away last.
+  if (made.idle) std::erase(made.pool->idle, &copy);
+  made.idle = true;
+  made.pool->idle.push_back(&copy);
 }
 
 void Engine::destroy(GameObject& object) {
@@ -349,30 +364,11 @@ void Engine::forEachObject(const std::function<void(GameObject&)>& fn) const {
 // ---- component life -------------------------------------------------------
 
 void Engine::registerComponent(Component& c) {
-  c.componentIndex_ = components_.size();
-  components_.push_back(&c);
-  // A pooled copy's component whose update was found to be the do-nothing
-  // one in an earlier use is not filed for updates again.
-  if (!c.skipUpdates_) {
-    c.updateIndex_ = updaters_.add(&c);
-    c.inUpdateList_ = true;
-    refreshUpdating(c);
-  }
-  // Being started only lets a component's update run, so one whose start is
-  // the do-nothing one and that is never updated has nothing to wait for.
-  if (!c.skipUpdates_ || !c.hookIsPlain(Component::plainStarted)) {
-    unstarted_.push_back(&c);
-    c.listedToStart_ = true;
-  }
-  // Waking only marks such a one created and enabled, which no hook of its
-  // own will ever ask; a shared instance is claimed when woken.
-  if (c.hookIsPlain(Component::plainAll) && !c.sharing_) return;
-  if (batchDepth_ > 0) {
-    c.pendingWake_ = true;
-    unwoken_.push_back(&c);
-  } else {
+  if (!fileComponent(c)) return;
+  if (batchDepth_ > 0)
+    pendWake(c);
+  else
     wake(c);
-  }
 }
 
 void Engine::wake(Component& c) {
@@ -650,6 +646,49 @@ std::size_t Engine::sequenceCount() const { return liveSequences_; }
 
 std::size_t Engine::componentCount() const { return components_.size() - deadComponents_; }
 
+// ---- components asleep until a frame ----------------------------------------
+
+void Engine::sleepUntil(Component& c, std::uint64_t frame) {
+  if (!c.sleeping_) {
+    c.sleeping_ = true;
+    sleepers_.push_back(&c);
+  }
+  c.wakeFrame_ = frame;
+  if (sleepers_.size() == 1 || frame < soonestWake_) soonestWake_ = frame;
+  c.updatesWanted_ = Component::updatesAsleep;
+  refreshUpdating(c);
+}
+
+// Before the update pass: those whose frame has come want updates again, and
+// all of them do on a frame whose step is not the one they slept at, since
+// what they worked out at that step no longer holds. One that has said what
+// it wants since it fell asleep only leaves the list.
+void Engine::wakeSleepers() {
+  const float step = clock_.deltaTime();
+  const bool stepChanged = step != lastStep_;
+  lastStep_ = step;
+  const std::uint64_t now = clock_.frameCount();
+  if (sleepers_.empty() || (!stepChanged && now < soonestWake_)) return;
+  std::uint64_t soonest = static_cast<std::uint64_t>(-1);
+  for (std::size_t i = 0; i < sleepers_.size();) {
+    Component& c = *sleepers_[i];
+    const bool asleep = c.updatesWanted_ == Component::updatesAsleep;
+    if (asleep && !stepChanged && now < c.wakeFrame_) {
+      soonest = std::min(soonest, c.wakeFrame_);
+      ++i;
+      continue;
+    }
+    sleepers_[i] = sleepers_.back();
+    sleepers_.pop_back();
+    c.sleeping_ = false;
+    if (asleep) {
+      c.updatesWanted_ = Component::updatesOn;
+      refreshUpdating(c);
+    }
+  }
+  soonestWake_ = soonest;
+}
+
 // ---- destroying -----------------------------------------------------------
 
 void Engine::processDestroys() {
@@ -684,6 +723,8 @@ void Engine::teardownObject(GameObject& o) {
     unlistComponent(c);
   }
   for (std::size_t i = 0; i < o.children_.size(); ++i) teardownObject(*o.children_[i]);
+  // An idle copy gone for good is no longer one to hand out.
+  if (o.pooled_ && o.pooled_->idle) std::erase(o.pooled_->pool->idle, &o);
   o.alive_->alive = false;
   needsCompact_ = true;
 }
@@ -731,13 +772,17 @@ void Engine::frame(double seconds) {
   dispatchPointer(*this);
   startPending();
   sceneStarted_ = true;
+  wakeSleepers();
   // Components made during the pass wait for the next frame.
+  passPlace_ = 0;
   updaters_.forEachCalled(updaters_.size(), [this](Component& c) {
     if (!c.started_) return;
+    passPlace_ = c.updateIndex_;
     c.onUpdate();
     // Its update is the engine's own do-nothing one: it is never visited again.
     if (c.skipUpdates_) dropUpdates(c);
   });
+  passPlace_ = static_cast<std::size_t>(-1);
   runSequences();
   processDestroys();
   if (pendingScene_) {

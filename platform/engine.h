@@ -221,6 +221,35 @@ class Engine {
   };
 
   void registerComponent(Component& c);
+  // Files a new component (or a pooled copy's, used again) in the lists of
+  // all components, of those to update and of those to start; gives whether
+  // it has to be woken. Asked for every part of every pooled copy handed out,
+  // so it is worked out in place.
+  bool fileComponent(Component& c) {
+    c.componentIndex_ = components_.size();
+    components_.push_back(&c);
+    // A pooled copy's component whose update was found to be the do-nothing
+    // one in an earlier use is not filed for updates again.
+    if (!c.skipUpdates_) {
+      c.updateIndex_ = updaters_.add(&c);
+      c.inUpdateList_ = true;
+      refreshUpdating(c);
+    }
+    // Being started only lets a component's update run, so one whose start is
+    // the do-nothing one and that is never updated has nothing to wait for.
+    if (!c.skipUpdates_ || !c.hookIsPlain(Component::plainStarted)) {
+      unstarted_.push_back(&c);
+      c.listedToStart_ = true;
+    }
+    // Waking only marks such a one created and enabled, which no hook of its
+    // own will ever ask; a shared instance is claimed when woken.
+    return !c.hookIsPlain(Component::plainAll) || c.sharing_;
+  }
+  // Woken when the outermost batch closes.
+  void pendWake(Component& c) {
+    c.pendingWake_ = true;
+    unwoken_.push_back(&c);
+  }
   bool claimShared(Component& c);
   void releaseShared(Component& c);
   void deliverActivation(GameObject& root);
@@ -248,7 +277,7 @@ class Engine {
   void freeSequenceSlot(std::uint32_t slot);
   // Asked on every switch of a component (a cell's face on every move), so it is worked out in place.
   void refreshUpdating(Component& c) {
-    if (c.inUpdateList_) updaters_.mark(c.updateIndex_, c.updatesWanted_ && c.enabled_ && c.object_->activeInHierarchy_ && !c.destroyed());
+    if (c.inUpdateList_) updaters_.mark(c.updateIndex_, c.updatesWanted_ == Component::updatesOn && c.enabled_ && c.object_->activeInHierarchy_ && !c.destroyed());
   }
   // Asked for every part of every pooled copy put away, so it is worked out in place.
   void dropUpdates(Component& c) {
@@ -262,7 +291,15 @@ class Engine {
       ++deadComponents_;
     }
     dropUpdates(c);
+    if (c.sleeping_) forgetSleeper(c);
   }
+  // Components asleep until a frame (Component::wantUpdatesFrom).
+  void sleepUntil(Component& c, std::uint64_t frame);
+  void forgetSleeper(Component& c) {
+    c.sleeping_ = false;
+    std::erase(sleepers_, &c);
+  }
+  void wakeSleepers();
   void runSceneLoad(const std::string& name);
   // Takes `o` out of its parent's children or the top-level list it is in.
   std::unique_ptr<GameObject> takeOutOfPlace(GameObject& o);
@@ -317,10 +354,18 @@ class Engine {
   bool quitRequested_ = false;
   bool sceneStarted_ = false;
   bool needsCompact_ = false;
+  std::vector<Component*> sleepers_;  // asleep until a frame, in no order
+  std::uint64_t soonestWake_ = 0;     // no sleeper wakes before this frame
+  float lastStep_ = 0.0f;             // the step of the frame before, which the sleepers slept at
+  // The update list's place the pass is at: 0 before a frame's pass, past
+  // every place after it and between frames.
+  std::size_t passPlace_ = static_cast<std::size_t>(-1);
   Engine* previous_ = nullptr;
   std::vector<std::shared_ptr<void>> extensions_;  // by type slot
   std::vector<Component*> shared_;                 // by type slot
 };
+
+bool Component::updatePassedThisFrame() const { return updateIndex_ < object_->engine().passPlace_; }
 
 template <typename T>
 T* Engine::findObjectOfType() const {

@@ -30,10 +30,14 @@ void Component::setEnabled(bool on) {
 }
 
 void Component::wantUpdates(Updates updates) {
-  const bool wanted = updates == Updates::wanted;
+  const std::uint8_t wanted = updates == Updates::wanted ? updatesOn : updatesOff;
   if (updatesWanted_ == wanted) return;
   updatesWanted_ = wanted;
   if (object_) object_->engine().refreshUpdating(*this);
+}
+
+void Component::wantUpdatesFrom(std::uint64_t frame) {
+  if (object_) object_->engine().sleepUntil(*this, frame);
 }
 
 std::uint64_t Component::startSequence(Sequence sequence) { return engine().startSequence(*this, std::move(sequence), false); }

@@ -139,6 +139,16 @@ class Component {
 
   // Updates are wanted from the start; a component that has none to do says so.
   void wantUpdates(Updates updates);
+  // No updates until the frame numbered `frame`, or until an earlier frame
+  // whose step differs from the step of this one, whichever comes first; the
+  // update then runs at the component's own place in that frame's pass. A
+  // component that knows when it next has work (a countdown at a steady
+  // step) sleeps through the frames between. Any later wantUpdates ends the
+  // sleep.
+  void wantUpdatesFrom(std::uint64_t frame);
+  // Whether this frame's update pass has already gone past this component's
+  // place (between frames: yes), so whether an update due this frame came.
+  inline bool updatePassedThisFrame() const;  // below, once the engine is known
 
   // Files this component as the shared instance of `type` (tw::Shared does it).
   void shareAs(std::size_t typeSlot, Sharing sharing) { sharing_ = SharedSlot{typeSlot, sharing}; }
@@ -200,9 +210,14 @@ class Component {
   bool started_ = false;  // lets its updates through, and nothing else reads it
   bool pendingWake_ = false;
   bool skipUpdates_ = false;
-  bool updatesWanted_ = true;
+  // Whether updates are wanted: on, off, or off until a frame (asleep,
+  // wantUpdatesFrom); any wantUpdates since sets it on or off.
+  enum UpdatesWanted : std::uint8_t { updatesOff, updatesOn, updatesAsleep };
+  std::uint8_t updatesWanted_ = updatesOn;
   bool inUpdateList_ = false;
   bool listedToStart_ = false;  // in the engine's list of those not yet started
+  bool sleeping_ = false;       // in the engine's list of those asleep until a frame, or were since the last wake
+  std::uint64_t wakeFrame_ = 0;  // and the frame it waits for
   std::uint8_t plainHooks_ = 0;  // PlainHook bits: unknown until addComponent says
   static constexpr std::size_t unknownType = static_cast<std::size_t>(-1);
   std::size_t typeSlot_ = unknownType;  // the type it was made as (addComponent), which look-ups compare first

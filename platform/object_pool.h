@@ -22,6 +22,7 @@
 // lost an object or a component since its build, or was destroyed with its
 // parent or its scene, is gone for good. A template whose copies hold a
 // shared instance is never pooled.
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -29,9 +30,11 @@
 
 namespace tw {
 
-// The copies of one pooled template waiting to be used again.
+// The copies of one pooled template waiting to be used again, the one put
+// away last at the back. A copy destroyed for good while it waits leaves
+// the list as it goes.
 struct TemplatePool {
-  std::vector<Ref<GameObject>> idle;
+  std::vector<GameObject*> idle;
 };
 
 // What a copy was when its template had built it.
@@ -44,7 +47,8 @@ struct PooledCopy {
   std::shared_ptr<TemplatePool> pool;
   std::vector<Part> parts;               // the copy's objects, root first
   std::vector<Component*> components;    // in the order they were made
-  std::vector<bool> enabled;             // each component's enabled flag then
+  std::vector<std::uint8_t> enabled;     // each component's enabled flag then (1: on), read on every use
+  bool idle = false;                     // waiting in its pool's idle list
 };
 
 }  // namespace tw

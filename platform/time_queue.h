@@ -2,11 +2,11 @@
 // The sequences waiting for a time, kept sorted by that time, soonest first.
 //
 // Nearly every wait is put in after every wait already there (an effect's
-// timer set now ends after the ones set before it), so a new entry is placed
-// by looking from the back, where it nearly always stops at once, and the
-// due ones are taken from the front one by one, with no reordering of the
-// rest: a frame touches only the queue's two ends. The entries taken leave
-// room at the front, which is given back once it is half of the queue.
+// timer set now ends after the ones set before it), so a new entry is first
+// compared with the last one, and one that goes before it is placed by
+// halving the queue. The due ones are taken from the front one by one, with
+// no reordering of the rest. The entries taken leave room at the front,
+// which is given back once it is half of the queue.
 #include <algorithm>
 #include <cstddef>
 #include <vector>
@@ -23,12 +23,13 @@ class TimeQueue {
   // After every entry that is not later than it: one put in with the same
   // key as another comes after it.
   void push(const Entry& e) {
-    std::size_t place = entries_.size();
-    while (place > head_ && Before{}(e, entries_[place - 1])) --place;
-    if (place == entries_.size())
+    if (empty() || !Before{}(e, entries_.back())) {
       entries_.push_back(e);
-    else
-      entries_.insert(entries_.begin() + static_cast<std::ptrdiff_t>(place), e);
+      return;
+    }
+    // A short wait put in while long ones wait goes in among them: its place
+    // is halved for, not walked to.
+    entries_.insert(std::upper_bound(entries_.begin() + static_cast<std::ptrdiff_t>(head_), entries_.end(), e, Before{}), e);
   }
 
   void popFront() {

@@ -415,3 +415,51 @@ TEST_F(Lifecycle, AComponentWhoseOnlyHookIsANoticeOrItsEndStillHearsIt) {
 }
 
 }  // namespace
+
+namespace {
+
+// Sleeps until a frame when told, and counts the frames it is updated in.
+class Sleeper : public tw::Component {
+ public:
+  std::vector<std::uint64_t> updatedIn;
+  void sleepFor(std::uint64_t frames) { wantUpdatesFrom(engine().clock().frameCount() + frames); }
+  using tw::Component::wantUpdates;
+
+ protected:
+  void onUpdate() override { updatedIn.push_back(engine().clock().frameCount()); }
+};
+
+TEST_F(Lifecycle, ASleepEndsOnItsFrameOnAnotherStepOrWhenTheComponentSaysWhatItWants) {
+  struct Case {
+    const char* what;
+    std::function<void(Sleeper&)> meanwhile;  // after the first of the frames it sleeps through
+    double laterStep;                          // the step of the frames after that one
+    std::vector<std::uint64_t> updatedIn;      // frames after the one it fell asleep in
+  };
+  const Case cases[] = {
+      {"left alone", [](Sleeper&) {}, 1.0 / 60.0, {5, 6}},
+      {"another step", [](Sleeper&) {}, 1.0 / 30.0, {2, 3, 4, 5, 6}},
+      {"wants updates again", [](Sleeper& s) { s.wantUpdates(tw::Updates::wanted); }, 1.0 / 60.0, {2, 3, 4, 5, 6}},
+      {"wants none", [](Sleeper& s) { s.wantUpdates(tw::Updates::unwanted); }, 1.0 / 60.0, {}},
+      {"sleeps again, longer", [](Sleeper& s) { s.sleepFor(4); }, 1.0 / 60.0, {5, 6}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto& o = engine().createObject("sleeper");
+    auto& s = o.addComponent<Sleeper>();
+    frames(1);
+    const std::uint64_t fell = engine().clock().frameCount();
+    s.sleepFor(5);
+    s.updatedIn.clear();
+    frames(1);
+    c.meanwhile(s);
+    for (int f = 0; f < 5; ++f) engine().frame(c.laterStep);
+    std::vector<std::uint64_t> after;
+    for (std::uint64_t frame : s.updatedIn) after.push_back(frame - fell);
+    EXPECT_EQ(after, c.updatedIn);
+    engine().destroy(o);
+    frames(1);
+  }
+}
+
+}  // namespace

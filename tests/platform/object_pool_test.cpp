@@ -190,6 +190,76 @@ TEST_F(PooledTemplates, ACopyChangedInShapeAfterItsBuildIsNotKept) {
   }
 }
 
+TEST_F(PooledTemplates, ACopyDestroyedAgainWhileIdleIsHandedOutOnce) {
+  const tw::Template t = spark();
+  auto& copy = engine().instantiate(t);
+  frames(1);
+  engine().destroy(copy);
+  frames(1);
+  engine().destroy(copy);  // by a pointer kept from its use
+  frames(1);
+  EXPECT_EQ(&engine().instantiate(t), &copy);
+  EXPECT_NE(&engine().instantiate(t), &copy) << "one copy, waiting once";
+}
+
+TEST_F(PooledTemplates, IdleCopiesGoneWithTheirSceneAreNotHandedOut) {
+  const tw::Template t = spark();
+  engine().registerScene("next", [](tw::Engine&) {});
+  auto& copy = engine().instantiate(t);
+  frames(1);
+  engine().destroy(copy);
+  frames(1);
+  engine().loadSceneNow("next");
+  journal.clear();
+  engine().instantiate(t);
+  frames(1);
+  EXPECT_EQ(journal, (Journal{"created", "enabled", "started 0"})) << "built anew";
+}
+
+class CountsUpdates : public tw::Component {
+ public:
+  explicit CountsUpdates(int& n) : count(n) {}
+  int& count;
+
+ protected:
+  void onUpdate() override { ++count; }
+};
+
+// Changes its copy when switched off, as the copy is put away.
+class ChangesItsCopy : public tw::Component {
+ public:
+  std::function<void()> change;
+
+ protected:
+  void onDisabled() override { change(); }
+};
+
+TEST_F(PooledTemplates, ACopyChangedByItsOwnHookAsItIsPutAwayGetsNoUpdatesWhileIdle) {
+  int updates = 0;
+  const std::function<void(tw::GameObject& part)> changes[] = {
+      [](tw::GameObject& part) { part.setActive(true); },
+      [&updates](tw::GameObject& part) { part.parent()->createChild("late").addComponent<CountsUpdates>(updates); },
+  };
+  for (const auto& change : changes) {
+    const tw::Template t = tw::pooled({"Changer", [&updates, &change](tw::GameObject& root) {
+                                         auto& part = root.createChild("part");
+                                         part.addComponent<CountsUpdates>(updates);
+                                         part.setActive(false);
+                                         root.addComponent<ChangesItsCopy>().change = [&part, &change] { change(part); };
+                                       }});
+    auto& copy = engine().instantiate(t);
+    frames(2);
+    updates = 0;
+    engine().destroy(copy);
+    frames(1);
+    for (const auto& child : copy.children()) EXPECT_FALSE(child->activeInHierarchy()) << "under a root switched off";
+    frames(3);
+    EXPECT_EQ(updates, 0) << "an idle copy is not updated";
+    engine().destroy(engine().instantiate(t));
+    frames(1);
+  }
+}
+
 struct Holder : tw::Shared<Holder, tw::Sharing::latest> {};
 
 TEST_F(PooledTemplates, ACopyHoldingASharedInstanceIsNeverKept) {

@@ -80,21 +80,25 @@ AnimationPose samplePose(const AnimationState& state, float t) {
   return pose;
 }
 
+// The default state's name lies in the controller, which stays where it is
+// while held: a pooled copy made again finds its state among those found in
+// its earlier uses.
 void Animator::onCreated() {
-  if (controller && state_.empty() && !controller->defaultState.empty()) enter(controller->defaultState);
+  if (controller && state_.empty() && !controller->defaultState.empty()) enterKept(controller->defaultState, nullptr);
 }
 
-// Its controller may have been put in place of another while it was off.
-void Animator::onEnabled() { wantUpdates(Updates::wanted); }
+// Its controller may have been put in place of another while it was off:
+// the state is looked up again before it is known whether it moves on.
+void Animator::onEnabled() { askUpdatesForState(); }
 
+// The states found stay with the controller they were found in (held in
+// resolvedFor_), which a copy used again mostly still has.
 void Animator::onReused() {
   state_.clear();
   stateName_ = nullptr;
   enteredKept_ = nullptr;
   current_ = nullptr;
   currentFound_ = false;
-  resolvedFor_.reset();
-  found_ = {};
   enteredAt_ = 0.0;
   bools_.clear();
   clearRequests();
@@ -140,7 +144,14 @@ void Animator::enter(const AnimatorName& state) {
 
 void Animator::restartState() {
   enteredAt_ = Engine::current().clock().timeExact();
-  wantUpdates(Updates::wanted);  // the next update sees whether the state moves on
+  askUpdatesForState();
+}
+
+// Only a state that moves on by itself has work in an update. Without a
+// controller the update is asked for, as before: one put in place later is
+// read there.
+void Animator::askUpdatesForState() {
+  wantUpdates(!controller || movesOn(currentTweens()) ? Updates::wanted : Updates::unwanted);
 }
 
 Animator::Request& Animator::nextRequest() {
@@ -277,8 +288,8 @@ const AnimationState* Animator::lookUpKept_(const std::string& kept) const {
 }
 
 void Animator::onUpdate() {
-  const AnimationState* s = currentState_();
-  if (s && !s->loop && s->duration > 0.0f && !s->next.empty()) {
+  const AnimationState* s = currentTweens();
+  if (movesOn(s)) {
     if (stateTime() >= s->duration) enterKept(s->next, nullptr);
   } else {
     // It holds this state until asked for another: nothing to do till then.

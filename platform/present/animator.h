@@ -61,10 +61,9 @@ struct AnimationPose {
 };
 
 // An animator is visited by the frame only while its state is one that moves
-// on by itself when its time is up (and once after each change of state, to
-// see whether it is); a state that holds has no work in an update. A
-// controller put in place of another is read from the next play, trigger,
-// bool or enabling.
+// on by itself when its time is up; a state that holds has no work in an
+// update, and entering one asks for none. A controller put in place of
+// another is read from the next play, trigger, bool or enabling.
 class Animator : public Component {
  public:
   std::shared_ptr<const AnimatorController> controller;
@@ -119,6 +118,10 @@ class Animator : public Component {
   void enter(std::string_view state);
   void enter(const AnimatorName& state);
   void restartState();
+  // Asks for updates while the current state moves on by itself, and for
+  // none while it holds.
+  void askUpdatesForState();
+  static bool movesOn(const AnimationState* s) { return s && !s->loop && s->duration > 0.0f && !s->next.empty(); }
   void record(RequestKind kind, std::string_view name);
   void record(RequestKind kind, const AnimatorName& name);
   Request& nextRequest();

@@ -13,10 +13,12 @@ void Bar::setValueWithoutNotify(float v) {
   value_ = v;
 }
 
+// The fight's bars change on every hit and every move and mostly have no
+// handler: an empty list is not copied to be walked.
 void Bar::setValue(float v) {
   const float before = value_;
   setValueWithoutNotify(v);
-  if (value_ != before) onValueChanged.invoke(value_);
+  if (value_ != before && !onValueChanged.empty()) onValueChanged.invoke(value_);
 }
 
 std::size_t utf8Length(const std::string& s) {

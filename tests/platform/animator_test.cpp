@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine_fixture.h"
+#include "platform/object_pool.h"
 #include "platform/present/animator.h"
 
 namespace {
@@ -280,6 +281,52 @@ TEST_F(AnimatorRequests, AKeptNameOrTriggerEnteredAgainFindsItsStateInASwappedCo
     EXPECT_EQ(a.currentState(), "tileMerge");
     ASSERT_NE(a.currentTweens(), nullptr);
     EXPECT_EQ(a.currentTweens()->duration, seconds);
+  }
+}
+
+
+// A pooled copy used again starts over in its controller's default state, as
+// its template built it, and moves on from there: after a use that moved it
+// on or played another state, and after a use that put another controller in
+// place (whose default and chain it then follows), every round alike.
+TEST_F(AnimatorRequests, APooledCopyUsedAgainStartsInTheDefaultStateOfItsControllerAndMovesOn) {
+  auto popping = chain({{"pop", 0.05f}, {"idle", 0.0f}}, "");
+  popping->defaultState = "pop";
+  auto resting = chain({{"rest", 0.1f}, {"gone", 0.0f}}, "");
+  resting->defaultState = "rest";
+  const tw::Template effect = tw::pooled({"Effect", [popping](tw::GameObject& o) { o.addComponent<tw::Animator>().controller = popping; }});
+  struct Round {
+    const char* startsIn;
+    int frames;             // after which it has moved on
+    const char* movesOnTo;
+    const char* playedAfter;  // played before the copy goes; nullptr: none
+    bool swapsController;     // puts `resting` in place before the copy goes
+  };
+  const Round rounds[] = {
+      {"pop", 4, "idle", nullptr, false},
+      {"pop", 4, "idle", "wave", false},
+      {"pop", 4, "idle", nullptr, true},
+      {"rest", 7, "gone", "pop", false},
+      {"rest", 7, "gone", nullptr, false},
+  };
+  tw::GameObject* used = nullptr;
+  for (std::size_t i = 0; i < std::size(rounds); ++i) {
+    const Round& r = rounds[i];
+    tw::GameObject& copy = engine().instantiate(effect);
+    if (used) {
+      EXPECT_EQ(&copy, used) << "round " << i;
+    }
+    used = &copy;
+    auto* a = copy.getComponent<tw::Animator>();
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->currentState(), r.startsIn) << "round " << i;
+    EXPECT_TRUE(a->requests().empty()) << "round " << i;
+    frames(r.frames);
+    EXPECT_EQ(a->currentState(), r.movesOnTo) << "round " << i;
+    if (r.playedAfter) a->play(r.playedAfter);
+    if (r.swapsController) a->controller = resting;
+    engine().destroy(copy);
+    frames(1);
   }
 }
 

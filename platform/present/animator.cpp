@@ -287,7 +287,18 @@ const AnimationState* Animator::lookUpKept_(const std::string& kept) const {
   return f.state;
 }
 
+// The frame visits an animator only while its state moves on by itself, and
+// most visits find its time not yet up: that answer is read from the state
+// found last, with nothing else to set up; the rest is asked apart.
 void Animator::onUpdate() {
+  if (currentFound_ && resolvedFor_ == controller) {
+    const AnimationState* s = current_;
+    if (movesOn(s) && stateTime() < s->duration) return;
+  }
+  moveOnOrRest();
+}
+
+void Animator::moveOnOrRest() {
   const AnimationState* s = currentTweens();
   if (movesOn(s)) {
     if (stateTime() >= s->duration) enterKept(s->next, nullptr);

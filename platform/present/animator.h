@@ -121,6 +121,8 @@ class Animator : public Component {
   // Asks for updates while the current state moves on by itself, and for
   // none while it holds.
   void askUpdatesForState();
+  // An update whose state's time is up, or whose state must be looked up first.
+  [[gnu::noinline]] void moveOnOrRest();
   static bool movesOn(const AnimationState* s) { return s && !s->loop && s->duration > 0.0f && !s->next.empty(); }
   void record(RequestKind kind, std::string_view name);
   void record(RequestKind kind, const AnimatorName& name);

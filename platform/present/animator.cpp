@@ -84,7 +84,7 @@ AnimationPose samplePose(const AnimationState& state, float t) {
 // while held: a pooled copy made again finds its state among those found in
 // its earlier uses.
 void Animator::onCreated() {
-  if (controller && state_.empty() && !controller->defaultState.empty()) enterKept(controller->defaultState, nullptr);
+  if (controller && currentState().empty() && !controller->defaultState.empty()) enterKept(controller->defaultState, nullptr);
 }
 
 // Its controller may have been put in place of another while it was off:
@@ -122,7 +122,6 @@ void Animator::enterKept(const std::string& kept, const std::string* byName) {
     restartState();
     return;
   }
-  copyInPlace(state_, kept);
   stateName_ = byName;
   followController_();
   enteredKept_ = &kept;
@@ -263,16 +262,21 @@ const AnimationState* Animator::currentState_() const {
   if (stateName_)
     current_ = lookUpKept_(*stateName_);
   else if (controller)
-    if (auto it = controller->states.find(state_); it != controller->states.end()) current_ = &it->second;
+    if (auto it = controller->states.find(currentState()); it != controller->states.end()) current_ = &it->second;
   currentFound_ = true;
   return current_;
 }
 
 void Animator::followController_() const {
   if (resolvedFor_ == controller) return;
+  // The name entered may lie in the controller let go of here: it is copied
+  // before that controller may go.
+  if (enteredKept_) {
+    copyInPlace(state_, *enteredKept_);
+    enteredKept_ = nullptr;
+  }
   resolvedFor_ = controller;
   found_ = {};  // the old controller may go now, and a new name be made where one of its was
-  enteredKept_ = nullptr;
 }
 
 const AnimationState* Animator::lookUpKept_(const std::string& kept) const {

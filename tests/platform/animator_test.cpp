@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -327,6 +328,56 @@ TEST_F(AnimatorRequests, APooledCopyUsedAgainStartsInTheDefaultStateOfItsControl
     if (r.swapsController) a->controller = resting;
     engine().destroy(copy);
     frames(1);
+  }
+}
+
+
+// The state's name is read where the controller keeps it (a state's next, a
+// trigger's state, the default state) while that controller is in place; once
+// another is put in place and the old one is let go of, the name still reads
+// the same, and the state is looked up by it in the new controller.
+TEST_F(AnimatorRequests, AStateNameReadsTheSameAfterTheControllerItCameFromIsLetGo) {
+  const tw::AnimatorName go{"go"};
+  // Each makes a controller only the animator holds and enters "sway" by a
+  // name that lies in it.
+  const std::vector<std::pair<const char*, std::function<tw::Animator&(tw::Engine&)>>> ways = {
+      {"a state's next",
+       [](tw::Engine& e) -> tw::Animator& {
+         auto& a = e.createObject("figure").addComponent<tw::Animator>();
+         a.controller = chain({{"rise", 0.05f}, {"sway", 0.0f}}, "");
+         a.play("rise");
+         return a;
+       }},
+      {"a trigger's state",
+       [&go](tw::Engine& e) -> tw::Animator& {
+         auto& a = e.createObject("figure").addComponent<tw::Animator>();
+         auto c = chain({{"sway", 0.0f}}, "");
+         c->triggers["go"] = "sway";
+         a.controller = std::move(c);
+         a.setTrigger(go);
+         return a;
+       }},
+      {"the default state",
+       [](tw::Engine& e) -> tw::Animator& {
+         const tw::Template t{"figure", [](tw::GameObject& o) {
+                                auto c = chain({{"sway", 0.0f}}, "");
+                                c->defaultState = "sway";
+                                o.addComponent<tw::Animator>().controller = std::move(c);
+                              }};
+         return *e.instantiate(t).getComponent<tw::Animator>();
+       }},
+  };
+  for (const auto& [way, enter] : ways) {
+    tw::Animator& a = enter(engine());
+    frames(5);
+    ASSERT_EQ(a.currentState(), "sway") << way;
+    a.controller = chain({{"sway", 0.3f}}, "rest");
+    ASSERT_NE(a.currentTweens(), nullptr) << way;  // the old controller is let go of here
+    EXPECT_EQ(a.currentTweens()->duration, 0.3f) << way;
+    EXPECT_EQ(a.currentState(), "sway") << way;
+    a.controller = chain({}, "");
+    EXPECT_EQ(a.currentTweens(), nullptr) << way;
+    EXPECT_EQ(a.currentState(), "sway") << way;
   }
 }
 

@@ -88,8 +88,13 @@ void Animator::onCreated() {
 }
 
 // Its controller may have been put in place of another while it was off:
-// the state is looked up again before it is known whether it moves on.
-void Animator::onEnabled() { askUpdatesForState(); }
+// the state is looked up again before it is known whether it moves on. While
+// the state found last still holds, what it asked for when entered stands
+// (being switched off does not change it), as on a pooled copy switched on
+// just after it entered its default state.
+void Animator::onEnabled() {
+  if (!currentFound_ || resolvedFor_ != controller) askUpdatesForState();
+}
 
 // The states found stay with the controller they were found in (held in
 // resolvedFor_), which a copy used again mostly still has.

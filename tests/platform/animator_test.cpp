@@ -69,6 +69,16 @@ TEST_F(AnimatorRequests, AStateThatHoldsStillMovesOnWhenPlayedIntoATimedOneOrSwi
   a.setEnabled(true);
   frames(10);
   EXPECT_EQ(a.currentState(), "idle");
+
+  // A timed state whose time runs out while it is switched off moves on once
+  // it is switched on again, in the controller it had.
+  a.play("wave");
+  a.setEnabled(false);
+  frames(10);
+  EXPECT_EQ(a.currentState(), "wave");
+  a.setEnabled(true);
+  frames(1);
+  EXPECT_EQ(a.currentState(), "idle");
 }
 
 // A caller that keeps its names asks by them: the requests read the same, and

@@ -95,7 +95,13 @@ void CombatDisplay::updateHealth(int hp, int max, bool heal) {
 }
 
 void CombatDisplay::updateMana(int currentAmount, int max, bool /*added*/) {
-  if (auto* label = playerManaDisplay.get()) labels::health(label->text, currentAmount, max);
+  // Every strike adds mana, which is mostly full by then: the label is
+  // written only when its figures (or the label itself) are others.
+  if (auto* label = playerManaDisplay.get();
+      label && (manaShown_.label != label || manaShown_.amount != currentAmount || manaShown_.max != max)) {
+    labels::health(label->text, currentAmount, max);
+    manaShown_ = {label, currentAmount, max};
+  }
   if (auto* slider = playerManaSlider.get()) {
     setBarMax(*slider, static_cast<float>(max));
     setBarValue(*slider, static_cast<float>(currentAmount));

@@ -112,6 +112,22 @@ TEST_F(CombatDisplayTest, BlowsOfOneMoveEndTheirPulsesOnOneFrameWithTheLastBlows
   EXPECT_EQ(ui()->playerHPDisplay->text, second(970, 1000));
 }
 
+// The mana label and bar follow every change of the figures, one heard again
+// with the same figures (a strike's mana on a full bar) among them.
+TEST_F(CombatDisplayTest, TheManaLabelAndBarFollowEachChangeOfItsFigures) {
+  struct Step {
+    int amount, max;
+    const char* text;
+  };
+  const Step steps[] = {{5, 10, "5 / 10"}, {5, 10, "5 / 10"}, {5, 12, "5 / 12"}, {7, 12, "7 / 12"}, {7, 12, "7 / 12"}, {0, 12, "0 / 12"}};
+  for (const Step& step : steps) {
+    ui()->updateMana(step.amount, step.max, true);
+    EXPECT_EQ(ui()->playerManaDisplay->text, step.text);
+    EXPECT_EQ(ui()->playerManaSlider->value(), static_cast<float>(step.amount)) << step.text;
+    EXPECT_EQ(ui()->playerManaSlider->maxValue(), static_cast<float>(step.max)) << step.text;
+  }
+}
+
 // A pulse goes with its display switched off, as the display's other work does.
 TEST_F(CombatDisplayTest, APulseDoesNotEndOnADisplaySwitchedOffMeanwhile) {
   ui()->updateHealth(90, 180, true);

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <string_view>
 
 #include "engine_fixture.h"
 #include "platform/present/label.h"
@@ -105,6 +106,31 @@ TEST(BarModel, AWholeNumberBarRoundsToTheBitAsTheLibraryDoes) {
     const auto bits = static_cast<std::uint32_t>(b);
     std::memcpy(&v, &bits, sizeof v);
     check(v);
+  }
+}
+
+// A label's text is written over whatever it held: longer, shorter, as long,
+// its own text, and a part of it.
+TEST(LabelText, WrittenOverAnyTextItHeldEvenItsOwn) {
+  struct Case {
+    const char* before;
+    const char* written;  // nullptr: the label's own text; "tail": its last three characters
+    const char* after;
+  };
+  const Case cases[] = {
+      {"-123", "+45", "+45"}, {"+4", "-1024", "-1024"}, {"-123", "+456", "+456"}, {"", "7", "7"}, {"7", "", ""},
+      {"-123", nullptr, "-123"}, {"-12345", "tail", "345"},
+  };
+  for (const Case& c : cases) {
+    tw::Label label;
+    label.text = c.before;
+    if (!c.written)
+      tw::writeText(label, label.text);
+    else if (std::string_view(c.written) == "tail")
+      tw::writeText(label, std::string_view(label.text).substr(label.text.size() - 3));
+    else
+      tw::writeText(label, c.written);
+    EXPECT_EQ(label.text, c.after) << c.before;
   }
 }
 

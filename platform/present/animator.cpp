@@ -124,7 +124,7 @@ void Animator::enter(std::string_view state) {
 // starts again.
 void Animator::enterKept(const std::string& kept, const std::string* byName) {
   if (enteredKept_ == &kept && stateName_ == byName && currentFound_ && resolvedFor_ == controller) {
-    restartState();
+    restartSameState();
     return;
   }
   stateName_ = byName;
@@ -140,7 +140,7 @@ void Animator::enterKept(const std::string& kept, const std::string* byName) {
 // the tweens found for it still hold.
 void Animator::enter(const AnimatorName& state) {
   if (stateName_ == state.entry()) {
-    restartState();
+    restartSameState();
     return;
   }
   enterKept(*state.entry(), state.entry());
@@ -149,6 +149,14 @@ void Animator::enter(const AnimatorName& state) {
 void Animator::restartState() {
   enteredAt_ = Engine::current().clock().timeExact();
   askUpdatesForState();
+}
+
+// The state entered again is the one found last, unless the controller was
+// swapped since: whether it moves on was asked when it was entered, and
+// nothing but a change of state or controller changes that answer.
+void Animator::restartSameState() {
+  enteredAt_ = Engine::current().clock().timeExact();
+  if (!currentFound_ || resolvedFor_ != controller) askUpdatesForState();
 }
 
 // Only a state that moves on by itself has work in an update. Without a

@@ -118,6 +118,7 @@ class Animator : public Component {
   void enter(std::string_view state);
   void enter(const AnimatorName& state);
   void restartState();
+  void restartSameState();
   // Asks for updates while the current state moves on by itself, and for
   // none while it holds.
   void askUpdatesForState();

@@ -147,6 +147,17 @@ TEST_F(AnimatorRequests, AKeptNamePlayedAgainRestartsItsStateInTheControllerOfTh
   EXPECT_EQ(a.currentState(), "idle");
   a.play(merge);
   EXPECT_EQ(a.currentState(), "tileMerge");
+
+  // Held in one controller, played again in another where it moves on.
+  a.controller = timed(0.0f);
+  a.play(merge);
+  frames(10);
+  EXPECT_EQ(a.currentState(), "tileMerge");
+  a.play(merge);
+  a.controller = timed(0.05f);
+  a.play(merge);
+  frames(10);
+  EXPECT_EQ(a.currentState(), "idle");
 }
 
 // A trigger pulled again while its state plays restarts that state's time

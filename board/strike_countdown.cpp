@@ -44,12 +44,14 @@ void StrikeCountdown::refill() {
 }
 
 void StrikeCountdown::updateFromAdventurer(const Adventurer& e) {
-  if (!countdownBar) return;
-  // Every hit is heard here, and a hit leaves the countdown as it was.
-  setBarMax(*countdownBar, static_cast<float>(e.attackTimer));
-  setBarValue(*countdownBar, static_cast<float>(e.currentATValue));
+  // Every hit is heard here, and a hit leaves the countdown as it was: the
+  // bar is looked up once.
+  tw::Bar* const bar = countdownBar.get();
+  if (!bar) return;
+  setBarMax(*bar, static_cast<float>(e.attackTimer));
+  setBarValue(*bar, static_cast<float>(e.currentATValue));
   damage = e.damage;
-  if (e.hp == e.maxHP) setBarValue(*countdownBar, countdownBar->maxValue());
+  if (e.hp == e.maxHP) setBarValue(*bar, bar->maxValue());
 }
 
 }  // namespace tk

@@ -95,7 +95,13 @@ void CombatDisplay::updateHealth(int hp, int max, bool heal) {
 }
 
 void CombatDisplay::updateMana(int currentAmount, int max, bool /*added*/) {
-  if (auto* label = playerManaDisplay.get()) labels::health(label->text, currentAmount, max);
+  // Every strike adds mana, which is mostly full by then: the label is
+  // written only when its figures (or the label itself) are others.
+  if (auto* label = playerManaDisplay.get();
+      label && (manaShown_.label != label || manaShown_.amount != currentAmount || manaShown_.max != max)) {
+    labels::health(label->text, currentAmount, max);
+    manaShown_ = {label, currentAmount, max};
+  }
   if (auto* slider = playerManaSlider.get()) {
     setBarMax(*slider, static_cast<float>(max));
     setBarValue(*slider, static_cast<float>(currentAmount));
@@ -188,9 +194,18 @@ void CombatDisplay::onUpdate() {
   const auto& clock = engine().clock();
   const std::uint64_t frame = clock.frameCount();
   const double time = clock.timeExact();
-  for (const PulseEnd* end; (end = playerPulses_.due(frame, time)); playerPulses_.pop())
-    if (playerHPDisplay) labels::playerPulseSecond(playerHPDisplay->text, end->hp, end->max);
-  for (; adventurerPulses_.due(frame, time); adventurerPulses_.pop()) showFoughtHealth(labels::enemyPulseSecond);
+  // Blows of one move end their pulses on the same frame, and each end writes
+  // over the one before it with nothing in between: only the last is written.
+  PulseEnd playerEnd;
+  bool playerEnded = false;
+  for (const PulseEnd* end; (end = playerPulses_.due(frame, time)); playerPulses_.pop()) {
+    playerEnd = *end;
+    playerEnded = true;
+  }
+  if (playerEnded && playerHPDisplay) labels::playerPulseSecond(playerHPDisplay->text, playerEnd.hp, playerEnd.max);
+  bool adventurerEnded = false;
+  for (; adventurerPulses_.due(frame, time); adventurerPulses_.pop()) adventurerEnded = true;
+  if (adventurerEnded) showFoughtHealth(labels::enemyPulseSecond);
   if (playerPulses_.empty() && adventurerPulses_.empty()) wantUpdates(tw::Updates::unwanted);
 }
 

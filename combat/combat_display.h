@@ -106,9 +106,17 @@ class CombatDisplay : public tw::Shared<CombatDisplay, tw::Sharing::latest> {
   };
   static void showCount(tw::Label& label, ShownCount& shown, int count);
 
+  // The mana label's figures as last written, on the same terms.
+  struct ShownFigures {
+    const tw::Label* label = nullptr;
+    int amount = 0;
+    int max = 0;
+  };
+
   tw::Subscription health_, mana_, xp_, enemy_;
   PulseEnds playerPulses_, adventurerPulses_;
   ShownCount highestTileShown_, runGoldShown_;
+  ShownFigures manaShown_;
   int shownHealth_ = -1;  // the health last shown, to tell a blow from a refresh
 };
 

@@ -35,17 +35,17 @@ inline void put(char*& at, int value) { at = std::to_chars(at, at + kNumberRoom,
 
 // Puts the pieces together in a line just long enough for them. Copying the
 // line over a label of the same length costs what comparing the two would,
-// so it is not compared first.
+// so it is not compared first. A pulse's two beats differ in length, so most
+// writes change it: the text is cut or lengthened in its own room and the
+// line copied over it, which costs less than the string's assignment.
 template <class... Pieces>
 void write(std::string& text, const Pieces&... pieces) {
   char line[(RoomOf<Pieces>::value + ...)];
   char* at = line;
   (put(at, pieces), ...);
   const auto length = static_cast<std::size_t>(at - line);
-  if (text.size() == length)
-    std::memcpy(text.data(), line, length);
-  else
-    text.assign(line, length);
+  if (text.size() != length) text.resize(length);
+  std::memcpy(text.data(), line, length);
 }
 
 }  // namespace

@@ -80,21 +80,30 @@ AnimationPose samplePose(const AnimationState& state, float t) {
   return pose;
 }
 
+// The default state's name lies in the controller, which stays where it is
+// while held: a pooled copy made again finds its state among those found in
+// its earlier uses.
 void Animator::onCreated() {
-  if (controller && state_.empty() && !controller->defaultState.empty()) enter(controller->defaultState);
+  if (controller && currentState().empty() && !controller->defaultState.empty()) enterKept(controller->defaultState, nullptr);
 }
 
-// Its controller may have been put in place of another while it was off.
-void Animator::onEnabled() { wantUpdates(Updates::wanted); }
+// Its controller may have been put in place of another while it was off:
+// the state is looked up again before it is known whether it moves on. While
+// the state found last still holds, what it asked for when entered stands
+// (being switched off does not change it), as on a pooled copy switched on
+// just after it entered its default state.
+void Animator::onEnabled() {
+  if (!currentFound_ || resolvedFor_ != controller) askUpdatesForState();
+}
 
+// The states found stay with the controller they were found in (held in
+// resolvedFor_), which a copy used again mostly still has.
 void Animator::onReused() {
   state_.clear();
   stateName_ = nullptr;
   enteredKept_ = nullptr;
   current_ = nullptr;
   currentFound_ = false;
-  resolvedFor_.reset();
-  found_ = {};
   enteredAt_ = 0.0;
   bools_.clear();
   clearRequests();
@@ -115,10 +124,9 @@ void Animator::enter(std::string_view state) {
 // starts again.
 void Animator::enterKept(const std::string& kept, const std::string* byName) {
   if (enteredKept_ == &kept && stateName_ == byName && currentFound_ && resolvedFor_ == controller) {
-    restartState();
+    restartSameState();
     return;
   }
-  copyInPlace(state_, kept);
   stateName_ = byName;
   followController_();
   enteredKept_ = &kept;
@@ -132,7 +140,7 @@ void Animator::enterKept(const std::string& kept, const std::string* byName) {
 // the tweens found for it still hold.
 void Animator::enter(const AnimatorName& state) {
   if (stateName_ == state.entry()) {
-    restartState();
+    restartSameState();
     return;
   }
   enterKept(*state.entry(), state.entry());
@@ -140,7 +148,22 @@ void Animator::enter(const AnimatorName& state) {
 
 void Animator::restartState() {
   enteredAt_ = Engine::current().clock().timeExact();
-  wantUpdates(Updates::wanted);  // the next update sees whether the state moves on
+  askUpdatesForState();
+}
+
+// The state entered again is the one found last, unless the controller was
+// swapped since: whether it moves on was asked when it was entered, and
+// nothing but a change of state or controller changes that answer.
+void Animator::restartSameState() {
+  enteredAt_ = Engine::current().clock().timeExact();
+  if (!currentFound_ || resolvedFor_ != controller) askUpdatesForState();
+}
+
+// Only a state that moves on by itself has work in an update. Without a
+// controller the update is asked for, as before: one put in place later is
+// read there.
+void Animator::askUpdatesForState() {
+  wantUpdates(!controller || movesOn(currentTweens()) ? Updates::wanted : Updates::unwanted);
 }
 
 Animator::Request& Animator::nextRequest() {
@@ -252,16 +275,21 @@ const AnimationState* Animator::currentState_() const {
   if (stateName_)
     current_ = lookUpKept_(*stateName_);
   else if (controller)
-    if (auto it = controller->states.find(state_); it != controller->states.end()) current_ = &it->second;
+    if (auto it = controller->states.find(currentState()); it != controller->states.end()) current_ = &it->second;
   currentFound_ = true;
   return current_;
 }
 
 void Animator::followController_() const {
   if (resolvedFor_ == controller) return;
+  // The name entered may lie in the controller let go of here: it is copied
+  // before that controller may go.
+  if (enteredKept_) {
+    copyInPlace(state_, *enteredKept_);
+    enteredKept_ = nullptr;
+  }
   resolvedFor_ = controller;
   found_ = {};  // the old controller may go now, and a new name be made where one of its was
-  enteredKept_ = nullptr;
 }
 
 const AnimationState* Animator::lookUpKept_(const std::string& kept) const {
@@ -276,9 +304,20 @@ const AnimationState* Animator::lookUpKept_(const std::string& kept) const {
   return f.state;
 }
 
+// The frame visits an animator only while its state moves on by itself, and
+// most visits find its time not yet up: that answer is read from the state
+// found last, with nothing else to set up; the rest is asked apart.
 void Animator::onUpdate() {
-  const AnimationState* s = currentState_();
-  if (s && !s->loop && s->duration > 0.0f && !s->next.empty()) {
+  if (currentFound_ && resolvedFor_ == controller) {
+    const AnimationState* s = current_;
+    if (movesOn(s) && stateTime() < s->duration) return;
+  }
+  moveOnOrRest();
+}
+
+void Animator::moveOnOrRest() {
+  const AnimationState* s = currentTweens();
+  if (movesOn(s)) {
     if (stateTime() >= s->duration) enterKept(s->next, nullptr);
   } else {
     // It holds this state until asked for another: nothing to do till then.

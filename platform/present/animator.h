@@ -61,10 +61,9 @@ struct AnimationPose {
 };
 
 // An animator is visited by the frame only while its state is one that moves
-// on by itself when its time is up (and once after each change of state, to
-// see whether it is); a state that holds has no work in an update. A
-// controller put in place of another is read from the next play, trigger,
-// bool or enabling.
+// on by itself when its time is up; a state that holds has no work in an
+// update, and entering one asks for none. A controller put in place of
+// another is read from the next play, trigger, bool or enabling.
 class Animator : public Component {
  public:
   std::shared_ptr<const AnimatorController> controller;
@@ -80,7 +79,7 @@ class Animator : public Component {
   void setBool(std::string_view name, bool value);
   bool getBool(std::string_view name) const;
 
-  const std::string& currentState() const { return state_; }
+  const std::string& currentState() const { return enteredKept_ ? *enteredKept_ : state_; }
   // The tweens of the current state, or nullptr when it names none.
   const AnimationState* currentTweens() const {
     return currentFound_ && resolvedFor_ == controller ? current_ : currentState_();
@@ -119,6 +118,13 @@ class Animator : public Component {
   void enter(std::string_view state);
   void enter(const AnimatorName& state);
   void restartState();
+  void restartSameState();
+  // Asks for updates while the current state moves on by itself, and for
+  // none while it holds.
+  void askUpdatesForState();
+  // An update whose state's time is up, or whose state must be looked up first.
+  [[gnu::noinline]] void moveOnOrRest();
+  static bool movesOn(const AnimationState* s) { return s && !s->loop && s->duration > 0.0f && !s->next.empty(); }
   void record(RequestKind kind, std::string_view name);
   void record(RequestKind kind, const AnimatorName& name);
   Request& nextRequest();
@@ -126,11 +132,13 @@ class Animator : public Component {
   void enterKept(const std::string& kept, const std::string* byName);
   void followController_() const;
   const AnimationState* lookUpKept_(const std::string& kept) const;
-  std::string state_;
-  const std::string* stateName_ = nullptr;  // the entry of the AnimatorName state_ was entered by, if it was
-  // The name that stays where it is state_ was copied from, if it was;
-  // forgotten with the controller it may lie in.
-  mutable const std::string* enteredKept_ = nullptr;
+  // The current state's name: a name that stays where it is (a kept name's
+  // entry, or a state's `next`, a trigger's state or the default state in
+  // resolvedFor_) is read where it lies, and copied into state_ only when
+  // the controller it may lie in is let go of; any other is copied.
+  mutable std::string state_;
+  const std::string* stateName_ = nullptr;  // the entry of the AnimatorName the state was entered by, if it was
+  mutable const std::string* enteredKept_ = nullptr;  // the name read in place of state_, if any
   // The current state looked up at a change of state by text (and again
   // should the controller be swapped), not on every frame. A change of state
   // only marks the look-up stale; the controller it was made in is held until

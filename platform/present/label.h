@@ -25,8 +25,8 @@ class Label : public Component {
   bool raycastTarget = false;
 };
 
-// Writes `text` as the label's own, in the room its text already has, and
-// leaves a text that is the same untouched: for a text written on every hit.
+// Writes `text` as the label's own, in the room its text already has (one as
+// long as the old is copied over it in place): for a text written on every hit.
 void writeText(Label& label, std::string_view text);
 
 // The label's text with every markup tag removed.

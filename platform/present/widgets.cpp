@@ -2,22 +2,44 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "platform/utf8.h"
 
 namespace tw {
 
+namespace {
+
+// std::round's answer, halves away from zero, worked out in place: the
+// countdown's bar rounds on every move, and the library's call cost more
+// than the sums. Below 2^23 a float less its whole part is exact, and so is
+// the step to the next whole number; a float beyond that, an infinity or a
+// NaN is its own answer. The sign is the float's own, so -0.3 gives -0.
+float roundedHalfAway(float v) {
+  if (!(std::fabs(v) < 8388608.0f)) return v;
+  float whole = static_cast<float>(static_cast<std::int32_t>(v));
+  if (std::fabs(v - whole) >= 0.5f) whole += std::copysign(1.0f, v);
+  return std::copysign(whole, v);
+}
+
+}  // namespace
+
 void Bar::setValueWithoutNotify(float v) {
   v = std::clamp(v, std::min(min_, max_), std::max(min_, max_));
-  if (wholeNumbers) v = std::round(v);
+  if (wholeNumbers) v = roundedHalfAway(v);
   value_ = v;
 }
 
+// The fight's bars change on every hit and every move and mostly have no
+// handler: an empty list is not copied to be walked, and walking one is
+// asked apart, so a bar with none sets up nothing for it.
 void Bar::setValue(float v) {
   const float before = value_;
   setValueWithoutNotify(v);
-  if (value_ != before) onValueChanged.invoke(value_);
+  if (value_ != before && !onValueChanged.empty()) tellValueChanged();
 }
+
+void Bar::tellValueChanged() const { onValueChanged.invoke(value_); }
 
 std::size_t utf8Length(const std::string& s) {
   return static_cast<std::size_t>(std::count_if(s.begin(), s.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));

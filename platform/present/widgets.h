@@ -47,6 +47,7 @@ class Bar : public Component {
   HandlerList<float> onValueChanged;
 
  private:
+  [[gnu::noinline]] void tellValueChanged() const;
   float min_ = 0.0f, max_ = 1.0f, value_ = 0.0f;
 };
 

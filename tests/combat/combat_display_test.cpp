@@ -90,6 +90,44 @@ TEST_F(CombatDisplayTest, OverlappingPulsesEachEndOnTheirOwnFrameInTurn) {
   EXPECT_EQ(ui()->playerHPDisplay->text, second(1000 - (kBlows - 1), 1000));
 }
 
+// Blows of one move begin their pulses on one frame, and end them on one:
+// the second beat shows the last blow's figures, and the adventurer as it is.
+TEST_F(CombatDisplayTest, BlowsOfOneMoveEndTheirPulsesOnOneFrameWithTheLastBlowsFigures) {
+  const auto first = [](int hp, int max) { return "<color=red><size=120%>" + std::to_string(hp) + "</size></color> / " + std::to_string(max); };
+  const auto second = [](int hp, int max) { return "<color=#FF6A58><size=100%>" + std::to_string(hp) + "</color></size> / " + std::to_string(max); };
+  frames(20);  // the pulses of the scene's start are over
+  foe().hp = 900;
+  foe().maxHP = 900;
+  for (const int hp : {990, 980, 970}) {
+    ui()->updateHealth(hp, 1000, true);
+    hit(1);
+  }
+  frames(14);
+  EXPECT_EQ(ui()->playerHPDisplay->text, first(970, 1000));
+  EXPECT_EQ(ui()->enemyHPDisplay->text, first(897, 900));
+  frames(1);
+  EXPECT_EQ(ui()->playerHPDisplay->text, second(970, 1000));
+  EXPECT_EQ(ui()->enemyHPDisplay->text, second(897, 900));
+  frames(15);
+  EXPECT_EQ(ui()->playerHPDisplay->text, second(970, 1000));
+}
+
+// The mana label and bar follow every change of the figures, one heard again
+// with the same figures (a strike's mana on a full bar) among them.
+TEST_F(CombatDisplayTest, TheManaLabelAndBarFollowEachChangeOfItsFigures) {
+  struct Step {
+    int amount, max;
+    const char* text;
+  };
+  const Step steps[] = {{5, 10, "5 / 10"}, {5, 10, "5 / 10"}, {5, 12, "5 / 12"}, {7, 12, "7 / 12"}, {7, 12, "7 / 12"}, {0, 12, "0 / 12"}};
+  for (const Step& step : steps) {
+    ui()->updateMana(step.amount, step.max, true);
+    EXPECT_EQ(ui()->playerManaDisplay->text, step.text);
+    EXPECT_EQ(ui()->playerManaSlider->value(), static_cast<float>(step.amount)) << step.text;
+    EXPECT_EQ(ui()->playerManaSlider->maxValue(), static_cast<float>(step.max)) << step.text;
+  }
+}
+
 // A pulse goes with its display switched off, as the display's other work does.
 TEST_F(CombatDisplayTest, APulseDoesNotEndOnADisplaySwitchedOffMeanwhile) {
   ui()->updateHealth(90, 180, true);

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine_fixture.h"
+#include "platform/object_pool.h"
 #include "platform/present/animator.h"
 
 namespace {
@@ -66,6 +68,16 @@ TEST_F(AnimatorRequests, AStateThatHoldsStillMovesOnWhenPlayedIntoATimedOneOrSwi
   a.setEnabled(false);
   a.setEnabled(true);
   frames(10);
+  EXPECT_EQ(a.currentState(), "idle");
+
+  // A timed state whose time runs out while it is switched off moves on once
+  // it is switched on again, in the controller it had.
+  a.play("wave");
+  a.setEnabled(false);
+  frames(10);
+  EXPECT_EQ(a.currentState(), "wave");
+  a.setEnabled(true);
+  frames(1);
   EXPECT_EQ(a.currentState(), "idle");
 }
 
@@ -135,6 +147,17 @@ TEST_F(AnimatorRequests, AKeptNamePlayedAgainRestartsItsStateInTheControllerOfTh
   EXPECT_EQ(a.currentState(), "idle");
   a.play(merge);
   EXPECT_EQ(a.currentState(), "tileMerge");
+
+  // Held in one controller, played again in another where it moves on.
+  a.controller = timed(0.0f);
+  a.play(merge);
+  frames(10);
+  EXPECT_EQ(a.currentState(), "tileMerge");
+  a.play(merge);
+  a.controller = timed(0.05f);
+  a.play(merge);
+  frames(10);
+  EXPECT_EQ(a.currentState(), "idle");
 }
 
 // A trigger pulled again while its state plays restarts that state's time
@@ -280,6 +303,102 @@ TEST_F(AnimatorRequests, AKeptNameOrTriggerEnteredAgainFindsItsStateInASwappedCo
     EXPECT_EQ(a.currentState(), "tileMerge");
     ASSERT_NE(a.currentTweens(), nullptr);
     EXPECT_EQ(a.currentTweens()->duration, seconds);
+  }
+}
+
+
+// A pooled copy used again starts over in its controller's default state, as
+// its template built it, and moves on from there: after a use that moved it
+// on or played another state, and after a use that put another controller in
+// place (whose default and chain it then follows), every round alike.
+TEST_F(AnimatorRequests, APooledCopyUsedAgainStartsInTheDefaultStateOfItsControllerAndMovesOn) {
+  auto popping = chain({{"pop", 0.05f}, {"idle", 0.0f}}, "");
+  popping->defaultState = "pop";
+  auto resting = chain({{"rest", 0.1f}, {"gone", 0.0f}}, "");
+  resting->defaultState = "rest";
+  const tw::Template effect = tw::pooled({"Effect", [popping](tw::GameObject& o) { o.addComponent<tw::Animator>().controller = popping; }});
+  struct Round {
+    const char* startsIn;
+    int frames;             // after which it has moved on
+    const char* movesOnTo;
+    const char* playedAfter;  // played before the copy goes; nullptr: none
+    bool swapsController;     // puts `resting` in place before the copy goes
+  };
+  const Round rounds[] = {
+      {"pop", 4, "idle", nullptr, false},
+      {"pop", 4, "idle", "wave", false},
+      {"pop", 4, "idle", nullptr, true},
+      {"rest", 7, "gone", "pop", false},
+      {"rest", 7, "gone", nullptr, false},
+  };
+  tw::GameObject* used = nullptr;
+  for (std::size_t i = 0; i < std::size(rounds); ++i) {
+    const Round& r = rounds[i];
+    tw::GameObject& copy = engine().instantiate(effect);
+    if (used) {
+      EXPECT_EQ(&copy, used) << "round " << i;
+    }
+    used = &copy;
+    auto* a = copy.getComponent<tw::Animator>();
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->currentState(), r.startsIn) << "round " << i;
+    EXPECT_TRUE(a->requests().empty()) << "round " << i;
+    frames(r.frames);
+    EXPECT_EQ(a->currentState(), r.movesOnTo) << "round " << i;
+    if (r.playedAfter) a->play(r.playedAfter);
+    if (r.swapsController) a->controller = resting;
+    engine().destroy(copy);
+    frames(1);
+  }
+}
+
+
+// The state's name is read where the controller keeps it (a state's next, a
+// trigger's state, the default state) while that controller is in place; once
+// another is put in place and the old one is let go of, the name still reads
+// the same, and the state is looked up by it in the new controller.
+TEST_F(AnimatorRequests, AStateNameReadsTheSameAfterTheControllerItCameFromIsLetGo) {
+  const tw::AnimatorName go{"go"};
+  // Each makes a controller only the animator holds and enters "sway" by a
+  // name that lies in it.
+  const std::vector<std::pair<const char*, std::function<tw::Animator&(tw::Engine&)>>> ways = {
+      {"a state's next",
+       [](tw::Engine& e) -> tw::Animator& {
+         auto& a = e.createObject("figure").addComponent<tw::Animator>();
+         a.controller = chain({{"rise", 0.05f}, {"sway", 0.0f}}, "");
+         a.play("rise");
+         return a;
+       }},
+      {"a trigger's state",
+       [&go](tw::Engine& e) -> tw::Animator& {
+         auto& a = e.createObject("figure").addComponent<tw::Animator>();
+         auto c = chain({{"sway", 0.0f}}, "");
+         c->triggers["go"] = "sway";
+         a.controller = std::move(c);
+         a.setTrigger(go);
+         return a;
+       }},
+      {"the default state",
+       [](tw::Engine& e) -> tw::Animator& {
+         const tw::Template t{"figure", [](tw::GameObject& o) {
+                                auto c = chain({{"sway", 0.0f}}, "");
+                                c->defaultState = "sway";
+                                o.addComponent<tw::Animator>().controller = std::move(c);
+                              }};
+         return *e.instantiate(t).getComponent<tw::Animator>();
+       }},
+  };
+  for (const auto& [way, enter] : ways) {
+    tw::Animator& a = enter(engine());
+    frames(5);
+    ASSERT_EQ(a.currentState(), "sway") << way;
+    a.controller = chain({{"sway", 0.3f}}, "rest");
+    ASSERT_NE(a.currentTweens(), nullptr) << way;  // the old controller is let go of here
+    EXPECT_EQ(a.currentTweens()->duration, 0.3f) << way;
+    EXPECT_EQ(a.currentState(), "sway") << way;
+    a.controller = chain({}, "");
+    EXPECT_EQ(a.currentTweens(), nullptr) << way;
+    EXPECT_EQ(a.currentState(), "sway") << way;
   }
 }
 

@@ -1,5 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+#include <string_view>
+
 #include "engine_fixture.h"
 #include "platform/present/label.h"
 #include "platform/present/markup.h"
@@ -65,6 +72,66 @@ TEST(BarModel, KeepsItsValueInRangeAndReportsRealChanges) {
   bar.setMaxValue(5);
   bar.setValueWithoutNotify(7);
   EXPECT_EQ(bar.value(), 5);
+}
+
+// A bar of whole numbers rounds as std::round does, halves away from zero,
+// to the bit: the floats next to a half, -0 and what rounds to it, the last
+// floats with a fraction and the first without, and a sweep over the floats.
+TEST(BarModel, AWholeNumberBarRoundsToTheBitAsTheLibraryDoes) {
+  tw::Bar bar;
+  bar.wholeNumbers = true;
+  bar.setMinValue(-std::numeric_limits<float>::max());
+  bar.setMaxValue(std::numeric_limits<float>::max());
+  const auto bitsOf = [](float f) {
+    std::uint32_t b;
+    std::memcpy(&b, &f, sizeof b);
+    return b;
+  };
+  const auto check = [&](float v) {
+    bar.setValueWithoutNotify(v);
+    const float expected = std::round(std::clamp(v, -std::numeric_limits<float>::max(), std::numeric_limits<float>::max()));
+    if (std::isnan(expected)) {
+      EXPECT_TRUE(std::isnan(bar.value())) << v;
+    } else {
+      EXPECT_EQ(bitsOf(bar.value()), bitsOf(expected)) << v;
+    }
+  };
+  for (const float v : {0.0f, -0.0f, 0.5f, -0.5f, 0.49999997f, -0.49999997f, 0.50000006f, 1.5f, -1.5f, 2.5f, -2.5f,
+                        0.3f, -0.3f, 1e-45f, -1e-45f, 8388607.5f, -8388607.5f, 8388608.0f, 16777217.0f, 4194303.5f,
+                        2147483647.0f, -2147483648.0f, 3e38f, std::numeric_limits<float>::infinity(),
+                        -std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN()})
+    check(v);
+  for (std::uint64_t b = 0; b < (std::uint64_t{1} << 32); b += 4099) {
+    float v;
+    const auto bits = static_cast<std::uint32_t>(b);
+    std::memcpy(&v, &bits, sizeof v);
+    check(v);
+  }
+}
+
+// A label's text is written over whatever it held: longer, shorter, as long,
+// its own text, and a part of it.
+TEST(LabelText, WrittenOverAnyTextItHeldEvenItsOwn) {
+  struct Case {
+    const char* before;
+    const char* written;  // nullptr: the label's own text; "tail": its last three characters
+    const char* after;
+  };
+  const Case cases[] = {
+      {"-123", "+45", "+45"}, {"+4", "-1024", "-1024"}, {"-123", "+456", "+456"}, {"", "7", "7"}, {"7", "", ""},
+      {"-123", nullptr, "-123"}, {"-12345", "tail", "345"},
+  };
+  for (const Case& c : cases) {
+    tw::Label label;
+    label.text = c.before;
+    if (!c.written)
+      tw::writeText(label, label.text);
+    else if (std::string_view(c.written) == "tail")
+      tw::writeText(label, std::string_view(label.text).substr(label.text.size() - 3));
+    else
+      tw::writeText(label, c.written);
+    EXPECT_EQ(label.text, c.after) << c.before;
+  }
 }
 
 TEST(TextInputModel, HonoursTheCharacterLimitInCodePoints) {

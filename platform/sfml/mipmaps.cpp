@@ -7,12 +7,13 @@
 #include <SFML/Window/Context.hpp>
 #include <SFML/Window/GlResource.hpp>
 
+#include "platform/sfml/gl_function.h"
+
 namespace tw::sfml {
 namespace {
 
 bool powerOfTwo(unsigned v) { return v > 0 && (v & (v - 1)) == 0; }
 
-// Reached through SFML's loader, so the game links no OpenGL library of its own.
 struct TextureCalls {
   void (*getIntegerv)(GLenum, GLint*) = nullptr;
   void (*bindTexture)(GLenum, GLuint) = nullptr;
@@ -23,20 +24,15 @@ struct TextureCalls {
   bool complete() const { return getIntegerv && bindTexture && getTexLevelParameteriv && getTexImage && texImage2D && texParameteri; }
 };
 
-template <typename F>
-void load(F& f, const char* name) {
-  f = reinterpret_cast<F>(sf::Context::getFunction(name));
-}
-
 const TextureCalls& calls() {
   static const TextureCalls found = [] {
     TextureCalls c;
-    load(c.getIntegerv, "glGetIntegerv");
-    load(c.bindTexture, "glBindTexture");
-    load(c.getTexLevelParameteriv, "glGetTexLevelParameteriv");
-    load(c.getTexImage, "glGetTexImage");
-    load(c.texImage2D, "glTexImage2D");
-    load(c.texParameteri, "glTexParameteri");
+    loadGlFunction(c.getIntegerv, "glGetIntegerv");
+    loadGlFunction(c.bindTexture, "glBindTexture");
+    loadGlFunction(c.getTexLevelParameteriv, "glGetTexLevelParameteriv");
+    loadGlFunction(c.getTexImage, "glGetTexImage");
+    loadGlFunction(c.texImage2D, "glTexImage2D");
+    loadGlFunction(c.texParameteri, "glTexParameteri");
     return c;
   }();
   return found;

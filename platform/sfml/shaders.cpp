@@ -6,6 +6,7 @@
 #include <SFML/Window/Context.hpp>
 
 #include "platform/log.h"
+#include "platform/sfml/gl_function.h"
 
 namespace tw::sfml {
 namespace {
@@ -27,7 +28,6 @@ constexpr GLenum programErrorPosition = 0x864B;
 constexpr GLenum textureUnit0 = 0x84C0;
 constexpr GLenum textureUnit1 = 0x84C1;
 
-// Reached through SFML's loader, so the game links no OpenGL library of its own.
 struct ProgramCalls {
   void (*genPrograms)(GLsizei, GLuint*) = nullptr;
   void (*bindProgram)(GLenum, GLuint) = nullptr;
@@ -42,23 +42,18 @@ struct ProgramCalls {
   }
 };
 
-template <typename F>
-void load(F& f, const char* name) {
-  f = reinterpret_cast<F>(sf::Context::getFunction(name));
-}
-
 const ProgramCalls& calls() {
   static const ProgramCalls found = [] {
     ProgramCalls c;
     if (!sf::Context::isExtensionAvailable("GL_ARB_fragment_program")) return c;
-    load(c.genPrograms, "glGenProgramsARB");
-    load(c.bindProgram, "glBindProgramARB");
-    load(c.programString, "glProgramStringARB");
-    load(c.activeTexture, "glActiveTextureARB");
-    load(c.enable, "glEnable");
-    load(c.disable, "glDisable");
-    load(c.getIntegerv, "glGetIntegerv");
-    load(c.bindTexture, "glBindTexture");
+    loadGlFunction(c.genPrograms, "glGenProgramsARB");
+    loadGlFunction(c.bindProgram, "glBindProgramARB");
+    loadGlFunction(c.programString, "glProgramStringARB");
+    loadGlFunction(c.activeTexture, "glActiveTextureARB");
+    loadGlFunction(c.enable, "glEnable");
+    loadGlFunction(c.disable, "glDisable");
+    loadGlFunction(c.getIntegerv, "glGetIntegerv");
+    loadGlFunction(c.bindTexture, "glBindTexture");
     return c;
   }();
   return found;
